@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// The single-byte code page every text of the program is kept in. The
+// toolkit and the command line speak Unicode; these are the only crossings.
+
+// The Unicode character of a Windows-1251 byte; the one unassigned byte
+// (0x98) maps to U+FFFD.
+char32_t unicodeOfCp1251(unsigned char byte);
+
+// The Windows-1251 byte of a Unicode character, or '?' when the code page
+// has none.
+char cp1251OfUnicode(char32_t character);
+bool hasCp1251(char32_t character);
+
+// UTF-8 crossings, for command-line use. Malformed UTF-8 bytes each count as
+// one character outside the code page.
+std::string cp1251FromUtf8(std::string_view utf8);
+std::string utf8FromCp1251(std::string_view cp1251);
+
+// Splits UTF-8 into code points; a malformed byte yields U+FFFD.
+std::u32string decodeUtf8(std::string_view utf8);
+std::string encodeUtf8(std::u32string_view text);
+
+} // namespace rt
