@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runtime/Operand.h"
+#include "runtime/Scheme.h"
+
+#include <deque>
+
+namespace rt {
+
+// THIIndexToChanel: routes a trigger to output i, where i is the trigger
+// taken as an integer; an index outside the outputs does nothing. The output
+// carries the element's data operand (its data read, else its setting, else
+// null: the index has used the trigger up).
+class THIIndexToChanel : public Element {
+public:
+    explicit THIIndexToChanel(int outputs, Setting data = std::nullopt) : data_(std::move(data))
+    {
+        for (int i = 0; i < outputs; ++i)
+            outputs_.emplace_back();
+    }
+
+    const EventInput doEvent{[this](TData trigger) {
+        const std::int32_t index = readOperand(index_, std::nullopt, trigger).toInt();
+        if (index < 0 || index >= static_cast<std::int32_t>(outputs_.size()))
+            return;
+        outputs_[static_cast<std::size_t>(index)].fire(readOperand(data, data_, trigger));
+    }};
+    EventOutput& onEvent(int index) { return outputs_.at(index); }
+    DataInput data;
+
+private:
+    DataInput index_; // never linked in this program: the index is the trigger
+    Setting data_;
+    std::deque<EventOutput> outputs_;
+};
+
+} // namespace rt
