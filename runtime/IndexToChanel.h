@@ -20,16 +20,16 @@ public:
     }
 
     const EventInput doEvent{[this](TData trigger) {
-        const std::int32_t index = readOperand(index_, std::nullopt, trigger).toInt();
+        const std::int32_t index = readOperand(index, std::nullopt, trigger).toInt();
         if (index < 0 || index >= static_cast<std::int32_t>(outputs_.size()))
             return;
         outputs_[static_cast<std::size_t>(index)].fire(readOperand(data, data_, trigger));
     }};
     EventOutput& onEvent(int index) { return outputs_.at(index); }
+    DataInput index; // unlinked in this program: the index is the trigger
     DataInput data;
 
 private:
-    DataInput index_; // never linked in this program: the index is the trigger
     Setting data_;
     std::deque<EventOutput> outputs_;
 };
