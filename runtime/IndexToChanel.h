@@ -20,10 +20,10 @@ public:
     }
 
     const EventInput doEvent{[this](TData trigger) {
-        const std::int32_t index = readOperand(index, std::nullopt, trigger).toInt();
-        if (index < 0 || index >= static_cast<std::int32_t>(outputs_.size()))
+        const std::int32_t channel = readOperand(index, std::nullopt, trigger).toInt();
+        if (channel < 0 || channel >= static_cast<std::int32_t>(outputs_.size()))
             return;
-        outputs_[static_cast<std::size_t>(index)].fire(readOperand(data, data_, trigger));
+        outputs_[static_cast<std::size_t>(channel)].fire(readOperand(data, data_, trigger));
     }};
     EventOutput& onEvent(int index) { return outputs_.at(index); }
     DataInput index; // unlinked in this program: the index is the trigger
