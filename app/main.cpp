@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/MainWindowScheme.h"
 #include "ui/Clock.h"
 #include "ui/InfoBox.h"
@@ -6,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 
 namespace {
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication application(argc, argv);
-    if (argc > 1 && std::string_view(argv[1]) == "/ih") {
+    if (asksForInfoBox(argc, argv)) {
         ui::showInfoBox("HiAsm Info", "Сделано в HiAsm.");
         return 0;
     }
