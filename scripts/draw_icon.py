@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the window icon ICON0: a green 7-segment "8." on a dark rounded
-square, at 16, 32, 48 and 64 pixels, and packs them into resources/icons/ICON0.ico
-(needs ImageMagick's convert)."""
-import os, struct, subprocess, sys, tempfile, zlib
+square, at 16, 32, 48 and 64 pixels: for the
+toolkit as 32-bit BMP with alpha (resources/icons/ICON0-<size>.bmp), and all four packed into resources/icons/ICON0.ico for a Windows
+resource script (needs ImageMagick's convert)."""
+import os, struct, subprocess, sys, zlib
 
 GREEN = (0, 255, 34, 255)
 DARK = (24, 24, 24, 255)
@@ -15,6 +16,13 @@ def png(path, size, pixels):
     with open(path, 'wb') as f:
         f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0))
                 + chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+
+def bmp(path, size, pixels):
+    """32 bits per pixel, BGRA, rows top-down (negative height)."""
+    data = b''.join(bytes((b, g, r, a)) for (r, g, b, a) in pixels)
+    header = struct.pack('<IiiHHIIiiII', 40, size, -size, 1, 32, 0, len(data), 2835, 2835, 0, 0)
+    with open(path, 'wb') as f:
+        f.write(b'BM' + struct.pack('<IHHI', 14 + len(header) + len(data), 0, 0, 14 + len(header)) + header + data)
 
 def draw(size):
     s = size / 64.0
@@ -41,13 +49,17 @@ def draw(size):
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
     out = os.path.join(root, 'resources', 'icons', 'ICON0.ico')
-    with tempfile.TemporaryDirectory() as tmp:
-        files = []
-        for size in (16, 32, 48, 64):
-            path = os.path.join(tmp, f'{size}.png')
-            png(path, size, draw(size))
-            files.append(path)
-        subprocess.run(['convert', *files, out], check=True)
+    icons = os.path.join(root, 'resources', 'icons')
+    files = []
+    for size in (16, 32, 48, 64):
+        pixels = draw(size)
+        bmp(os.path.join(icons, f'ICON0-{size}.bmp'), size, pixels)
+        path = os.path.join(icons, f'ICON0-{size}.png')
+        png(path, size, pixels)
+        files.append(path)
+    subprocess.run(['convert', *files, out], check=True)
+    for path in files:
+        os.remove(path)
     print(out)
 
 if __name__ == '__main__':

@@ -1,11 +1,13 @@
 #include "ui/MainForm.h"
 
+#include "ui/qt/BmpImage.h"
 #include "ui/qt/MainFormNative.h"
 #include "ui/qt/Style.h"
 #include "ui/qt/Windows.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 
 namespace ui {
@@ -16,6 +18,17 @@ namespace {
 // and a title bar; the client area is what remains inside those.
 constexpr int borderWidth = 3;
 constexpr int titleHeight = 22;
+
+// An icon resource is a 32-bit BMP with alpha per size.
+QIcon iconResource(const std::string& name)
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        const QString path = QStringLiteral(":/icons/%1-%2.bmp").arg(QString::fromStdString(name)).arg(size);
+        icon.addPixmap(QPixmap::fromImage(qt::bmpResource(path, true)));
+    }
+    return icon;
+}
 
 } // namespace
 
@@ -43,7 +56,7 @@ THIMainForm::THIMainForm(const Settings& settings) : native_(std::make_unique<Na
     window->setFont(qt::fontOf(settings.font));
     qt::paintBackground(window, settings.colour);
     if (!settings.icon.empty())
-        window->setWindowIcon(QIcon(QStringLiteral(":/icons/%1").arg(QString::fromStdString(settings.icon))));
+        window->setWindowIcon(iconResource(settings.icon));
 
     native_->client = new QWidget(window);
     native_->client->setGeometry(0, 0, settings.outer.width - 2 * borderWidth,
