@@ -10,3 +10,8 @@ ctest --preset default -j"$(nproc)"
 cmake --preset sanitize >/dev/null
 cmake --build build-sanitize
 ctest --preset sanitize -j"$(nproc)"
+
+# The fuzzers, each for a short smoke run (clang, libFuzzer).
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+ctest --preset fuzz -j"$(nproc)"
