@@ -1,8 +1,6 @@
 #include "convert/CharacterTable.h"
 
-#include <array>
-#include <cstdint>
-#include <limits>
+#include "convert/RowMatching.h"
 
 namespace convert {
 
@@ -14,102 +12,6 @@ bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 std::size_t findSeparator(std::string_view text, std::size_t from, std::string_view separator)
 {
     return separator.empty() ? std::string_view::npos : text.find(separator, from);
-}
-
-// Every find text is one byte: the first row for a byte decides it, and the
-// whole replacement is one lookup per byte.
-bool allSingleBytes(const std::vector<TableRow>& rows)
-{
-    for (const TableRow& row : rows)
-        if (row.find.size() > 1)
-            return false;
-    return true;
-}
-
-std::string replaceSingleBytes(std::string_view text, const std::vector<TableRow>& rows)
-{
-    std::array<const std::string*, 256> codeOf{};
-    for (const TableRow& row : rows)
-        if (row.find.size() == 1 && !codeOf[static_cast<unsigned char>(row.find[0])])
-            codeOf[static_cast<unsigned char>(row.find[0])] = &row.code;
-    std::string out;
-    out.reserve(text.size() * 4);
-    for (const char c : text) {
-        if (const std::string* code = codeOf[static_cast<unsigned char>(c)])
-            out += *code;
-        else
-            out += c;
-    }
-    return out;
-}
-
-// The general case in one sweep per row over only the positions that start
-// with the row's first byte. claim[i] says who owns byte i of the original
-// text: free, the start of row k's match (k + 1), or inside a match. Two
-// free neighbours are always in the same unreplaced part, because every
-// replacement owns at least one byte between the parts it separates.
-template <class Index>
-std::string replaceGeneral(std::string_view text, const std::vector<TableRow>& rows)
-{
-    constexpr Index free = 0;
-    constexpr Index inside = std::numeric_limits<Index>::max();
-    const std::size_t n = text.size();
-
-    // Positions grouped by byte, ascending within each group.
-    std::array<std::size_t, 257> groupStart{};
-    for (const char c : text)
-        ++groupStart[static_cast<unsigned char>(c) + 1];
-    for (std::size_t b = 1; b < groupStart.size(); ++b)
-        groupStart[b] += groupStart[b - 1];
-    std::vector<Index> positions(n);
-    {
-        std::array<std::size_t, 256> next{};
-        std::copy(groupStart.begin(), groupStart.end() - 1, next.begin());
-        for (std::size_t i = 0; i < n; ++i)
-            positions[next[static_cast<unsigned char>(text[i])]++] = static_cast<Index>(i);
-    }
-
-    std::vector<Index> claim(n, free);
-    // A byte all of whose positions a one-byte row has taken starts no
-    // later match.
-    std::array<bool, 256> exhausted{};
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const std::string& find = rows[k].find;
-        const std::size_t m = find.size();
-        if (m == 0 || m > n)
-            continue;
-        const auto first = static_cast<unsigned char>(find[0]);
-        if (exhausted[first])
-            continue;
-        for (std::size_t g = groupStart[first]; g < groupStart[first + 1]; ++g) {
-            const std::size_t p = positions[g];
-            if (p + m > n)
-                break;
-            if (claim[p] != free)
-                continue;
-            std::size_t j = 1;
-            while (j < m && claim[p + j] == free && text[p + j] == find[j])
-                ++j;
-            if (j < m)
-                continue;
-            claim[p] = static_cast<Index>(k + 1);
-            for (j = 1; j < m; ++j)
-                claim[p + j] = inside;
-        }
-        if (m == 1)
-            exhausted[first] = true;
-    }
-
-    std::string out;
-    out.reserve(n * 4);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Index owner = claim[i];
-        if (owner == free)
-            out += text[i];
-        else if (owner != inside)
-            out += rows[owner - 1].code;
-    }
-    return out;
 }
 
 } // namespace
@@ -179,14 +81,37 @@ std::vector<TableRow> parseTable(std::string_view tableText, const TableSyntax& 
     return rows;
 }
 
+bool allFindTextsAreSingleBytes(const std::vector<TableRow>& rows)
+{
+    for (const TableRow& row : rows)
+        if (row.find.size() > 1)
+            return false;
+    return true;
+}
+
+std::array<std::int32_t, 256> firstRowOfEachByte(const std::vector<TableRow>& rows)
+{
+    std::array<std::int32_t, 256> rowOf;
+    rowOf.fill(-1);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const std::string& find = rows[k].find;
+        if (find.size() == 1 && rowOf[static_cast<unsigned char>(find[0])] < 0)
+            rowOf[static_cast<unsigned char>(find[0])] = static_cast<std::int32_t>(k);
+    }
+    return rowOf;
+}
+
 std::string replaceRows(std::string_view text, const std::vector<TableRow>& rows)
 {
-    if (allSingleBytes(rows))
-        return replaceSingleBytes(text, rows);
-    if (text.size() < std::numeric_limits<std::uint32_t>::max()
-        && rows.size() < std::numeric_limits<std::uint32_t>::max() - 1)
-        return replaceGeneral<std::uint32_t>(text, rows);
-    return replaceGeneral<std::uint64_t>(text, rows);
+    std::string out;
+    out.reserve(text.size() * 4);
+    visitPieces(text, rows, [&](std::size_t start, std::size_t, std::size_t row) {
+        if (row == keptByte)
+            out += text[start];
+        else
+            out += rows[row].code;
+    });
+    return out;
 }
 
 std::string convertText(std::string_view text, std::string_view tableText, const TableSyntax& syntax)
