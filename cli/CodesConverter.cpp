@@ -132,8 +132,14 @@ public:
     Run(const Converter& converter, std::string_view input, const Writer& write, const Writer& report)
         : c_(converter), input_(input), out_(write), report_(report), order_(orderTable(converter.options_.order))
     {
-        for (int code = 0; code < 256; ++code)
-            shown_[code] = render(formatted(c_.options_.format, order_[code]));
+        const Format format = c_.options_.format;
+        const std::string separator = format == Format::C ? ", " : format == Format::Code ? "" : " ";
+        for (int code = 0; code < 256; ++code) {
+            const std::string text = formatted(format, order_[code]);
+            shown_[code] = render(text);
+            separated_[code] = render(separator + text);
+            onNewLine_[code] = render(",\n    " + text);
+        }
     }
 
     void finish()
@@ -192,45 +198,45 @@ private:
     {
         if (!pending_)
             return;
-        const Rendered& text = shown_[*pending_];
+        const std::uint8_t code = *pending_;
         pending_.reset();
-        switch (c_.options_.format) {
-        case Format::Code:
-            break;
-        case Format::C:
-            arrayElement(text);
-            return;
-        default:
-            if (written_++)
-                out_.put(" ");
-            break;
-        }
-        char* to = out_.room(sizeof text.bytes);
-        std::memcpy(to, text.bytes, sizeof text.bytes);
+        if (c_.options_.format == Format::C)
+            arrayElement(code);
+        else
+            copy(written_++ ? separated_[code] : shown_[code]);
+    }
+
+    void copy(const Rendered& text)
+    {
+        std::memcpy(out_.room(sizeof text.bytes), text.bytes, sizeof text.bytes);
         out_.commit(text.size);
     }
 
     // Up to sixteen codes fit on the declaration's line; with more, the
     // codes go sixteen to a line below it.
-    void arrayElement(const Rendered& text)
+    void arrayElement(std::uint8_t code)
     {
         if (written_ < 16) {
-            firstLine_[written_++] = text;
+            firstLine_[written_++] = shown_[code];
             return;
         }
         if (written_ == 16) {
             out_.put("const unsigned char " + c_.options_.name + "[] = {\n    ");
             for (std::size_t i = 0; i < 16; ++i) {
-                out_.put(std::string_view(firstLine_[i].bytes, firstLine_[i].size));
-                out_.put(i == 15 ? ",\n    " : ", ");
+                if (i)
+                    out_.put(", ");
+                copy(firstLine_[i]);
             }
-        } else {
-            out_.put(written_ % 16 == 0 ? ",\n    " : ", ");
+            codesOnLine_ = 16;
         }
         ++written_;
-        char* to = out_.room(sizeof text.bytes);
-        std::memcpy(to, text.bytes, sizeof text.bytes);
-        out_.commit(text.size);
+        if (codesOnLine_ == 16) {
+            copy(onNewLine_[code]);
+            codesOnLine_ = 1;
+        } else {
+            copy(separated_[code]);
+            ++codesOnLine_;
+        }
     }
 
     void closeArray()
@@ -280,11 +286,16 @@ private:
     OutputBuffer out_;
     const Writer& report_;
     std::array<std::uint8_t, 256> order_;
+    // Each code as written: alone, after the separator, and (in C) on a
+    // new line.
     std::array<Rendered, 256> shown_;
+    std::array<Rendered, 256> separated_;
+    std::array<Rendered, 256> onNewLine_;
     std::optional<std::uint8_t> pending_;
     bool pendingHasDot_ = false;
     std::size_t written_ = 0;
     std::array<Rendered, 16> firstLine_{};
+    std::size_t codesOnLine_ = 0;
     std::size_t leftOut_ = 0;
     std::size_t scanned_ = 0;
     std::size_t line_ = 1;
@@ -334,20 +345,33 @@ std::size_t Converter::convert(std::string_view utf8, const Writer& write, const
         Run run(*this, utf8, tokenPossible ? collect : write, report);
         if (convert::allFindTextsAreSingleBytes(rows)) {
             // Each character is looked up on its own, straight from UTF-8.
-            std::array<Rendered, 128> asciiVerbatim{};
-            const bool fastAscii = verbatim_ && std::all_of(codeTextUtf8_.begin(), codeTextUtf8_.end(),
-                                                            [](const std::string& t) { return fitsRendered(t); });
-            if (fastAscii)
-                for (int byte = 0; byte < 128; ++byte)
-                    asciiVerbatim[byte] = rowOf[byte] >= 0 ? render(codeTextUtf8_[rowOf[byte]])
-                                                           : render(std::string(1, static_cast<char>(byte)));
+            // Written as code texts, the common characters (one byte, or two
+            // bytes with a row) take one table entry and one fixed-size copy.
+            const bool fast = verbatim_ && std::all_of(codeTextUtf8_.begin(), codeTextUtf8_.end(),
+                                                       [](const std::string& t) { return fitsRendered(t); });
+            std::array<Rendered, 256> verbatim{};
+            if (fast)
+                for (int byte = 0; byte < 256; ++byte)
+                    verbatim[byte] = rowOf[byte] >= 0 ? render(codeTextUtf8_[rowOf[byte]])
+                                                      : render(std::string(1, static_cast<char>(byte)));
+            auto copy = [&run](const Rendered& text) {
+                std::memcpy(run.out().room(sizeof text.bytes), text.bytes, sizeof text.bytes);
+                run.out().commit(text.size);
+            };
             for (const unsigned char* p = begin; p < end;) {
-                if (fastAscii && *p < 0x80) {
-                    const Rendered& text = asciiVerbatim[*p++];
-                    char* to = run.out().room(sizeof text.bytes);
-                    std::memcpy(to, text.bytes, sizeof text.bytes);
-                    run.out().commit(text.size);
-                    continue;
+                if (fast) {
+                    if (*p < 0x80) {
+                        copy(verbatim[*p++]);
+                        continue;
+                    }
+                    if (*p >= 0xC2 && *p <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+                        const int byte = toCp1251[static_cast<std::size_t>(((p[0] & 0x1F) << 6) | (p[1] & 0x3F))];
+                        if (byte >= 0 && rowOf[byte] >= 0) {
+                            copy(verbatim[byte]);
+                            p += 2;
+                            continue;
+                        }
+                    }
                 }
                 char32_t point = 0;
                 std::size_t size = decodeUtf8At(p, end, point);
