@@ -30,9 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (padded.compare(0, text.size(), text) != 0)
         std::abort();
+    // The added tail starts with the fill and has the fill's length as a
+    // period: the tail without its first period equals the tail without its
+    // last one.
     const std::string_view unit = fill.empty() ? std::string_view(" ") : fill;
-    for (std::size_t i = text.size(); i < padded.size(); ++i)
-        if (padded[i] != unit[(i - text.size()) % unit.size()])
-            std::abort();
+    const std::string_view tail = std::string_view(padded).substr(text.size());
+    if (tail.substr(0, unit.size()) != unit.substr(0, tail.size()))
+        std::abort();
+    if (tail.size() > unit.size() && tail.substr(unit.size()) != tail.substr(0, tail.size() - unit.size()))
+        std::abort();
     return 0;
 }

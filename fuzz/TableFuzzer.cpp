@@ -20,40 +20,37 @@
 
 namespace {
 
+// A stretch of the text still searchable, or the code text of a row.
 struct Part {
-    std::string text;
-    bool produced; // inserted by a row: never searched again
+    std::string_view text;
+    bool produced;
 };
 
 // Each row in table order, over the parts no earlier row produced, every
 // leftmost occurrence not overlapping the previous one.
 std::string referenceReplace(std::string_view text, const std::vector<convert::TableRow>& rows)
 {
-    std::vector<Part> parts{{std::string(text), false}};
+    std::vector<Part> parts{{text, false}};
+    std::vector<Part> next;
     for (const convert::TableRow& row : rows) {
         if (row.find.empty())
             continue;
-        std::vector<Part> next;
-        for (Part& part : parts) {
+        next.clear();
+        for (const Part& part : parts) {
             if (part.produced) {
-                next.push_back(std::move(part));
+                next.push_back(part);
                 continue;
             }
-            std::string unmatched;
-            std::size_t i = 0;
-            while (i < part.text.size()) {
-                if (part.text.compare(i, row.find.size(), row.find) == 0) {
-                    next.push_back({std::move(unmatched), false});
-                    unmatched.clear();
-                    next.push_back({row.code, true});
-                    i += row.find.size();
-                } else {
-                    unmatched += part.text[i++];
-                }
+            std::size_t from = 0;
+            for (std::size_t at = part.text.find(row.find); at != std::string_view::npos;
+                 at = part.text.find(row.find, from)) {
+                next.push_back({part.text.substr(from, at - from), false});
+                next.push_back({row.code, true});
+                from = at + row.find.size();
             }
-            next.push_back({std::move(unmatched), false});
+            next.push_back({part.text.substr(from), false});
         }
-        parts = std::move(next);
+        parts.swap(next);
     }
     std::string out;
     for (const Part& part : parts)
