@@ -69,7 +69,7 @@ MainWindowScheme::MainWindowScheme(rt::Runtime& runtime)
       codeSplitter(make<rt::THIMultiElement>(*this, std::string(preview::CodeSplitter::className),
                                              preview::CodeSplitter::points)),
       polarityHub(make<rt::THIHub>(1, 2)),
-      codePadder(make<convert::THiStrPad>(convert::THiStrPad::Settings{.length = 63})),
+      codePadder(make<convert::THiStrPad>(convert::THiStrPad::Settings{.length = 63, .defaultString = "", .defaultPadText = ""})),
       commonAnodeBox(make<ui::THICheckBox>(mainForm.clientArea(), boxSettings({35, 205, 85, 20}, "Общий анод"))),
       maskSelector(preview::makeModeValueSelectorHost(*this, preview::maskSelectorInstance())),
       padSelector(preview::makeModeValueSelectorHost(*this, preview::padSelectorInstance())),
