@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runtime/Scheme.h"
+#include "ui/Control.h"
+
+#include <memory>
+#include <string>
+
+namespace ui {
+
+// THIImgBtn: one picture from the program's bitmap resources, drawn unscaled
+// and opaquely at the top left corner of the button's rectangle, the same in
+// every state.
+//   Plain: a picture only. It takes no focus and the mouse passes through it
+//     to whatever lies below; onClick never fires.
+//   Shaped: the button's shape is cut from its picture: pixels of the colour
+//     of the picture's top left pixel, and whatever of the rectangle the
+//     picture does not cover, are not part of it. A click there reaches what
+//     lies below; a click on the rest fires onClick once, with no value.
+//     It takes no focus either.
+class THIImgBtn : public rt::Element {
+public:
+    enum class Mode { Plain, Shaped };
+
+    struct Settings {
+        Rect rect;
+        std::string picture; // resource name, "BITMAP16"
+        Mode mode = Mode::Plain;
+        bool visible = false;
+    };
+
+    THIImgBtn(Surface& parent, const Settings& settings);
+    ~THIImgBtn() override;
+
+    // Shown for anything but the integer 0, hidden for 0; at once.
+    const rt::EventInput doVisible{[this](rt::TData visible) { setVisible(visible.truth()); }};
+    rt::EventOutput onClick;
+
+    struct Native;
+    Native& native() const { return *native_; }
+
+private:
+    void setVisible(bool visible);
+
+    std::unique_ptr<Native> native_;
+};
+
+} // namespace ui
