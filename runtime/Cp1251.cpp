@@ -25,6 +25,20 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,};
 
+// Unicode to byte, for every character up to the highest one the code page
+// holds (U+2122); 0 means none (NUL itself is below 0x80).
+const std::array<unsigned char, 0x2123>& bytesOfUnicode()
+{
+    static const auto table = [] {
+        std::array<unsigned char, 0x2123> bytes{};
+        for (std::size_t i = 0; i < upperHalf.size(); ++i)
+            if (upperHalf[i] != 0)
+                bytes[upperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+        return bytes;
+    }();
+    return table;
+}
+
 } // namespace
 
 char32_t unicodeOfCp1251(unsigned char byte)
@@ -37,21 +51,15 @@ char32_t unicodeOfCp1251(unsigned char byte)
 
 bool hasCp1251(char32_t character)
 {
-    if (character < 0x80)
-        return true;
-    for (char16_t mapped : upperHalf)
-        if (mapped != 0 && mapped == character)
-            return true;
-    return false;
+    return character < 0x80 || (character < bytesOfUnicode().size() && bytesOfUnicode()[character] != 0);
 }
 
 char cp1251OfUnicode(char32_t character)
 {
     if (character < 0x80)
         return static_cast<char>(character);
-    for (std::size_t i = 0; i < upperHalf.size(); ++i)
-        if (upperHalf[i] != 0 && upperHalf[i] == character)
-            return static_cast<char>(0x80 + i);
+    if (character < bytesOfUnicode().size() && bytesOfUnicode()[character] != 0)
+        return static_cast<char>(bytesOfUnicode()[character]);
     return '?';
 }
 
@@ -89,6 +97,9 @@ std::string encodeUtf8(std::u32string_view text)
     std::string out;
     out.reserve(text.size());
     for (char32_t c : text) {
+        // No UTF-8 text may hold a surrogate or a code point past U+10FFFF.
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            c = U'\uFFFD';
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else if (c < 0x800) {

@@ -1,5 +1,6 @@
 #include "runtime/TData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -27,17 +28,18 @@ std::int32_t readDecimalInt(const std::string& text)
 }
 
 // Reads an optional sign and decimal digits at text[i...]; stops at the first
-// other character.
-int readExponent(const std::string& text, std::size_t i)
+// other character. Held at a size no text's count of digits can outweigh.
+long long readExponent(const std::string& text, std::size_t i)
 {
+    constexpr long long limit = 1'000'000'000'000'000;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         negative = text[i] == '-';
         ++i;
     }
-    int value = 0;
+    long long value = 0;
     for (; i < text.size() && isDigit(text[i]); ++i)
-        value = std::min(value * 10 + (text[i] - '0'), 100000);
+        value = std::min(value * 10 + (text[i] - '0'), limit);
     return negative ? -value : value;
 }
 
@@ -49,31 +51,38 @@ double readDecimalReal(const std::string& text)
         negative = true;
         ++i;
     }
-    // The digits are collected into a plain literal and handed to the C++
-    // reader, which rounds correctly.
-    std::string literal = "0";
+    std::string whole;
+    std::string fraction;
     bool seenPoint = false;
-    int exponent = 0;
+    long long exponent = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (isDigit(c)) {
-            literal += c;
+            (seenPoint ? fraction : whole) += c;
         } else if (c == '.') {
             if (seenPoint)
                 break;
             seenPoint = true;
-            literal += '.';
         } else if (c == 'e' || c == 'E') {
             exponent = readExponent(text, i + 1);
             break;
         }
     }
-    literal += 'e' + std::to_string(exponent);
+    whole.erase(0, whole.find_first_not_of('0'));
+    const std::size_t firstInFraction = fraction.find_first_not_of('0');
+    if (whole.empty() && firstInFraction == std::string::npos)
+        return negative ? -0.0 : 0.0;
+
+    // The C++ reader rounds correctly, but on overflow or underflow it only
+    // says so: the decimal exponent of the first significant digit (far from
+    // 0 in either case) tells which.
+    const std::string literal = "0" + whole + "." + fraction + "e" + std::to_string(exponent);
     double value = 0.0;
-    std::from_chars(literal.data(), literal.data() + literal.size(), value);
-    // from_chars leaves value alone on overflow: say so explicitly.
-    if (value == 0.0 && exponent > 0 && literal.find_first_of("123456789") != std::string::npos)
-        value = std::numeric_limits<double>::infinity();
+    if (std::from_chars(literal.data(), literal.data() + literal.size(), value).ec == std::errc::result_out_of_range) {
+        const long long leadingPower = whole.empty() ? -1 - static_cast<long long>(firstInFraction)
+                                                     : static_cast<long long>(whole.size()) - 1;
+        value = leadingPower + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
     return negative ? -value : value;
 }
 
@@ -144,6 +153,16 @@ std::string TData::toStr() const
         return std::get<std::string>(value_);
     }
     return {};
+}
+
+bool operator==(const TData& a, const TData& b)
+{
+    if (a.kind() == TData::Kind::Real && b.kind() == TData::Kind::Real) {
+        const double x = std::get<double>(a.value_);
+        const double y = std::get<double>(b.value_);
+        return x == y || (std::isnan(x) && std::isnan(y));
+    }
+    return a.value_ == b.value_;
 }
 
 bool TData::truth() const

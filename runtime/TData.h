@@ -18,7 +18,12 @@ public:
     TData(std::int32_t value) : value_(value) {}
     TData(double value) : value_(value) {}
     TData(std::string value) : value_(std::move(value)) {}
-    TData(const char* value) : value_(std::string(value)) {}
+    // A null pointer is nothing, not a string.
+    TData(const char* value)
+    {
+        if (value)
+            value_ = std::string(value);
+    }
 
     Kind kind() const { return static_cast<Kind>(value_.index()); }
     bool isNull() const { return kind() == Kind::Null; }
@@ -31,7 +36,8 @@ public:
 
     // A number stays; a string reads an optional leading "-", digits and at
     // most one ".", skipping every other character; "E"/"e" with a decimal
-    // exponent, or a second ".", ends the number; nothing gives 0.
+    // exponent, or a second ".", ends the number; nothing gives 0. A number
+    // too large for a double reads as infinity, one too small as 0.
     double toReal() const;
 
     // An integer in decimal; nothing gives "". A real is written in the
@@ -41,8 +47,9 @@ public:
     // False only for the integer 0.
     bool truth() const;
 
-    // Same kind and same value.
-    friend bool operator==(const TData&, const TData&) = default;
+    // Same kind and same value; a NaN equals a NaN, so every value equals
+    // itself (a change monitor must see a kept NaN as unchanged).
+    friend bool operator==(const TData& a, const TData& b);
 
 private:
     std::variant<std::monostate, std::int32_t, double, std::string> value_;

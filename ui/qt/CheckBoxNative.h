@@ -3,11 +3,12 @@
 #include "ui/CheckBox.h"
 
 #include <QCheckBox>
+#include <QPointer>
 
 namespace ui {
 
 struct THICheckBox::Native {
-    QCheckBox* box;
+    QPointer<QCheckBox> box;
 };
 
 } // namespace ui

@@ -1,0 +1,136 @@
+#include "cli/CodesOptions.h"
+
+#include <algorithm>
+
+namespace codes {
+
+namespace {
+
+bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<Format> parseFormat(std::string_view name)
+{
+    if (name == "code")
+        return Format::Code;
+    if (name == "c")
+        return Format::C;
+    if (name == "hex")
+        return Format::Hex;
+    if (name == "bin")
+        return Format::Bin;
+    if (name == "dec")
+        return Format::Dec;
+    return std::nullopt;
+}
+
+constexpr std::string_view cKeywords[] = {
+    "alignas", "alignof", "auto", "bool", "break", "case", "char", "const", "constexpr", "continue",
+    "default", "do", "double", "else", "enum", "extern", "false", "float", "for", "goto", "if",
+    "inline", "int", "long", "nullptr", "register", "restrict", "return", "short", "signed",
+    "sizeof", "static", "static_assert", "struct", "switch", "thread_local", "true", "typedef",
+    "typeof", "typeof_unqual", "union", "unsigned", "void", "volatile", "while",
+};
+
+} // namespace
+
+std::optional<BitOrder> parseBitOrder(std::string_view letters)
+{
+    if (letters.size() != 8)
+        return std::nullopt;
+    BitOrder order{};
+    std::array<bool, 8> seen{};
+    for (std::size_t i = 0; i < 8; ++i) {
+        const char c = letters[i];
+        const int segment = (c >= 'A' && c <= 'H') ? c - 'A' : (c >= 'a' && c <= 'h') ? c - 'a' : -1;
+        if (segment < 0 || seen[static_cast<std::size_t>(segment)])
+            return std::nullopt;
+        seen[static_cast<std::size_t>(segment)] = true;
+        order[7 - i] = segment;
+    }
+    return order;
+}
+
+bool isCIdentifier(std::string_view name)
+{
+    if (name.empty() || !(isAsciiLetter(name[0]) || name[0] == '_'))
+        return false;
+    if (!std::all_of(name.begin(), name.end(), [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; }))
+        return false;
+    return std::find(std::begin(cKeywords), std::end(cKeywords), name) == std::end(cKeywords);
+}
+
+std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& arguments)
+{
+    Options options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            options.words.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string option = argument.substr(0, equals);
+        std::optional<std::string> attached;
+        if (equals != std::string::npos)
+            attached = argument.substr(equals + 1);
+
+        const bool takesValue = option == "--format" || option == "--name" || option == "--order" || option == "--table";
+        if (!takesValue && attached)
+            return UsageError{"option " + option + " takes no value"};
+        std::string value;
+        if (takesValue) {
+            if (attached)
+                value = *attached;
+            else if (i + 1 < arguments.size())
+                value = arguments[++i];
+            else
+                return UsageError{"option " + option + " needs a value"};
+        }
+
+        if (option == "--anode") {
+            options.anode = true;
+        } else if (option == "--merge-dots") {
+            options.mergeDots = true;
+        } else if (option == "--skip-unknown") {
+            options.skipUnknown = true;
+        } else if (option == "--table-cp1251") {
+            options.tableCp1251 = true;
+        } else if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
+        } else if (option == "--format") {
+            const auto format = parseFormat(value);
+            if (!format)
+                return UsageError{"unknown format '" + value + "' (expected code, c, hex, bin or dec)"};
+            options.format = *format;
+        } else if (option == "--name") {
+            if (!isCIdentifier(value))
+                return UsageError{"--name '" + value + "' is not a valid C identifier"};
+            options.name = value;
+        } else if (option == "--order") {
+            const auto order = parseBitOrder(value);
+            if (!order)
+                return UsageError{"--order '" + value
+                                  + "' is not eight distinct letters A to H (the segment of bit 7 first)"};
+            options.order = *order;
+        } else if (option == "--table") {
+            if (value.empty())
+                return UsageError{"--table needs a file name"};
+            options.tableFile = value;
+        } else {
+            return UsageError{"unknown option '" + argument + "' (try --help)"};
+        }
+    }
+    if (options.tableCp1251 && !options.tableFile)
+        return UsageError{"--table-cp1251 needs --table FILE"};
+    return options;
+}
+
+} // namespace codes

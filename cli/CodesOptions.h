@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace codes {
+
+enum class Format { Code, C, Hex, Bin, Dec };
+
+// Which segment (0 = A ... 7 = H) each bit carries, indexed by bit.
+using BitOrder = std::array<int, 8>;
+inline constexpr BitOrder naturalOrder{0, 1, 2, 3, 4, 5, 6, 7};
+
+struct Options {
+    bool anode = false;
+    Format format = Format::Code;
+    std::string name = "segments";
+    BitOrder order = naturalOrder;
+    bool mergeDots = false;
+    std::optional<std::string> tableFile;
+    bool tableCp1251 = false;
+    bool skipUnknown = false;
+    bool help = false;
+    bool version = false;
+    // The text to convert, as words to be joined by single spaces; none
+    // means standard input.
+    std::vector<std::string> words;
+};
+
+// A command line that cannot be run: the one line to show.
+struct UsageError {
+    std::string message;
+};
+
+std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& arguments);
+
+// Eight distinct letters A to H (either case), the segment of bit 7 first.
+std::optional<BitOrder> parseBitOrder(std::string_view letters);
+
+// A letter or "_" then letters, digits and "_", and not a C keyword.
+bool isCIdentifier(std::string_view name);
+
+} // namespace codes

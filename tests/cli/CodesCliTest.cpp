@@ -1,0 +1,255 @@
+// Runs the built brindlemax-codes program as a process.
+
+#include "RunProgram.h"
+#include "convert/CharacterTable.h"
+#include "convert/Resources.h"
+#include "convert/StrList.h"
+#include "runtime/Cp1251.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using testing_support::ProgramRun;
+using testing_support::TemporaryFolder;
+
+namespace {
+
+ProgramRun codes(const std::vector<std::string>& arguments, const std::string& input = {})
+{
+    return testing_support::runProgram(BRINDLEMAX_CODES, arguments, input);
+}
+
+struct Case {
+    std::vector<std::string> arguments;
+    std::string input; // standard input
+    std::string out;   // standard output, without the final newline
+    int status = 0;
+    std::string err = {}; // standard error
+};
+
+void expectCases(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += "[" + argument + "] ";
+        SCOPED_TRACE(shown + "input [" + c.input + "]");
+        const ProgramRun run = codes(c.arguments, c.input);
+        EXPECT_EQ(run.out, c.out + "\n");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// What the window's replacer makes of a text with a built-in table.
+std::string windowConversion(const std::string& cp1251, bool anode)
+{
+    const convert::THIStrList list(resources::resourceText(anode ? "Str2" : "Str1"));
+    return convert::convertText(cp1251, list.text.get()->toStr());
+}
+
+} // namespace
+
+TEST(CodesCli, DefaultIsTheWindowsCodeText)
+{
+    expectCases({
+        {{"12"}, "", "$06,$5B,"},
+        {{"--anode", "12"}, "", "$F9,$A4,"},
+        {{"A", "b"}, "", "$77,$00,$7C,"},
+        {{"A#"}, "", "$77,#"},
+        {{"Ёж"}, "", "$79,$76,"},
+        {{"AB\r\nCD"}, "", "$77,$7C,\r\n$39,$5E,"},
+        {{"AB\nCD"}, "", "$77,$7C,\n$39,$5E,"},
+        {{"<#13#10>"}, "", "$58,#$06,$4F,#$06,$3F,$4C,"},
+        // Outside Windows-1251: copied unchanged.
+        {{"1😀2ĀŁ"}, "", "$06,😀$5B,ĀŁ"},
+        {{"--", "-5"}, "", "$40,$6D,"},
+        {{"-"}, "", "$40,"},
+        {{""}, "", ""},
+    });
+}
+
+TEST(CodesCli, StandardInput)
+{
+    expectCases({
+        {{}, "12", "$06,$5B,"},
+        // One line break after a non-empty last line is not converted.
+        {{}, "12\n", "$06,$5B,"},
+        {{}, "12\r\n", "$06,$5B,"},
+        {{}, "1\n2\n", "$06,\n$5B,"},
+        {{}, "12\n\n", "$06,$5B,\n\n"},
+        {{}, "\n", "\n"},
+        {{}, "", ""},
+        // Malformed UTF-8 bytes are copied unchanged.
+        {{}, "1\xFF\xC3", "$06,\xFF\xC3"},
+        {{"--anode"}, "8", "$80,"},
+    });
+}
+
+TEST(CodesCli, DefaultMatchesTheWindowOnRandomTexts)
+{
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> byte(1, 255);
+    for (int round = 0; round < 40; ++round) {
+        std::string cp1251(std::uniform_int_distribution<std::size_t>(0, 60)(random), ' ');
+        for (char& c : cp1251) {
+            do
+                c = static_cast<char>(byte(random));
+            while (c == '\x98');
+        }
+        const bool anode = round % 2 == 1;
+        std::vector<std::string> arguments;
+        if (anode)
+            arguments.push_back("--anode");
+        arguments.insert(arguments.end(), {"--", rt::utf8FromCp1251(cp1251)});
+        const ProgramRun run = codes(arguments);
+        ASSERT_EQ(run.status, 0);
+        ASSERT_EQ(run.out, rt::utf8FromCp1251(windowConversion(cp1251, anode)) + "\n") << "round " << round;
+    }
+}
+
+TEST(CodesCli, Formats)
+{
+    expectCases({
+        {{"--format", "c", "12"}, "", "const unsigned char segments[] = { 0x06, 0x5B };"},
+        {{"--format=c", "--name", "digits_1", "8"}, "", "const unsigned char digits_1[] = { 0x7F };"},
+        {{"--format", "hex", "12"}, "", "06 5B"},
+        {{"--format", "bin", "12"}, "", "0b00000110 0b01011011"},
+        {{"--format", "dec", "--anode", "12"}, "", "249 164"},
+        {{"--format", "code", "12"}, "", "$06,$5B,"},
+        {{"--format", "hex", ""}, "", ""},
+        {{"--format", "c", "0123456789ABCDEF"}, "",
+         "const unsigned char segments[] = { 0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, "
+         "0x7C, 0x39, 0x5E, 0x79, 0x71 };"},
+        {{"--format", "c", "0123456789ABCDEFG01"}, "",
+         "const unsigned char segments[] = {\n"
+         "    0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71,\n"
+         "    0x3D, 0x3F, 0x06\n"
+         "};"},
+        {{"--format", "c", "0123456789ABCDEF0123456789ABCDEF0"}, "",
+         "const unsigned char segments[] = {\n"
+         "    0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71,\n"
+         "    0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71,\n"
+         "    0x3F\n"
+         "};"},
+    });
+}
+
+TEST(CodesCli, CharactersWithoutRowsAreReportedAndLeftOut)
+{
+    const ProgramRun run = codes({"--format", "hex"}, "A#\nж~😀");
+    EXPECT_EQ(run.out, "77 76\n");
+    EXPECT_EQ(run.err, "brindlemax-codes: no code for '#' (U+0023) at line 1, column 2\n"
+                       "brindlemax-codes: no code for U+000A at line 1, column 3\n"
+                       "brindlemax-codes: no code for '~' (U+007E) at line 2, column 2\n"
+                       "brindlemax-codes: no code for '😀' (U+1F600) at line 2, column 3\n");
+    EXPECT_EQ(run.status, 1);
+
+    const ProgramRun skipping = codes({"--format", "c", "--skip-unknown", "A#"});
+    EXPECT_EQ(skipping.out, "const unsigned char segments[] = { 0x77 };\n");
+    EXPECT_EQ(skipping.err, "brindlemax-codes: no code for '#' (U+0023) at line 1, column 2\n");
+    EXPECT_EQ(skipping.status, 0);
+
+    // In the code format nothing is left out.
+    EXPECT_EQ(codes({"A#"}).status, 0);
+}
+
+TEST(CodesCli, BitOrderAndMergedDots)
+{
+    expectCases({
+        // "1" lights B and C: with the decimal point on bit 7 and A on bit 6,
+        // B and C go to bits 5 and 4.
+        {{"--order", "HABCDEFG", "--format", "hex", "1"}, "", "30"},
+        {{"--order", "habcdefg", "1"}, "", "$30,"},
+        {{"--order", "HGFEDCBA", "1"}, "", "$06,"},
+        {{"--order", "ABCDEFGH", "--format", "bin", "1."}, "", "0b01100000 0b00000001"},
+        {{"--merge-dots", "--format", "hex", "3.14"}, "", "CF 06 66"},
+        {{"--merge-dots", "--format", "hex", "3,1"}, "", "CF 06"},
+        // One dot per code; a dot with nothing before it keeps its own code.
+        {{"--merge-dots", "--format", "hex", "3..4"}, "", "CF 80 66"},
+        {{"--merge-dots", "--format", "hex", ".3"}, "", "80 4F"},
+        {{"--merge-dots", "--format", "hex", "3 .4"}, "", "4F 80 66"},
+        {{"--merge-dots", "3.#.1"}, "", "$CF,#$80,$06,"},
+        // Common anode lights the point by clearing its bit.
+        {{"--merge-dots", "--anode", "--format", "hex", "3.14"}, "", "30 F9 99"},
+        {{"--merge-dots", "--order", "HABCDEFG", "--format", "hex", "1."}, "", "B0"},
+        // A dot without a row still merges.
+        {{"--merge-dots", "--format", "hex", "Q."}, "", "BF"},
+    });
+}
+
+TEST(CodesCli, TableFiles)
+{
+    TemporaryFolder folder;
+    const std::string utf8Lines = folder.file("lf.txt", "ж~$01,;\n\\ \\~$02,;\nab~$10,;\nb~$20,;\n");
+    const std::string cp1251 = folder.file("cp.txt", rt::cp1251FromUtf8("ж~$01,;\r\nb~$20,;\r\n"));
+    const std::string bom = folder.file("bom.txt", "\xEF\xBB\xBFx~$05,;\r\n");
+    const std::string noLt = folder.file("token.txt", "a~A<#13#10>B;\r\n");
+    const std::string words = folder.file("words.txt", "x~ex;\r\n");
+    expectCases({
+        {{"--table", utf8Lines, "жab b"}, "", "$01,$10,$02,$20,"},
+        {{"--table", utf8Lines, "--anode", "жab b"}, "", "$FE,$EF,$FD,$DF,"},
+        {{"--table", utf8Lines, "--format", "hex", "--skip-unknown", "жxb"}, "", "01 20", 0,
+         "brindlemax-codes: no code for 'x' (U+0078) at line 1, column 2\n"},
+        {{"--table", cp1251, "--table-cp1251", "жb"}, "", "$01,$20,"},
+        {{"--table", bom, "xy"}, "", "$05,y"},
+        // Line-break tokens become line breaks, as in the window.
+        {{"--table", noLt, "a<#13#10>"}, "", "A\r\nB\r\n"},
+        // Code texts that are not codes are fine where codes stay text.
+        {{"--table", words, "xy"}, "", "exy"},
+    });
+}
+
+TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
+{
+    TemporaryFolder folder;
+    const std::string words = folder.file("words.txt", "x~ex;\r\n");
+    const std::string latin1 = folder.file("latin1.txt", "x~$01,;\r\n\xE9~$02,;\r\n");
+    const std::string outside = folder.file("outside.txt", "x~$01,;\r\nĀ~$02,;\r\n");
+    struct Error {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Error> errors = {
+        {{"--bogus"}, "unknown option '--bogus' (try --help)"},
+        {{"-x", "12"}, "unknown option '-x' (try --help)"},
+        {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin or dec)"},
+        {{"--format"}, "option --format needs a value"},
+        {{"--anode=1"}, "option --anode takes no value"},
+        {{"--order", "HGFEDCB"}, "--order 'HGFEDCB' is not eight distinct letters A to H (the segment of bit 7 first)"},
+        {{"--order", "HGFEDCBB"}, "--order 'HGFEDCBB' is not eight distinct letters A to H (the segment of bit 7 first)"},
+        {{"--order", "IGFEDCBA"}, "--order 'IGFEDCBA' is not eight distinct letters A to H (the segment of bit 7 first)"},
+        {{"--name", "1st"}, "--name '1st' is not a valid C identifier"},
+        {{"--name", "static"}, "--name 'static' is not a valid C identifier"},
+        {{"--name", "a-b"}, "--name 'a-b' is not a valid C identifier"},
+        {{"--name="}, "--name '' is not a valid C identifier"},
+        {{"--table", folder.path() + "/missing"}, "cannot read table " + folder.path() + "/missing"},
+        {{"--table", folder.path()}, "cannot read table " + folder.path() + ": it is a folder"},
+        {{"--table-cp1251", "x"}, "--table-cp1251 needs --table FILE"},
+        {{"--table", latin1, "x"}, "table " + latin1 + " line 2: not UTF-8 (try --table-cp1251)"},
+        {{"--table", outside, "x"}, "table " + outside + " line 2: U+0100 is not a Windows-1251 character"},
+        {{"--table", words, "--format", "hex", "x"}, "table row 1 (\"x\"): code text \"ex\" is not a code such as $3F,"},
+        {{"--table", words, "--anode", "x"}, "table row 1 (\"x\"): code text \"ex\" is not a code such as $3F,"},
+    };
+    for (const Error& e : errors) {
+        SCOPED_TRACE(e.message);
+        const ProgramRun run = codes(e.arguments, "12");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "brindlemax-codes: " + e.message + "\n");
+    }
+}
+
+TEST(CodesCli, HelpAndVersion)
+{
+    const ProgramRun help = codes({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: brindlemax-codes [OPTIONS] [TEXT...]\n", 0), 0u);
+    for (const char* option : {"--anode", "--format", "--name", "--order", "--merge-dots", "--table",
+                               "--table-cp1251", "--skip-unknown", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    const ProgramRun version = codes({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("brindlemax-codes ", 0), 0u);
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The real program under a real X server: its window appears with its
+# caption, a screenshot is saved, closing it ends the program with status 0.
+# Then "/ih" shows the information box without a main window.
+program=$1
+out_dir=$2
+source "$(dirname "$0")/display.sh"
+e2e_start_display
+
+"$program" &
+pid=$!
+window=$(e2e_wait_window "Brindlemax и конвертер текста в коды для LED индикатора")
+sleep 0.3 # let the first paint land
+import -window root "$out_dir/window-at-start.png"
+wmctrl -i -c "$window"
+e2e_wait_exit "$pid"
+[ "$e2e_status" = 0 ] || { echo "closing the window ended the program with $e2e_status" >&2; exit 1; }
+
+"$program" /ih &
+pid=$!
+box=$(e2e_wait_window "HiAsm Info")
+if xdotool search --onlyvisible --name "Brindlemax" >/dev/null 2>&1; then
+    echo "/ih opened the main window" >&2
+    exit 1
+fi
+xdotool windowactivate --sync "$box" key --clearmodifiers Return
+e2e_wait_exit "$pid"
+[ "$e2e_status" = 0 ] || { echo "/ih ended with $e2e_status" >&2; exit 1; }
+echo "e2e start and close: ok"

@@ -1,0 +1,107 @@
+// The sixteen digit cells as they look: drawn offscreen and read back pixel
+// by pixel at the middle of every segment.
+#include "preview/DigitCell.h"
+#include "ui/qt/Surface.h"
+
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using preview::DigitCell;
+
+// Segment codes of the characters 0123456789AbCdEF.
+constexpr std::array<int, 16> hexDigitCodes{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,
+                                            0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};
+
+// Where segments A to H stand in a cell.
+const std::array<QRect, 8> segmentPlaces{{
+    {9, 4, 19, 5},   // A
+    {27, 9, 5, 17},  // B
+    {27, 32, 5, 17}, // C
+    {9, 49, 19, 5},  // D
+    {5, 32, 5, 17},  // E
+    {5, 9, 5, 17},   // F
+    {9, 26, 19, 5},  // G
+    {32, 52, 4, 4},  // H
+}};
+
+QPoint middleOf(const QRect& rect)
+{
+    return {rect.left() + rect.width() / 2, rect.top() + rect.height() / 2};
+}
+
+const QColor green(0, 255, 34);
+const QColor black(0, 0, 0);
+
+struct Strip {
+    const char* what;
+    std::array<int, 16> codes;
+};
+
+void PrintTo(const Strip& strip, std::ostream* out) { *out << strip.what; }
+
+class DigitStrip : public testing::TestWithParam<Strip> {};
+
+TEST_P(DigitStrip, ShowsEachSegmentGreenWhereLitAndBlackWhereNot)
+{
+    QWidget top;
+    top.resize(960, 260);
+    ui::Surface surface(&top);
+    rt::Runtime runtime;
+    rt::Scheme scheme(runtime);
+    std::vector<rt::THIMultiElement*> hosts;
+    for (int c = 1; c <= DigitCell::cells; ++c) {
+        auto& host = scheme.make<rt::THIMultiElement>(scheme, DigitCell::className(c), DigitCell::points);
+        host.install<DigitCell>(surface, c);
+        hosts.push_back(&host);
+    }
+    runtime.delivery.on = true;
+
+    const QImage before = top.grab().toImage();
+    for (int c = 1; c <= DigitCell::cells; ++c)
+        hosts[c - 1]->in(0)(rt::TData(GetParam().codes[c - 1]));
+    const QImage image = top.grab().toImage();
+
+    for (int c = 1; c <= DigitCell::cells; ++c) {
+        const QPoint cellAt(309 + 40 * (c - 1), 163);
+        for (int k = 0; k < DigitCell::segments; ++k)
+            EXPECT_EQ(before.pixelColor(cellAt + middleOf(segmentPlaces[k])), black) << "before, cell " << c;
+    }
+    for (int c = 1; c <= DigitCell::cells; ++c) {
+        const QPoint cellAt(309 + 40 * (c - 1), 163);
+        for (int k = 0; k < DigitCell::segments; ++k) {
+            const bool lit = (GetParam().codes[c - 1] >> k) & 1;
+            const QRect place = segmentPlaces[k].translated(cellAt);
+            const QPoint middle = middleOf(place);
+            EXPECT_EQ(image.pixelColor(middle), lit ? green : black)
+                << "cell " << c << " segment " << static_cast<char>('A' + k);
+            if (!lit)
+                continue;
+            // A lit segment fills its place exactly: its middle row and
+            // column are green from edge to edge and black just beyond.
+            SCOPED_TRACE(testing::Message() << "cell " << c << " segment " << static_cast<char>('A' + k));
+            EXPECT_EQ(image.pixelColor(place.left(), middle.y()), green);
+            EXPECT_EQ(image.pixelColor(place.right(), middle.y()), green);
+            EXPECT_EQ(image.pixelColor(middle.x(), place.top()), green);
+            EXPECT_EQ(image.pixelColor(middle.x(), place.bottom()), green);
+            EXPECT_EQ(image.pixelColor(place.left() - 1, middle.y()), black);
+            EXPECT_EQ(image.pixelColor(place.right() + 1, middle.y()), black);
+            EXPECT_EQ(image.pixelColor(middle.x(), place.top() - 1), black);
+            EXPECT_EQ(image.pixelColor(middle.x(), place.bottom() + 1), black);
+        }
+        // Between the segments the cell stays black.
+        EXPECT_EQ(image.pixelColor(cellAt + QPoint(18, 17)), black) << "cell " << c;
+        EXPECT_EQ(image.pixelColor(cellAt + QPoint(0, 0)), black) << "cell " << c;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, DigitStrip,
+                         testing::Values(Strip{"0123456789AbCdEF", hexDigitCodes},
+                                         Strip{"all lit", {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                                           255, 255, 255, 255, 255}}));
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "runtime/DoData.h"
+#include "runtime/Hub.h"
+#include "runtime/IndexToChanel.h"
+#include "runtime/Memory.h"
+#include "runtime/MultiElement.h"
+#include "support/Capture.h"
+#include "support/Probe.h"
+
+#include <gtest/gtest.h>
+
+using rt::TData;
+using testing_support::Capture;
+using testing_support::Probe;
+
+namespace {
+
+// Passes n - 1 on while n > 0: the far end of a loop that runs down.
+Probe::Body countDown()
+{
+    return [](Probe& self, TData n) {
+        if (n.toInt() > 0)
+            self.onResult.fire(TData(n.toInt() - 1));
+    };
+}
+
+} // namespace
+
+TEST(Reentrancy, AHubReenteredWhileFiringFinishesEachCallInOrder)
+{
+    rt::Runtime runtime;
+    rt::Scheme scheme(runtime);
+    auto& hub = scheme.make<rt::THIHub>(1, 3);
+    auto& down = scheme.make<Probe>(countDown());
+    auto& capture = scheme.make<Capture>();
+    scheme.link(hub.out(0), capture.input("before"));
+    scheme.link(hub.out(1), down.doWork);
+    scheme.link(down.onResult, hub.in(0));
+    scheme.link(hub.out(2), capture.input("after"));
+    runtime.delivery.on = true;
+
+    hub.in(0)(TData(2));
+
+    // Each call of the hub runs its outputs in order with its own value;
+    // the nested calls finish before the outer call moves on.
+    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{
+                               {"before", 2}, {"before", 1}, {"before", 0},
+                               {"after", 0}, {"after", 1}, {"after", 2}}));
+}
+
+TEST(Reentrancy, TwoHubsInALoop)
+{
+    rt::Runtime runtime;
+    rt::Scheme scheme(runtime);
+    auto& ping = scheme.make<rt::THIHub>(2, 2);
+    auto& pong = scheme.make<rt::THIHub>(1, 2);
+    auto& down = scheme.make<Probe>(countDown());
+    auto& capture = scheme.make<Capture>();
+    scheme.link(ping.out(0), pong.in(0));
+    scheme.link(ping.out(1), capture.input("ping"));
+    scheme.link(pong.out(0), down.doWork);
+    scheme.link(down.onResult, ping.in(1));
+    scheme.link(pong.out(1), capture.input("pong"));
+    runtime.delivery.on = true;
+
+    ping.in(0)(TData(1));
+
+    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{
+                               {"pong", 0}, {"ping", 0}, {"pong", 1}, {"ping", 1}}));
+}
+
+TEST(Reentrancy, AMemoryRewrittenFromItsOwnChainFiresEachValueItWasGiven)
+{
+    rt::Runtime runtime;
+    rt::Scheme scheme(runtime);
+    auto& memory = scheme.make<rt::THIMemory>();
+    auto& hub = scheme.make<rt::THIHub>(1, 2);
+    auto& down = scheme.make<Probe>(countDown());
+    auto& reader = scheme.make<Probe>([](Probe& self, TData fired) {
+        self.onResult.fire(TData(fired.toStr() + " while holding " + self.data.value().toStr()));
+    });
+    auto& capture = scheme.make<Capture>();
+    scheme.link(memory.onData, hub.in(0));
+    scheme.link(hub.out(0), down.doWork);
+    scheme.link(down.onResult, memory.doValue);
+    scheme.link(hub.out(1), reader.doWork);
+    scheme.link(reader.data, memory.value);
+    scheme.link(reader.onResult, capture.input("seen"));
+    runtime.delivery.on = true;
+
+    memory.doValue(TData(2));
+
+    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{
+                               {"seen", "0 while holding 0"}, {"seen", "1 while holding 0"},
+                               {"seen", "2 while holding 0"}}));
+    EXPECT_EQ(memory.stored(), TData(0));
+}
+
+TEST(Reentrancy, ASenderReenteredWhileFiringSendsEachCallsOwnTrigger)
+{
+    rt::Runtime runtime;
+    rt::Scheme scheme(runtime);
+    auto& sender = scheme.make<rt::THIDoData>();
+    auto& hub = scheme.make<rt::THIHub>(1, 2);
+    auto& down = scheme.make<Probe>(countDown());
+    auto& capture = scheme.make<Capture>();
+    scheme.link(sender.onEventData, hub.in(0));
+    scheme.link(hub.out(0), down.doWork);
+    scheme.link(down.onResult, sender.doData);
+    scheme.link(hub.out(1), capture.input("sent"));
+    runtime.delivery.on = true;
+
+    sender.doData(TData(3));
+
+    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"sent", 0}, {"sent", 1}, {"sent", 2}, {"sent", 3}}));
+}
+
+TEST(Reentrancy, ARouterReenteredOnTheOtherChannel)
+{
+    rt::Runtime runtime;
+    rt::Scheme scheme(runtime);
+    auto& router = scheme.make<rt::THIIndexToChanel>(2, TData("payload"));
+    auto& hub = scheme.make<rt::THIHub>(1, 2);
+    auto& toZero = scheme.make<rt::THIDoData>(TData(0));
+    auto& capture = scheme.make<Capture>();
+    scheme.link(router.onEvent(1), hub.in(0));
+    scheme.link(hub.out(0), toZero.doData);
+    scheme.link(toZero.onEventData, router.doEvent);
+    scheme.link(hub.out(1), capture.input("1"));
+    scheme.link(router.onEvent(0), capture.input("0"));
+    runtime.delivery.on = true;
+
+    router.doEvent(TData(1));
+
+    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"0", "payload"}, {"1", "payload"}}));
+}
+
+TEST(Reentrancy, AContainerReenteredThroughItsParent)
+{
+    rt::Runtime runtime;
+    rt::Scheme scheme(runtime);
+    auto& host = scheme.make<rt::THIMultiElement>(scheme, "TClassLoop", rt::OuterPoints{1, 2, 0, 0});
+    auto& down = scheme.make<Probe>(countDown());
+    auto& capture = scheme.make<Capture>();
+    scheme.link(host.out(0), down.doWork);
+    scheme.link(down.onResult, host.in(0));
+    scheme.link(host.out(1), capture.input("out 1"));
+    auto& inside = host.install<rt::Container>();
+    auto& fanOut = inside.make<rt::THIHub>(1, 2);
+    inside.link(inside.outer().onEvent(0), fanOut.in(0));
+    inside.link(fanOut.out(0), inside.outer().doWork(0));
+    inside.link(fanOut.out(1), inside.outer().doWork(1));
+    runtime.delivery.on = true;
+
+    host.in(0)(TData(2));
+
+    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"out 1", 0}, {"out 1", 1}, {"out 1", 2}}));
+}
