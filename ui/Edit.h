@@ -39,8 +39,8 @@ public:
     ~THIEdit() override;
 
     // Sets the text (Windows-1251; a NUL character ends it). Fires nothing,
-    // keeps the caret where it was, may exceed the typing limit and leaves
-    // the last accepted text alone.
+    // keeps the caret where the user left it (at the end of a shorter text),
+    // may exceed the typing limit and leaves the last accepted text alone.
     const rt::EventInput doText{[this](rt::TData text) { setText(text.toStr()); }};
     rt::EventOutput onChange;
 

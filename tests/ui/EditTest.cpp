@@ -132,6 +132,24 @@ TEST_F(EditField, ProgramRewriteDuringTheUserChangeKeepsTheCaret)
     EXPECT_EQ(line()->cursorPosition(), 2);
 }
 
+// Typing "14" into a field the program rewrites through "0" to "14" within
+// the same change: the caret comes back after the 4, so the next key goes to
+// the end.
+TEST_F(EditField, ProgramTextsInPassingDoNotMoveTheCaretForGood)
+{
+    build(ui::THIEdit::Mode::Number, 3);
+    const rt::EventInput rewrite{[&](rt::TData value) {
+        edit->doText(rt::TData(0));
+        edit->doText(value);
+    }};
+    scheme.link(edit->onChange, rewrite);
+
+    type("143");
+
+    EXPECT_EQ(line()->text(), "143");
+    EXPECT_EQ(line()->cursorPosition(), 3);
+}
+
 struct NumberCase {
     const char* name;
     const char* programText; // set before typing; nullptr for none

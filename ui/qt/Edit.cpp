@@ -105,13 +105,14 @@ Qt::Alignment qtAlignment(Alignment alignment)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-// Sets the text as the program does: no report, the caret kept.
-void setProgramText(THIEdit::Native& native, const QString& text, int caret)
+// Sets the text as the program does: no report, the caret where the user
+// left it.
+void setProgramText(THIEdit::Native& native, const QString& text)
 {
-    native.limit->programSetting = true;
+    native.programSetting = native.limit->programSetting = true;
     native.edit->setText(text);
-    native.limit->programSetting = false;
-    native.edit->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
+    native.edit->setCursorPosition(std::min(native.userCaret, static_cast<int>(text.size())));
+    native.programSetting = native.limit->programSetting = false;
 }
 
 } // namespace
@@ -124,6 +125,11 @@ THIEdit::THIEdit(Surface& parent, const Settings& settings) : native_(std::make_
     native_->edit = edit;
     native_->mode = settings.mode;
     edit->setText(QString::fromStdString(settings.text));
+    native_->userCaret = edit->cursorPosition();
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [this](int, int caret) {
+        if (!native_->programSetting)
+            native_->userCaret = caret;
+    });
     native_->limit = new qt::TypingLimitValidator(edit, settings.typingLimit);
     edit->setValidator(native_->limit);
     edit->setAlignment(qt::qtAlignment(settings.alignment));
@@ -145,7 +151,7 @@ void THIEdit::setText(const std::string& text)
 {
     // A text control ends its text at the first NUL, so code 0 empties it.
     const std::string shown = text.substr(0, text.find('\0'));
-    qt::setProgramText(*native_, qt::fromCp1251(shown), native_->edit->cursorPosition());
+    qt::setProgramText(*native_, qt::fromCp1251(shown));
 }
 
 void THIEdit::userChanged()
@@ -165,13 +171,14 @@ void THIEdit::userChanged()
         break;
     case NumberEntry::Kind::Unfinished:
         if (text.isEmpty()) {
-            qt::setProgramText(*native_, QStringLiteral("0"), edit->cursorPosition());
+            qt::setProgramText(*native_, QStringLiteral("0"));
             native_->lastAccepted = edit->text();
             native_->lastAcceptedCaret = edit->cursorPosition();
         }
         break;
     case NumberEntry::Kind::Rejected:
-        qt::setProgramText(*native_, native_->lastAccepted, native_->lastAcceptedCaret);
+        native_->userCaret = native_->lastAcceptedCaret;
+        qt::setProgramText(*native_, native_->lastAccepted);
         break;
     }
 }
