@@ -1,18 +1,11 @@
 #include "app/MainWindowScheme.h"
 
-#include "ui/Clock.h"
+#include "convert/Resources.h"
+#include "preview/CodeSplitter.h"
+#include "preview/DigitCell.h"
+#include "preview/ModeValueSelector.h"
 
 namespace {
-
-// The digit cells' generated class names, cell 1 to 16.
-constexpr std::array<const char*, 16> digitCellClassNames = {
-    "TClassChildPanel_6C637F0", "TClassChildPanel_6C63950", "TClassChildPanel_6C63AB0",
-    "TClassChildPanel_6C63C10", "TClassChildPanel_6C63D70", "TClassChildPanel_6C63ED0",
-    "TClassChildPanel_6C64030", "TClassChildPanel_6C64190", "TClassChildPanel_6C642F0",
-    "TClassChildPanel_6C64450", "TClassChildPanel_6C645B0", "TClassChildPanel_6C64710",
-    "TClassChildPanel_6DD0660", "TClassChildPanel_6DD07C0", "TClassChildPanel_6DD0920",
-    "TClassChildPanel_6DD0A80",
-};
 
 const ui::Font controlFont{"MS Sans Serif", 8, false, false};
 const ui::Font memoFont{"Consolas", 10, false, true};
@@ -50,7 +43,8 @@ std::array<rt::THIMultiElement*, N> MainWindowScheme::makeDigitCells(int first)
 {
     std::array<rt::THIMultiElement*, N> cells{};
     for (std::size_t i = 0; i < N; ++i)
-        cells[i] = &make<rt::THIMultiElement>(*this, digitCellClassNames.at(first - 1 + i), rt::OuterPoints{1, 0, 0, 0});
+        cells[i] = &make<rt::THIMultiElement>(*this, preview::DigitCell::className(first + static_cast<int>(i)),
+                                              preview::DigitCell::points);
     return cells;
 }
 
@@ -61,18 +55,24 @@ MainWindowScheme::MainWindowScheme(rt::Runtime& runtime)
       windowTool(make<ui::THIWinTools>()),
       digitCells1to12(makeDigitCells<12>(1)),
       reconvertTimer(make<rt::THITimer>(runtime.clocks, rt::THITimer::Settings{10, 1, false})),
+      str1List(make<convert::THIStrList>(resources::resourceText("Str1"))),
+      codeReplacer(make<convert::THiMultiReplace>()),
       codeMemory(make<rt::THIMemory>()),
       inputMemo(make<ui::THIMemo>(mainForm.clientArea(), memoSettings(10, ""))),
       codeMemo(make<ui::THIMemo>(mainForm.clientArea(), memoSettings(85, codeMemoInitialText))),
       resultHub(make<rt::THIHub>(1, 2)),
+      str2List(make<convert::THIStrList>(resources::resourceText("Str2"))),
+      tableSelector(make<convert::THIGetIndexData>(2)),
       convertHub(make<rt::THIHub>(2, 1)),
       anodeReset(make<rt::THIDoData>(rt::TData(0))),
       startupTimer(make<rt::THITimer>(runtime.clocks, rt::THITimer::Settings{10, 1, true})),
-      codeSplitter(make<rt::THIMultiElement>(*this, "TClassMultiElement_6C64A80", rt::OuterPoints{1, 16, 1, 0})),
+      codeSplitter(make<rt::THIMultiElement>(*this, std::string(preview::CodeSplitter::className),
+                                             preview::CodeSplitter::points)),
       polarityHub(make<rt::THIHub>(1, 2)),
+      codePadder(make<convert::THiStrPad>(convert::THiStrPad::Settings{.length = 63, .defaultString = "", .defaultPadText = ""})),
       commonAnodeBox(make<ui::THICheckBox>(mainForm.clientArea(), boxSettings({35, 205, 85, 20}, "Общий анод"))),
-      maskSelector(make<rt::THIMultiElement>(*this, "TClassMultiElement_6DD0030", rt::OuterPoints{1, 0, 0, 1})),
-      padSelector(make<rt::THIMultiElement>(*this, "TClassMultiElement_6DD0240", rt::OuterPoints{1, 0, 0, 1})),
+      maskSelector(preview::makeModeValueSelectorHost(*this, preview::maskSelectorInstance())),
+      padSelector(preview::makeModeValueSelectorHost(*this, preview::padSelectorInstance())),
       selectorHub(make<rt::THIHub>(1, 2)),
       stayOnTopBox(make<ui::THICheckBox>(mainForm.clientArea(), boxSettings({165, 205, 120, 20}, "Поверх всех окон"))),
       startupHub(make<rt::THIHub>(1, 2)),
@@ -81,6 +81,7 @@ MainWindowScheme::MainWindowScheme(rt::Runtime& runtime)
       digitCells13to16(makeDigitCells<4>(13))
 {
     makeLinks();
+    installContainers();
 }
 
 MainWindowScheme::~MainWindowScheme() = default;
@@ -95,17 +96,28 @@ void MainWindowScheme::makeLinks()
     link(segmentEditorPanel.dataIn(0), commonAnodeBox.checked);
     link(windowTool.handle, mainForm.handle);
     link(reconvertTimer.onTimer, convertHub.in(1));
+    link(codeReplacer.onResult, codeMemory.doValue);
+    link(codeReplacer.text, inputMemo.text);
+    link(codeReplacer.list, tableSelector.value);
     link(codeMemory.onData, resultHub.in(0));
     link(inputMemo.onChange, convertHub.in(0));
+    link(codeMemo.onChange, codePadder.doPad);
     link(codeMemo.str, codeMemory.value);
     link(resultHub.out(0), codeMemo.doClear);
     link(resultHub.out(1), codeMemo.doAdd);
+    link(tableSelector.data(0), str1List.text);
+    link(tableSelector.data(1), str2List.text);
+    link(convertHub.out(0), codeReplacer.doReplace);
     link(anodeReset.onEventData, commonAnodeBox.doCheck);
     link(startupTimer.onTimer, anodeReset.doData);
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < preview::CodeSplitter::picks; ++k)
         link(codeSplitter.out(k), digitCell(k + 1).in(0));
     link(codeSplitter.dataIn(0), maskSelector.dataOut(0));
     link(polarityHub.out(0), selectorHub.in(0));
+    link(polarityHub.out(1), tableSelector.doIndex);
+    link(codePadder.onResult, codeSplitter.in(0));
+    link(codePadder.string, codeMemo.text);
+    link(codePadder.padText, padSelector.dataOut(0));
     link(commonAnodeBox.onCheck, anodeHub.in(0));
     link(commonAnodeBox.onClick, reconvertTimer.doStart);
     link(selectorHub.out(0), maskSelector.in(0));
@@ -116,6 +128,19 @@ void MainWindowScheme::makeLinks()
     link(startupHub.out(1), segmentEditorPanel.in(1));
     link(anodeHub.out(0), polarityHub.in(0));
     link(anodeHub.out(1), segmentEditorPanel.in(0));
+}
+
+// Each container's inside is built here, in this order, after every link.
+void MainWindowScheme::installContainers()
+{
+    ui::Surface& client = mainForm.clientArea();
+    for (int cell = 1; cell <= 12; ++cell)
+        digitCell(cell).install<preview::DigitCell>(client, cell);
+    codeSplitter.install<preview::CodeSplitter>();
+    preview::installModeValueSelector(maskSelector, preview::maskSelectorInstance());
+    preview::installModeValueSelector(padSelector, preview::padSelectorInstance());
+    for (int cell = 13; cell <= 16; ++cell)
+        digitCell(cell).install<preview::DigitCell>(client, cell);
 }
 
 void MainWindowScheme::start()

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "convert/GetIndexData.h"
+#include "convert/MultiReplace.h"
+#include "convert/StrList.h"
+#include "convert/StrPad.h"
 #include "runtime/DoData.h"
 #include "runtime/Hub.h"
 #include "runtime/Memory.h"
@@ -32,15 +36,20 @@ public:
     ui::THIWinTools& windowTool;
     std::array<rt::THIMultiElement*, 12> digitCells1to12;
     rt::THITimer& reconvertTimer;
+    convert::THIStrList& str1List;
+    convert::THiMultiReplace& codeReplacer;
     rt::THIMemory& codeMemory;
     ui::THIMemo& inputMemo;
     ui::THIMemo& codeMemo;
     rt::THIHub& resultHub;
+    convert::THIStrList& str2List;
+    convert::THIGetIndexData& tableSelector;
     rt::THIHub& convertHub;
     rt::THIDoData& anodeReset;
     rt::THITimer& startupTimer;
     rt::THIMultiElement& codeSplitter;
     rt::THIHub& polarityHub;
+    convert::THiStrPad& codePadder;
     ui::THICheckBox& commonAnodeBox;
     rt::THIMultiElement& maskSelector;
     rt::THIMultiElement& padSelector;
@@ -58,4 +67,5 @@ private:
     template <std::size_t N>
     std::array<rt::THIMultiElement*, N> makeDigitCells(int first);
     void makeLinks();
+    void installContainers();
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the window icon ICON0: a green 7-segment "8." on a dark rounded
 square, at 16, 32, 48 and 64 pixels: for the
-toolkit as 32-bit BMP with alpha (resources/icons/ICON0-<size>.bmp), and all four packed into resources/icons/ICON0.ico for a Windows
+toolkit as 32-bit BMP with alpha (resources/icons/ICON0-<size>.bmp), for
+desktop installation as PNG (resources/icons/brindlemax-<size>.png), and all four packed into resources/icons/ICON0.ico for a Windows
 resource script (needs ImageMagick's convert)."""
 import os, struct, subprocess, sys, zlib
 
@@ -54,12 +55,10 @@ def main():
     for size in (16, 32, 48, 64):
         pixels = draw(size)
         bmp(os.path.join(icons, f'ICON0-{size}.bmp'), size, pixels)
-        path = os.path.join(icons, f'ICON0-{size}.png')
+        path = os.path.join(icons, f'brindlemax-{size}.png')
         png(path, size, pixels)
         files.append(path)
     subprocess.run(['convert', *files, out], check=True)
-    for path in files:
-        os.remove(path)
     print(out)
 
 if __name__ == '__main__':

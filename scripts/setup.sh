@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool wmctrl x11-utils openbox xclip imagemagick
-    fonts-liberation fonts-dejavu-core
+    fonts-liberation fonts-dejavu-core desktop-file-utils
 )
 
 missing=()

@@ -1,35 +1,13 @@
-#include "app/MainWindowScheme.h"
-#include "runtime/Cp1251.h"
+#include "MainWindowFixture.h"
 #include "support/Capture.h"
-#include "support/ManualClock.h"
-#include "ui/qt/CheckBoxNative.h"
-#include "ui/qt/MainFormNative.h"
-#include "ui/qt/MemoNative.h"
 
-#include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 namespace {
 
-using testing_support::ManualClocks;
-
-class MainWindowSchemeTest : public ::testing::Test {
+class MainWindowSchemeTest : public MainWindowFixture {
 protected:
-    MainWindowSchemeTest() : runtime{.delivery = {}, .clocks = clocks.factory()}, scheme(runtime) {}
-
-    // Timers in creation order: the reconvert timer, then the startup timer.
-    ManualClocks::Clock& reconvertClock() { return clocks.at(0); }
-    ManualClocks::Clock& startupClock() { return clocks.at(1); }
-
-    bool onTop() const
-    {
-        return scheme.mainForm.native().window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-    }
-
-    ManualClocks clocks;
-    rt::Runtime runtime;
-    MainWindowScheme scheme;
+    bool onTop() const { return window()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); }
 };
 
 TEST_F(MainWindowSchemeTest, BuildsTheWindowHiddenWithItsTimers)

@@ -1,3 +1,4 @@
+#include "support/PressCounter.h"
 #include "preview/DigitCell.h"
 #include "ui/ImgBtn.h"
 #include "ui/Panel.h"
@@ -208,19 +209,7 @@ TEST_F(Cells, EachCellShowsOnlyItsOwnCode)
     EXPECT_EQ(shownSegments(second), 0x80);
 }
 
-// Counts the mouse presses that reach a widget itself.
-class PressCounter : public QObject {
-public:
-    int presses = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            ++presses;
-        return false;
-    }
-};
+using testing_support::PressCounter;
 
 TEST_F(Cells, IgnoresTheMouseAndTheKeyboard)
 {

@@ -1,0 +1,149 @@
+// Typing into the real input memo, through the conversion, the code memo and
+// the padder, to the sixteen digit cells.
+#include "MainWindowFixture.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+class ConversionRoad : public MainWindowFixture {};
+
+struct Conversion {
+    const char* typed; // UTF-8; "\n" is the Enter key
+    bool anode;
+    const char* code;  // as the code memo reads, Windows-1251 from UTF-8
+};
+
+void PrintTo(const Conversion& c, std::ostream* out) { *out << '"' << c.typed << (c.anode ? "\" anode" : "\" cathode"); }
+
+class Conversions : public ConversionRoad, public testing::WithParamInterface<Conversion> {};
+
+TEST_P(Conversions, TypedTextBecomesCodeText)
+{
+    startAndBroadcast();
+    if (GetParam().anode)
+        clickAnodeAndReconvert();
+    type(GetParam().typed);
+    EXPECT_EQ(codeText(), rt::cp1251FromUtf8(GetParam().code));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Conversions,
+    testing::Values(Conversion{"12", false, "$06,$5B,"}, Conversion{"12", true, "$F9,$A4,"},
+                    Conversion{"A b", false, "$77,$00,$7C,"}, Conversion{"A#", false, "$77,#"},
+                    Conversion{"Ёж", false, "$79,$76,"}, Conversion{"Ёж", true, "$86,$89,"},
+                    Conversion{"AB\nCD", false, "$77,$7C,\r\n$39,$5E,"},
+                    Conversion{"<#13#10>", false, "$58,#$06,$4F,#$06,$3F,$4C,"},
+                    Conversion{"~;\\`{|}", false, "~;\\`{|}"}, Conversion{"a€z", false, "$DC,€$5B,"}));
+
+TEST_F(ConversionRoad, CellsShowTheTypedCharactersInBothModes)
+{
+    startAndBroadcast();
+    type("123");
+    EXPECT_EQ(strip(), stripOf({0x06, 0x5B, 0x4F}));
+
+    clickAnodeAndReconvert();
+    EXPECT_EQ(codeText(), "$F9,$A4,$B0,");
+    EXPECT_EQ(strip(), stripOf({0x06, 0x5B, 0x4F}));
+
+    clickAnodeAndReconvert();
+    EXPECT_EQ(codeText(), "$06,$5B,$4F,");
+    EXPECT_EQ(strip(), stripOf({0x06, 0x5B, 0x4F}));
+}
+
+TEST_F(ConversionRoad, TheAnodeClickReconvertsOnlyOnTheTimersTick)
+{
+    startAndBroadcast();
+    type("12");
+
+    QTest::mouseClick(anodeBox(), Qt::LeftButton);
+    EXPECT_EQ(codeText(), "$06,$5B,");
+    EXPECT_TRUE(reconvertClock().running());
+
+    reconvertClock().tick();
+    EXPECT_EQ(codeText(), "$F9,$A4,");
+    EXPECT_FALSE(reconvertClock().running());
+}
+
+TEST_F(ConversionRoad, TheStartupBroadcastDoesNotConvert)
+{
+    const std::string initial = codeText();
+    startAndBroadcast();
+    EXPECT_EQ(codeText(), initial);
+    EXPECT_EQ(strip(), stripOf({}));
+    EXPECT_FALSE(reconvertClock().running());
+}
+
+TEST_F(ConversionRoad, BeforeTheFirstBroadcastTextPassesUnchanged)
+{
+    scheme.start();
+    type("12<#13#10>");
+    EXPECT_EQ(codeEdit()->toPlainText(), "12\n");
+    EXPECT_EQ(codeText(), "12"); // one final break after a non-empty line is not read
+    // Padded with blanks: the first pick reads "2" and the cell shows segment B.
+    EXPECT_EQ(cellShows(1), 0x02);
+}
+
+TEST_F(ConversionRoad, AnEmptiedInputLeavesOneLineBreakAndBlankCells)
+{
+    startAndBroadcast();
+    type("1");
+    QTest::keyClick(inputEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(codeText(), "\r\n");
+    EXPECT_EQ(strip(), stripOf({}));
+
+    clickAnodeAndReconvert();
+    EXPECT_EQ(codeText(), "\r\n");
+    std::array<int, 16> allLit;
+    allLit.fill(0xFF);
+    EXPECT_EQ(strip(), allLit);
+}
+
+TEST_F(ConversionRoad, HandEditsOfTheCodeMemoShowAtOnceAndTheNextConversionOverwritesThem)
+{
+    startAndBroadcast();
+    type("8");
+    typeInto(codeEdit(), "$3f,$06,");
+    EXPECT_EQ(strip(), stripOf({0x3F, 0x06}));
+    EXPECT_EQ(scheme.inputMemo.text.get(), rt::TData("8"));
+
+    // A group of the wrong length shifts every later pick.
+    typeInto(codeEdit(), "$3F$06,$5B,");
+    EXPECT_EQ(strip()[0], 0x3F);
+    EXPECT_EQ(strip()[1], 0x06); // the pick at 6 and 7 reads "6,"
+    EXPECT_EQ(strip()[2], 0x0B); // and at 10 and 11 "B,"
+    QTest::keyClicks(inputEdit(), "9");
+    EXPECT_EQ(codeText(), "$7F,$6F,");
+    EXPECT_EQ(strip(), stripOf({0x7F, 0x6F}));
+}
+
+TEST_F(ConversionRoad, OnlyTheFirstSixteenGroupsShow)
+{
+    startAndBroadcast();
+    type("0123456789AbCdEF888");
+    EXPECT_EQ(strip(), (std::array<int, 16>{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, 0x7C,
+                                            0x39, 0x5E, 0x79, 0x71}));
+}
+
+TEST_F(ConversionRoad, WindowRendersTheTypedDigits)
+{
+    startAndBroadcast();
+    type("0123456789AbCdEF");
+    const QImage image = window()->grab().toImage();
+    image.save(QDir::current().filePath("window-typed-0123456789AbCdEF.png"));
+
+    const std::array<int, 16> codes{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,
+                                    0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};
+    // Middles of segments A to H inside a cell.
+    const QPoint middles[8] = {{18, 6}, {29, 17}, {29, 40}, {18, 51}, {7, 40}, {7, 17}, {18, 28}, {34, 54}};
+    for (int c = 0; c < 16; ++c)
+        for (int k = 0; k < 8; ++k) {
+            const QColor pixel = image.pixelColor(QPoint(309 + 40 * c, 163) + middles[k]);
+            const bool lit = (codes[c] >> k) & 1;
+            EXPECT_EQ(pixel, lit ? QColor(0, 255, 34) : QColor(0, 0, 0))
+                << "cell " << c + 1 << " segment " << static_cast<char>('A' + k);
+        }
+}
+
+} // namespace

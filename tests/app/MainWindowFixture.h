@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/MainWindowScheme.h"
+#include "preview/DigitCell.h"
+#include "runtime/Cp1251.h"
+#include "support/ManualClock.h"
+#include "support/Typing.h"
+#include "ui/qt/CheckBoxNative.h"
+#include "ui/qt/ImgBtnNative.h"
+#include "ui/qt/MainFormNative.h"
+#include "ui/qt/MemoNative.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The whole main window scheme on the offscreen platform, its timers driven
+// by hand: reconvert timer first, startup timer second (creation order).
+class MainWindowFixture : public ::testing::Test {
+protected:
+    MainWindowFixture() : runtime{.delivery = {}, .clocks = clocks.factory()}, scheme(runtime) {}
+
+    testing_support::ManualClocks::Clock& reconvertClock() { return clocks.at(0); }
+    testing_support::ManualClocks::Clock& startupClock() { return clocks.at(1); }
+
+    // Start, then the startup timer's tick: common cathode broadcast.
+    void startAndBroadcast()
+    {
+        scheme.start();
+        startupClock().tick();
+    }
+
+    QWidget* window() const { return scheme.mainForm.native().window; }
+    QPlainTextEdit* inputEdit() const { return scheme.inputMemo.native().edit; }
+    QPlainTextEdit* codeEdit() const { return scheme.codeMemo.native().edit; }
+    QCheckBox* anodeBox() const { return scheme.commonAnodeBox.native().box; }
+
+    // Replaces the memo's text the way a user does: select all, then type.
+    static void typeInto(QPlainTextEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        testing_support::typeText(edit, text);
+    }
+    void type(const char* utf8) { typeInto(inputEdit(), QString::fromUtf8(utf8)); }
+
+    // A click on the common-anode box, then the reconvert timer's tick.
+    void clickAnodeAndReconvert()
+    {
+        QTest::mouseClick(anodeBox(), Qt::LeftButton);
+        reconvertClock().tick();
+    }
+
+    std::string codeText() const { return scheme.codeMemo.text.get()->toStr(); }
+
+    // The code digit cell c (1..16) shows, read off its eight pictures.
+    int cellShows(int cell) const
+    {
+        auto* inner = dynamic_cast<preview::DigitCell*>(scheme.digitCell(cell).inner());
+        int code = 0;
+        for (int k = 0; k < preview::DigitCell::segments; ++k)
+            if (!inner->picture(k).native().button->isHidden())
+                code |= 1 << k;
+        return code;
+    }
+    std::array<int, 16> strip() const
+    {
+        std::array<int, 16> codes{};
+        for (int c = 1; c <= 16; ++c)
+            codes[c - 1] = cellShows(c);
+        return codes;
+    }
+
+    testing_support::ManualClocks clocks;
+    rt::Runtime runtime;
+    MainWindowScheme scheme;
+};
+
+// The strip when the first codes are given and the rest are the blank code.
+inline std::array<int, 16> stripOf(std::initializer_list<int> first)
+{
+    std::array<int, 16> codes{};
+    std::copy(first.begin(), first.end(), codes.begin());
+    return codes;
+}
