@@ -22,7 +22,7 @@ class Cells : public testing::Test {
 protected:
     DigitCell& addCell(int cell)
     {
-        auto& host = scheme.make<rt::THIMultiElement>(scheme, DigitCell::className(cell), DigitCell::points);
+        auto& host = scheme.make<rt::THIMultiElement>(scheme, DigitCell::className(cell), DigitCell::outerPoints);
         auto& inner = host.install<DigitCell>(surface, cell);
         hosts.push_back(&host);
         return inner;
