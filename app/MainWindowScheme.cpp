@@ -1,6 +1,7 @@
 #include "app/MainWindowScheme.h"
 
 #include "convert/Resources.h"
+#include "editor/SegmentEditorPanel.h"
 #include "preview/CodeSplitter.h"
 #include "preview/DigitCell.h"
 #include "preview/ModeValueSelector.h"
@@ -44,14 +45,15 @@ std::array<rt::THIMultiElement*, N> MainWindowScheme::makeDigitCells(int first)
     std::array<rt::THIMultiElement*, N> cells{};
     for (std::size_t i = 0; i < N; ++i)
         cells[i] = &make<rt::THIMultiElement>(*this, preview::DigitCell::className(first + static_cast<int>(i)),
-                                              preview::DigitCell::points);
+                                              preview::DigitCell::outerPoints);
     return cells;
 }
 
 MainWindowScheme::MainWindowScheme(rt::Runtime& runtime)
     : rt::Scheme(runtime),
       mainForm(make<ui::THIMainForm>(mainWindowSettings())),
-      segmentEditorPanel(make<rt::THIMultiElement>(*this, "TClassChildPanel_6C622A0", rt::OuterPoints{2, 0, 1, 0})),
+      segmentEditorPanel(make<rt::THIMultiElement>(*this, editor::SegmentEditorPanel::className,
+                                                   editor::SegmentEditorPanel::outerPoints)),
       windowTool(make<ui::THIWinTools>()),
       digitCells1to12(makeDigitCells<12>(1)),
       reconvertTimer(make<rt::THITimer>(runtime.clocks, rt::THITimer::Settings{10, 1, false})),
@@ -67,9 +69,9 @@ MainWindowScheme::MainWindowScheme(rt::Runtime& runtime)
       anodeReset(make<rt::THIDoData>(rt::TData(0))),
       startupTimer(make<rt::THITimer>(runtime.clocks, rt::THITimer::Settings{10, 1, true})),
       codeSplitter(make<rt::THIMultiElement>(*this, std::string(preview::CodeSplitter::className),
-                                             preview::CodeSplitter::points)),
+                                             preview::CodeSplitter::outerPoints)),
       polarityHub(make<rt::THIHub>(1, 2)),
-      codePadder(make<convert::THiStrPad>(convert::THiStrPad::Settings{.length = 63})),
+      codePadder(make<convert::THiStrPad>(convert::THiStrPad::Settings{.length = 63, .defaultString = "", .defaultPadText = ""})),
       commonAnodeBox(make<ui::THICheckBox>(mainForm.clientArea(), boxSettings({35, 205, 85, 20}, "Общий анод"))),
       maskSelector(preview::makeModeValueSelectorHost(*this, preview::maskSelectorInstance())),
       padSelector(preview::makeModeValueSelectorHost(*this, preview::padSelectorInstance())),
@@ -134,6 +136,7 @@ void MainWindowScheme::makeLinks()
 void MainWindowScheme::installContainers()
 {
     ui::Surface& client = mainForm.clientArea();
+    segmentEditorPanel.install<editor::SegmentEditorPanel>(client);
     for (int cell = 1; cell <= 12; ++cell)
         digitCell(cell).install<preview::DigitCell>(client, cell);
     codeSplitter.install<preview::CodeSplitter>();

@@ -17,7 +17,7 @@ class CodeSplitter : public rt::Container {
 public:
     static constexpr int picks = 16;
     static constexpr std::string_view className = "TClassMultiElement_6C64A80";
-    static constexpr rt::OuterPoints points{.inputs = 1, .outputs = picks, .dataInputs = 1};
+    static constexpr rt::OuterPoints outerPoints{.inputs = 1, .outputs = picks, .dataInputs = 1};
 
     explicit CodeSplitter(rt::THIMultiElement& host);
 };

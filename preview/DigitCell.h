@@ -24,7 +24,7 @@ class DigitCell : public rt::Container {
 public:
     static constexpr int cells = 16;
     static constexpr int segments = 8;
-    static constexpr rt::OuterPoints points{.inputs = 1};
+    static constexpr rt::OuterPoints outerPoints{.inputs = 1};
 
     // The instance names of cells 1 to 16, left to right.
     static constexpr std::array<std::string_view, cells> classNames{

@@ -2,6 +2,8 @@
 # Start-up of build/brindlemax against a minimal Qt window, in one run on one
 # private X server with a window manager: time from exec to the first painted
 # window, and peak memory, as medians of RUNS alternating runs, with ratios.
+# The same minimal window with one label is shown too: text alone makes the
+# toolkit load its font database.
 # Usage: bench/startup/startup.sh [BUILD_DIR] [RUNS]
 build=$(realpath "${1:-build}")
 runs=${2:-15}
@@ -11,17 +13,22 @@ e2e_start_display
 probe=$build/bench/startup_probe
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-: >/tmp/startup.app; : >/tmp/startup.minimal
+results=$(mktemp -d)
+trap 'rm -rf "$results"; e2e_cleanup' EXIT
 for _ in $(seq "$runs"); do
-    "$probe" "Brindlemax" "$build/brindlemax" >>/tmp/startup.app
-    "$probe" "Minimal Qt window" "$build/bench/minimal_window" >>/tmp/startup.minimal
+    "$probe" "Brindlemax" "$build/brindlemax" >>"$results/app"
+    "$probe" "Minimal Qt window" "$build/bench/minimal_window" >>"$results/minimal"
+    "$probe" "Minimal Qt window" "$build/bench/minimal_window" --text >>"$results/text"
 done
-app_ms=$(cut -d' ' -f1 /tmp/startup.app | median)
-app_kb=$(cut -d' ' -f2 /tmp/startup.app | median)
-min_ms=$(cut -d' ' -f1 /tmp/startup.minimal | median)
-min_kb=$(cut -d' ' -f2 /tmp/startup.minimal | median)
+median_of() { cut -d' ' -f"$2" "$results/$1" | median; }
+app_ms=$(median_of app 1); app_kb=$(median_of app 2)
+min_ms=$(median_of minimal 1); min_kb=$(median_of minimal 2)
+text_ms=$(median_of text 1); text_kb=$(median_of text 2)
 echo "runs: $runs each (medians)"
-echo "brindlemax:     first paint ${app_ms} ms, peak RSS ${app_kb} KiB"
-echo "minimal window: first paint ${min_ms} ms, peak RSS ${min_kb} KiB"
-awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" \
-    'BEGIN { printf "ratios: start-up %.2f (target <= 1.3), peak memory %.2f (target <= 1.2)\n", a / m, ak / mk }'
+echo "brindlemax:                first paint ${app_ms} ms, peak RSS ${app_kb} KiB"
+echo "minimal window:            first paint ${min_ms} ms, peak RSS ${min_kb} KiB"
+echo "minimal window with text:  first paint ${text_ms} ms, peak RSS ${text_kb} KiB"
+awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" -v t="$text_ms" -v tk="$text_kb" 'BEGIN {
+    printf "ratios to the minimal window: start-up %.2f (target <= 1.3), peak memory %.2f (target <= 1.2)\n", a / m, ak / mk
+    printf "ratios to the window with text: start-up %.2f, peak memory %.2f\n", a / t, ak / tk
+}'

@@ -2,6 +2,7 @@
 // the padder, to the sixteen digit cells.
 #include "MainWindowFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 
@@ -131,7 +132,7 @@ TEST_F(ConversionRoad, WindowRendersTheTypedDigits)
     startAndBroadcast();
     type("0123456789AbCdEF");
     const QImage image = window()->grab().toImage();
-    image.save(QDir::current().filePath("window-typed-0123456789AbCdEF.png"));
+    image.save(QDir(QCoreApplication::applicationDirPath()).filePath("window-typed-0123456789AbCdEF.png"));
 
     const std::array<int, 16> codes{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,
                                     0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};

@@ -60,7 +60,7 @@ protected:
     rt::Runtime runtime;
     rt::Scheme scheme{runtime};
     rt::THIMultiElement& host = scheme.make<rt::THIMultiElement>(scheme, std::string(CodeSplitter::className),
-                                                                 CodeSplitter::points);
+                                                                 CodeSplitter::outerPoints);
     Capture& capture = scheme.make<Capture>();
     rt::TData maskValue;
     const rt::DataOutput maskSource{[this] {

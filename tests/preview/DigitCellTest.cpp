@@ -1,3 +1,4 @@
+#include "support/PressCounter.h"
 #include "preview/DigitCell.h"
 #include "ui/ImgBtn.h"
 #include "ui/Panel.h"
@@ -21,7 +22,7 @@ class Cells : public testing::Test {
 protected:
     DigitCell& addCell(int cell)
     {
-        auto& host = scheme.make<rt::THIMultiElement>(scheme, DigitCell::className(cell), DigitCell::points);
+        auto& host = scheme.make<rt::THIMultiElement>(scheme, DigitCell::className(cell), DigitCell::outerPoints);
         auto& inner = host.install<DigitCell>(surface, cell);
         hosts.push_back(&host);
         return inner;
@@ -208,19 +209,7 @@ TEST_F(Cells, EachCellShowsOnlyItsOwnCode)
     EXPECT_EQ(shownSegments(second), 0x80);
 }
 
-// Counts the mouse presses that reach a widget itself.
-class PressCounter : public QObject {
-public:
-    int presses = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            ++presses;
-        return false;
-    }
-};
+using testing_support::PressCounter;
 
 TEST_F(Cells, IgnoresTheMouseAndTheKeyboard)
 {

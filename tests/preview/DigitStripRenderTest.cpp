@@ -55,7 +55,7 @@ TEST_P(DigitStrip, ShowsEachSegmentGreenWhereLitAndBlackWhereNot)
     rt::Scheme scheme(runtime);
     std::vector<rt::THIMultiElement*> hosts;
     for (int c = 1; c <= DigitCell::cells; ++c) {
-        auto& host = scheme.make<rt::THIMultiElement>(scheme, DigitCell::className(c), DigitCell::points);
+        auto& host = scheme.make<rt::THIMultiElement>(scheme, DigitCell::className(c), DigitCell::outerPoints);
         host.install<DigitCell>(surface, c);
         hosts.push_back(&host);
     }

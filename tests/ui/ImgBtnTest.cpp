@@ -1,3 +1,4 @@
+#include "support/PressCounter.h"
 #include "ui/ImgBtn.h"
 #include "ui/Panel.h"
 #include "ui/qt/Bitmap.h"
@@ -17,19 +18,7 @@ using testing_support::Capture;
 // TESTSHAPE is 12 x 8, white, with its shape the rectangle x 3..8, y 2..5.
 constexpr QPoint buttonAt{20, 10};
 
-// Counts the mouse presses that reach a widget itself.
-class PressCounter : public QObject {
-public:
-    int presses = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            ++presses;
-        return false;
-    }
-};
+using testing_support::PressCounter;
 
 // A shown top-level window with a black panel filling it and one picture
 // button on the panel; clicks go to the window, which finds their target.

@@ -1,0 +1,102 @@
+// One settle cycle of the segment editor on its real widgets, driven by real
+// input events: a Dec entry of 999 over pattern 0 (the longest worked cycle:
+// seven patterns displayed, eight nested splitter passes) and a click on a
+// segment. The toolkit repaints later, from the event loop, which runs
+// between the timed cycles and is not counted.
+
+#include "../tests/editor/EditorTestScheme.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using editor_tests::EditorTestScheme;
+using editor_tests::PanelView;
+
+struct ShownEditor {
+    EditorTestScheme scheme;
+    PanelView view{scheme.top};
+
+    ShownEditor()
+    {
+        if (!scheme.show())
+            std::abort();
+        scheme.start();
+    }
+    void click(QPoint point) { QTest::mouseClick(scheme.top.windowHandle(), Qt::LeftButton, {}, point); }
+    void selectAll(QLineEdit* field)
+    {
+        click(view.fieldPoint(field));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    }
+};
+
+void DecEntry999(benchmark::State& state)
+{
+    ShownEditor editor;
+    QApplication::clipboard()->setText("999");
+    QLineEdit* dec = editor.view.decField;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.selectAll(dec);
+        QTest::keyClicks(dec, "0");
+        QApplication::processEvents();
+        editor.selectAll(dec);
+        state.ResumeTiming();
+
+        QTest::keyClick(dec, Qt::Key_V, Qt::ControlModifier);
+    }
+    if (editor.view.boxPattern() != 231 || dec->text() != "231")
+        state.SkipWithError("did not settle on 231");
+}
+BENCHMARK(DecEntry999)->Unit(benchmark::kMicrosecond);
+
+void SegmentClick(benchmark::State& state)
+{
+    ShownEditor editor;
+    const QPoint segmentA = editor.view.segmentPoint(0);
+    int clicks = 0;
+    for (auto _ : state) {
+        editor.click(segmentA);
+        ++clicks;
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (editor.view.boxPattern() != (clicks % 2 ? 6 : 7))
+        state.SkipWithError("the click did not toggle segment A");
+}
+BENCHMARK(SegmentClick)->Unit(benchmark::kMicrosecond);
+
+// The same click on the white beside segment A: the toolkit's share of a
+// click (hit test, press and release delivery) with no cycle behind it.
+void ClickBesideSegment(benchmark::State& state)
+{
+    ShownEditor editor;
+    const QPoint beside = editor.view.besideSegment(0);
+    for (auto _ : state) {
+        editor.click(beside);
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (editor.view.boxPattern() != 7)
+        state.SkipWithError("a click beside the segment toggled it");
+}
+BENCHMARK(ClickBesideSegment)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

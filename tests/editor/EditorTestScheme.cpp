@@ -1,0 +1,127 @@
+#include "EditorTestScheme.h"
+
+#include "ui/qt/CheckBoxNative.h"
+
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+namespace editor_tests {
+
+namespace {
+
+// Where each segment's picture stands on the panel, and its picture's size.
+const QRect segmentRects[8] = {
+    {35, 10, 70, 25}, {95, 25, 25, 70}, {95, 100, 25, 70}, {35, 160, 70, 25},
+    {20, 100, 25, 70}, {20, 25, 25, 70}, {35, 85, 70, 25}, {110, 170, 20, 20},
+};
+const QSize pictureSizes[8] = {{66, 21}, {21, 66}, {21, 66}, {66, 21}, {21, 66}, {21, 66}, {66, 21}, {18, 19}};
+const QPoint panelCorner{5, 5};
+
+} // namespace
+
+EditorTestScheme::EditorTestScheme()
+    : anodeBox(scheme.make<ui::THICheckBox>(surface, ui::THICheckBox::Settings{.rect = {35, 205, 85, 20},
+                                                                               .caption = "Общий анод",
+                                                                               .checked = false,
+                                                                               .colour = ui::Colour::ButtonFace,
+                                                                               .font = {}})),
+      panelHost(scheme.make<rt::THIMultiElement>(scheme, editor::SegmentEditorPanel::className,
+                                                 editor::SegmentEditorPanel::outerPoints))
+{
+    top.resize(310, 240);
+    scheme.link(panelHost.dataIn(0), anodeBox.checked);
+    scheme.link(anodeBox.onCheck, panelHost.in(0));
+    panelHost.install<editor::SegmentEditorPanel>(surface);
+}
+
+void EditorTestScheme::start()
+{
+    runtime.delivery.on = true;
+    panelHost.in(1)(rt::TData());
+    anodeBox.doCheck(rt::TData(0));
+}
+
+bool EditorTestScheme::show()
+{
+    top.show();
+    top.activateWindow();
+    return QTest::qWaitForWindowExposed(&top) && QTest::qWaitForWindowActive(&top);
+}
+
+PanelView::PanelView(QWidget& top)
+{
+    for (QWidget* child : top.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->geometry() == QRect(5, 5, 293, 190))
+            panel = child;
+    if (!panel)
+        return;
+    for (QObject* object : panel->children()) {
+        if (auto* field = qobject_cast<QLineEdit*>(object)) {
+            QLineEdit** slot[] = {&charField, &decField, &hexField, &binField};
+            if (field->x() == 185 && field->y() % 30 == 10 && field->y() <= 100)
+                *slot[field->y() / 30] = field;
+        } else if (auto* bar = qobject_cast<QScrollBar*>(object)) {
+            scrollBar = bar;
+        } else if (auto* box = qobject_cast<QCheckBox*>(object)) {
+            const int bit = (261 - box->x()) / 15;
+            if (box->y() == 149 && 261 - 15 * bit == box->x() && bit >= 0 && bit < 8)
+                boxes[bit] = box;
+        } else if (auto* picture = qobject_cast<QAbstractButton*>(object)) {
+            // Each segment has two pictures on one rectangle: the unlit one
+            // is created first.
+            for (int bit = 0; bit < 8; ++bit)
+                if (picture->geometry() == segmentRects[bit])
+                    (unlit[bit] ? lit[bit] : unlit[bit]) = picture;
+        }
+    }
+}
+
+QPoint PanelView::segmentPoint(int bit) const
+{
+    const QSize size = pictureSizes[bit];
+    return panelCorner + segmentRects[bit].topLeft() + QPoint(size.width() / 2, size.height() / 2);
+}
+
+QPoint PanelView::besideSegment(int bit) const
+{
+    // The top left pixel of every picture is its white background.
+    return panelCorner + segmentRects[bit].topLeft() + QPoint(1, 1);
+}
+
+QPoint PanelView::boxPoint(int bit) const
+{
+    return panelCorner + boxes[bit]->geometry().topLeft() + QPoint(7, 10);
+}
+
+QPoint PanelView::fieldPoint(const QLineEdit* field) const
+{
+    return panelCorner + field->geometry().center();
+}
+
+QPoint PanelView::scrollPartPoint(int subControl) const
+{
+    QStyleOptionSlider option;
+    option.initFrom(scrollBar);
+    option.orientation = scrollBar->orientation();
+    option.minimum = scrollBar->minimum();
+    option.maximum = scrollBar->maximum();
+    option.sliderPosition = scrollBar->sliderPosition();
+    option.sliderValue = scrollBar->value();
+    option.singleStep = scrollBar->singleStep();
+    option.pageStep = scrollBar->pageStep();
+    const QRect part = scrollBar->style()->subControlRect(
+        QStyle::CC_ScrollBar, &option, static_cast<QStyle::SubControl>(subControl), scrollBar);
+    return panelCorner + scrollBar->geometry().topLeft() + part.center();
+}
+
+int PanelView::boxPattern() const
+{
+    int pattern = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        if (boxes[bit]->isChecked())
+            pattern |= 1 << bit;
+    return pattern;
+}
+
+} // namespace editor_tests

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/Label.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace ui {
+
+struct THILabel::Native {
+    QPointer<QLabel> label;
+};
+
+} // namespace ui
