@@ -165,6 +165,13 @@ Action ActionSource::keysFor(Target target)
     for (int i = 0; i < strokes; ++i) {
         if (target == Target::ScrollBar)
             action.strokes.push_back(scrollKeys[below(std::size(scrollKeys))]);
+        else if (target == Target::Focused && chance(50))
+            action.strokes.push_back(chance(60) ? Stroke{Qt::Key_Tab}
+                                     : chance(50) ? Stroke{Qt::Key_Tab, Qt::ShiftModifier}
+                                                  : Stroke{Qt::Key_Space});
+        else if (target == Target::Focused)
+            action.strokes.push_back(chance(30) ? scrollKeys[below(std::size(scrollKeys))]
+                                                : textKeys[below(std::size(textKeys))]);
         else if (target >= Target::AnodeBox)
             action.strokes.push_back(chance(85) ? Stroke{Qt::Key_Space} : Stroke{Qt::Key_A});
         else
@@ -239,7 +246,9 @@ Action ActionSource::next(const Session& session)
             if (other < 12)
                 target = Target::ScrollBar;
             else if (other < 20)
-                target = static_cast<Target>(static_cast<int>(Target::AnodeBox) + below(10));
+                target = chance(80) ? bitBox(below(8)) : chance(50) ? Target::AnodeBox : Target::StayOnTopBox;
+            else if (other < 32)
+                target = Target::Focused;
             return keysFor(target);
         }
         if (roll < 72)

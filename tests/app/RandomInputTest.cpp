@@ -91,6 +91,22 @@ TEST(RandomInput, ShrunkRunsOfFoundFaultsReplayCleanly)
     }
 }
 
+// One action can edit both memos, Tab moving the focus between them: the
+// later edit decides whether the code memo must hold a conversion.
+TEST(RandomInput, EditsOfBothMemosInOneActionAreJudgedInTheirOrder)
+{
+    const std::vector<Action> runs[] = {
+        {keys(Target::Focused, {{Qt::Key_Return}, {Qt::Key_Tab}, {Qt::Key_Space}})},
+        {keys(Target::Focused, {{Qt::Key_Space}, {Qt::Key_Tab}, {Qt::Key_5}})},
+        {keys(Target::CodeMemo, {{Qt::Key_5}, {Qt::Key_Tab, Qt::ShiftModifier}}),
+         keys(Target::Focused, {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_1}})},
+    };
+    for (const std::vector<Action>& run : runs) {
+        const std::optional<Failure> failure = replay(run);
+        EXPECT_FALSE(failure) << describe(run) << '\n' << (failure ? failure->details : "");
+    }
+}
+
 // The checks can fail: views changed behind the program's back are caught.
 TEST(RandomInput, TheChecksSeeAViewThatDisagrees)
 {

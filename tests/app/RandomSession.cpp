@@ -9,6 +9,7 @@
 #include "ui/qt/MainFormNative.h"
 #include "ui/qt/MemoNative.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -130,6 +131,8 @@ QWidget* Session::widget(Target target) const
         return scheme_.commonAnodeBox.native().box;
     case Target::StayOnTopBox:
         return scheme_.stayOnTopBox.native().box;
+    case Target::Focused:
+        return QApplication::focusWidget() ? QApplication::focusWidget() : window();
     default:
         return panel_.boxes[bitOf(target)];
     }
@@ -168,8 +171,20 @@ void Session::watch()
         if (position != bar->value())
             dragTo_ = position;
     });
-    QObject::connect(inputEdit(), &QPlainTextEdit::textChanged, inputEdit(), [this] { inputChanged_ = true; });
-    QObject::connect(codeEdit(), &QPlainTextEdit::textChanged, codeEdit(), [this] { codeChanged_ = true; });
+    // The memos' changes in the order they come. The program answers a
+    // change before these watchers hear of it: an edit of the input memo has
+    // been converted by then; the code memo changes inside a conversion, or
+    // by the user's own keys.
+    QObject::connect(inputEdit(), &QPlainTextEdit::textChanged, inputEdit(), [this] {
+        inputChanged_ = true;
+        model_.conversionRan();
+    });
+    QObject::connect(codeEdit(), &QPlainTextEdit::textChanged, codeEdit(), [this] {
+        codeChanged_ = true;
+        if (keysTo_ == codeEdit())
+            model_.handEdited = true;
+        model_.codeMemoChanged();
+    });
 }
 
 // The text a user's edit left in a field, before the program answers it.
@@ -309,23 +324,36 @@ void Session::perform(const Action& action)
         QTest::mouseRelease(top, Qt::LeftButton, Qt::NoModifier, action.point + QPoint(0, action.value));
         break;
     case Action::Kind::Keys:
-        target->setFocus();
+        if (action.target != Target::Focused)
+            target->setFocus();
         for (const Stroke& stroke : action.strokes) {
-            QTest::keyClick(target, stroke.key, stroke.modifiers);
+            // A key goes where the focus is when it comes: Tab moves it.
+            QWidget* to = widget(action.target);
+            typedInto_.insert(to);
+            keysTo_ = to;
+            QTest::keyClick(to, stroke.key, stroke.modifiers);
+            keysTo_ = nullptr;
+            keyReached(to, stroke);
             strokeDone();
         }
         break;
     case Action::Kind::Type:
         target->setFocus();
+        typedInto_.insert(target);
         for (const char32_t c : action.text.toUcs4()) {
+            keysTo_ = target;
             testing_support::typeText(target, QString::fromUcs4(&c, 1));
+            keysTo_ = nullptr;
             strokeDone();
         }
         break;
     case Action::Kind::Paste:
         QGuiApplication::clipboard()->setText(action.text);
         target->setFocus();
+        typedInto_.insert(target);
+        keysTo_ = target;
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        keysTo_ = nullptr;
         strokeDone();
         break;
     case Action::Kind::Slide:
@@ -366,28 +394,26 @@ void Session::strokeDone()
                                             + shown(fields[edited->first]->text())});
 }
 
-void Session::keysPressed(const Action& action)
+void Session::keyReached(const QWidget* to, const Stroke& stroke)
 {
-    if (action.kind != Action::Kind::Keys)
+    // The space bar clicks a check box.
+    if (stroke.key != Qt::Key_Space || stroke.modifiers != Qt::NoModifier)
         return;
-    for (const Stroke& stroke : action.strokes) {
-        if (stroke.key != Qt::Key_Space || stroke.modifiers != Qt::NoModifier)
-            continue;
-        // The space bar clicks a check box.
-        if (action.target == Target::AnodeBox) {
-            model_.anodeClicked();
-            ++coverage_.anodeClicks;
-        }
-        else if (action.target == Target::StayOnTopBox)
-            model_.stayOnTop = !model_.stayOnTop;
-        else if (isBitBox(action.target))
-            model_.editor.toggleBit(bitOf(action.target));
+    if (to == widget(Target::AnodeBox)) {
+        model_.anodeClicked();
+        ++coverage_.anodeClicks;
+    } else if (to == widget(Target::StayOnTopBox)) {
+        model_.stayOnTop = !model_.stayOnTop;
     }
+    for (int bit = 0; bit < 8; ++bit)
+        if (to == panel_.boxes[bit])
+            model_.editor.toggleBit(bit);
 }
 
 std::optional<Failure> Session::step(std::size_t index, const Action& action)
 {
     inputChanged_ = codeChanged_ = false;
+    typedInto_.clear();
     seen_.clear();
     const bool reconvertWasRunning = reconvertRunning();
     const bool startupWasRunning = startupRunning();
@@ -403,7 +429,6 @@ std::optional<Failure> Session::step(std::size_t index, const Action& action)
     // showing.
     if (action.kind == Action::Kind::DoubleClick)
         clickReached(under(window(), action.point, model_.editor.pattern()), action.point);
-    keysPressed(action);
     if (action.kind == Action::Kind::ReconvertTick && reconvertWasRunning) {
         model_.reconvertPending = false;
         model_.conversionRan();
@@ -412,24 +437,14 @@ std::optional<Failure> Session::step(std::size_t index, const Action& action)
         model_.startupTicked = true;
         model_.anodeReset();
     }
-    const bool aimedAtCodeMemo = action.target == Target::CodeMemo
-                                 && (action.kind == Action::Kind::Keys || action.kind == Action::Kind::Type
-                                     || action.kind == Action::Kind::Paste);
-    const bool aimedAtInputMemo = action.target == Target::InputMemo
-                                  && (action.kind == Action::Kind::Keys || action.kind == Action::Kind::Type
-                                      || action.kind == Action::Kind::Paste);
-    if (inputChanged_) {
-        if (!aimedAtInputMemo)
-            seen_.push_back({"input memo", "the input memo changed without the user"});
-        model_.conversionRan();
-    } else if (codeChanged_ && aimedAtCodeMemo) {
-        model_.handEdited = true;
-    } else if (codeChanged_ && action.kind != Action::Kind::ReconvertTick) {
+    const bool aimedAtCodeMemo = typedInto_.contains(codeEdit());
+    const bool aimedAtInputMemo = typedInto_.contains(inputEdit());
+    const bool tick = action.kind == Action::Kind::ReconvertTick && reconvertWasRunning;
+    if (inputChanged_ && !aimedAtInputMemo)
+        seen_.push_back({"input memo", "the input memo changed without the user"});
+    if (codeChanged_ && !aimedAtCodeMemo && !inputChanged_ && !tick)
         seen_.push_back({"code memo", "the code memo changed without an edit or a conversion"});
-    }
-    if (codeChanged_)
-        model_.codeMemoChanged();
-    coverage_.conversions += inputChanged_ || (action.kind == Action::Kind::ReconvertTick && reconvertWasRunning);
+    coverage_.conversions += inputChanged_ || tick;
     coverage_.handEdits += codeChanged_ && aimedAtCodeMemo;
     coverage_.patternChanges += model_.editor.pattern() != patternBefore
                                 || coverage_.anodeClicks != anodeClicksBefore;

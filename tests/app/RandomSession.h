@@ -9,6 +9,7 @@
 #include <QImage>
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ private:
     void perform(const Action& action);
     // After each key the program has answered: the caret of a field just edited.
     void strokeDone();
-    void keysPressed(const Action& action);
+    void keyReached(const QWidget* to, const Stroke& stroke);
     // The widget a press there reaches, with the segment pictures of that
     // pattern showing.
     Hit under(QWidget* parent, QPoint local, int pattern) const;
@@ -108,6 +109,8 @@ private:
     bool inputChanged_ = false;
     bool codeChanged_ = false;
     std::optional<int> dragTo_;
+    std::set<const QWidget*> typedInto_;
+    const QWidget* keysTo_ = nullptr; // while a key or a paste is on its way
     std::vector<Mismatch> seen_;
     Coverage coverage_;
 };

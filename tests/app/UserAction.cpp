@@ -88,7 +88,7 @@ const char* targetName(Target target)
 {
     static const char* const names[] = {
         "CharField", "DecField", "HexField", "BinField", "InputMemo", "CodeMemo", "ScrollBar", "AnodeBox",
-        "StayOnTopBox", "BitBox0", "BitBox1", "BitBox2", "BitBox3", "BitBox4", "BitBox5", "BitBox6", "BitBox7",
+        "StayOnTopBox", "Focused", "BitBox0", "BitBox1", "BitBox2", "BitBox3", "BitBox4", "BitBox5", "BitBox6", "BitBox7",
     };
     return names[static_cast<int>(target)];
 }

@@ -23,6 +23,7 @@ enum class Target {
     ScrollBar,
     AnodeBox,
     StayOnTopBox,
+    Focused, // keys only: whatever has the keyboard focus when each key comes
     BitBox0,
     BitBox1,
     BitBox2,
