@@ -5,9 +5,6 @@
 #include "RandomSession.h"
 #include "Shrink.h"
 
-#include "ui/qt/ImgBtnNative.h"
-
-#include <QPlainTextEdit>
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -63,7 +60,7 @@ TEST(RandomInput, EveryViewAgreesAfterEachOfThousandsOfActions)
     actions.resize(failure->step + 1);
     const std::vector<Action> shortest = shrink(actions, failure->kind, replay, std::chrono::seconds(120));
     const std::optional<Failure> again = replay(shortest);
-    ADD_FAILURE() << "seed " << seed << " (BRINDLEMAX_RANDOM_SEED), action " << failure->step << " of " << count
+    ADD_FAILURE() << "seed " << seed << " (BRINDLEMAX_RANDOM_SEED), action " << failure->step + 1 << " of " << count
                   << " failed:\n"
                   << failure->details << "shortest reproduction found, " << shortest.size()
                   << " actions:\n"
