@@ -323,6 +323,15 @@ std::size_t Converter::convert(std::string_view utf8, const Writer& write, const
     auto pieceAt = [&](const unsigned char* p, std::size_t size) {
         return std::string_view(reinterpret_cast<const char*>(p), size);
     };
+    // The UTF-8 character at p: its length (a malformed byte counts as one)
+    // and its Windows-1251 byte, or -1 when the code page has none.
+    auto characterAt = [&](const unsigned char* p) {
+        char32_t point = 0;
+        const std::size_t size = decodeUtf8At(p, end, point);
+        if (size == 0)
+            return std::pair<std::size_t, int>{1, -1};
+        return std::pair<std::size_t, int>{size, point < toCp1251.size() ? toCp1251[point] : -1};
+    };
 
     // The window turns every line-break token in its result into CR LF. No
     // token can appear when its first character always has a row of its own
@@ -373,13 +382,7 @@ std::size_t Converter::convert(std::string_view utf8, const Writer& write, const
                         }
                     }
                 }
-                char32_t point = 0;
-                std::size_t size = decodeUtf8At(p, end, point);
-                int byte = -1;
-                if (size == 0)
-                    size = 1;
-                else if (point < toCp1251.size())
-                    byte = toCp1251[point];
+                const auto [size, byte] = characterAt(p);
                 if (byte >= 0 && rowOf[byte] >= 0)
                     run.code(static_cast<std::size_t>(rowOf[byte]), pieceAt(p, size));
                 else
@@ -406,13 +409,7 @@ std::size_t Converter::convert(std::string_view utf8, const Writer& write, const
                 originSize.clear();
             };
             for (const unsigned char* p = begin; p < end;) {
-                char32_t point = 0;
-                std::size_t size = decodeUtf8At(p, end, point);
-                int byte = -1;
-                if (size == 0)
-                    size = 1;
-                else if (point < toCp1251.size())
-                    byte = toCp1251[point];
+                const auto [size, byte] = characterAt(p);
                 if (byte >= 0) {
                     cp1251 += static_cast<char>(byte);
                     origin.push_back(p);
