@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "support/Capture.h"
 
+#include <QLineEdit>
 #include <QWindow>
 
 namespace {
@@ -99,6 +100,35 @@ TEST_F(MainWindowSchemeTest, StayOnTopFollowsItsBox)
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(onTop());
     EXPECT_EQ(scheme.mainForm.native().window->geometry(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowSchemeTest, TabVisitsTheControlsInCreationOrderAndShiftTabGoesBack)
+{
+    scheme.start();
+    window()->activateWindow();
+    QApplication::setActiveWindow(window());
+    inputEdit()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), inputEdit());
+
+    std::vector<QWidget*> forward{inputEdit()};
+    for (int i = 0; i < 16; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward.push_back(QApplication::focusWidget());
+    }
+    // The window's own controls first, then the segment editor's fields.
+    EXPECT_EQ(forward[1], codeEdit());
+    EXPECT_EQ(forward[2], anodeBox());
+    EXPECT_EQ(forward[3], scheme.stayOnTopBox.native().box.data());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(forward[4])) << forward[4]->metaObject()->className();
+
+    for (int i = 16; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), forward[i - 1]) << "step back to " << i - 1;
+    }
 }
 
 } // namespace

@@ -39,6 +39,15 @@ TEST(TypingLimit, BindsTheUserOnlyAndCutsWhatDoesNotFit)
         // Repeated characters: the caret tells where the insertion was.
         {"11", "111", 1, 2, std::nullopt},
         {"11", "1111", 2, 3, TypedText{"111", 1}},
+        // A character beyond the first plane (two UTF-16 units) is never cut
+        // in half: it fits whole or stays out.
+        {"0", "\U0001F600\u01090", 3, 2, std::nullopt},
+        {"", "a\U0001F600", 3, 2, TypedText{"a", 1}},
+        {"", "\U0001F600a", 3, 2, TypedText{"\U0001F600", 2}},
+        {"\U0001F600", "\U0001F600\U0001F601", 4, 3, std::nullopt},
+        // Pasted over a selection, a pair that shares its first unit with
+        // the one it replaces goes whole too.
+        {"\U0001F600", "\U0001F601z", 3, 1, TypedText{"", 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(limitTyping(c.before, c.after, c.caret, c.limit), c.expected)

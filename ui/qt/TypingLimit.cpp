@@ -17,8 +17,14 @@ std::optional<TypedText> limitTyping(const QString& before, const QString& after
     const qsizetype headLimit = std::min<qsizetype>(caret, before.size() - tail);
     while (head < headLimit && before[head] == after[head])
         ++head;
+    // A character beyond the first plane is a pair of UTF-16 units: the cut
+    // keeps both or neither.
+    if (head > 0 && after[head - 1].isHighSurrogate())
+        --head;
     const qsizetype room = std::max<qsizetype>(0, limit - head - tail);
-    const QString inserted = after.mid(head, caret - head).left(room);
+    QString inserted = after.mid(head, caret - head).left(room);
+    if (!inserted.isEmpty() && inserted.back().isHighSurrogate())
+        inserted.chop(1);
     TypedText result{after.left(head) + inserted + after.right(tail), static_cast<int>(head + inserted.size())};
     if (result.text == before)
         return std::nullopt;
