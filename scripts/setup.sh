@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth xdotool wmctrl x11-utils openbox xclip imagemagick
+    xvfb xauth x11-xkb-utils xdotool wmctrl x11-utils openbox xclip imagemagick
     fonts-liberation fonts-dejavu-core desktop-file-utils
 )
 

@@ -3,8 +3,11 @@
 #include "ui/qt/Surface.h"
 #include "support/Capture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -37,6 +40,28 @@ protected:
     {
         QApplication::clipboard()->setText(text);
         key(Qt::Key_V, Qt::ControlModifier);
+    }
+    // Opens the field's context menu as a right click does and picks one of
+    // its standard actions by its shown name ("Paste", "Undo", ...). The menu pops
+    // up and acts after the menu event has returned; the events pending
+    // after that are delivered before this returns.
+    void menuAction(const char* name)
+    {
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, line()->mapToGlobal(at));
+        QApplication::sendEvent(line(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* action = nullptr;
+        for (QAction* candidate : menu->actions()) {
+            if (candidate->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == QLatin1String(name))
+                action = candidate;
+        }
+        ASSERT_NE(action, nullptr) << name;
+        ASSERT_TRUE(action->isEnabled()) << name;
+        menu->close();
+        action->trigger();
+        QCoreApplication::processEvents();
     }
 
     QWidget top;
@@ -91,6 +116,32 @@ TEST_F(EditField, PasteIsCutToTheLimit)
     paste("12345");
     EXPECT_EQ(line()->text(), "123");
     EXPECT_EQ(capture.log, (Log{{"change", 123}}));
+}
+
+TEST_F(EditField, ContextMenuEditsAreReportedLikeTypedOnes)
+{
+    build(ui::THIEdit::Mode::Text, 8);
+    type("ab");
+    menuAction("Select All");
+    menuAction("Cut");
+    menuAction("Paste");
+    menuAction("Undo");
+
+    EXPECT_EQ(capture.log, (Log{{"change", "a"}, {"change", "ab"}, {"change", ""}, {"change", "ab"}, {"change", ""}}));
+    EXPECT_EQ(line()->text(), "");
+}
+
+TEST_F(EditField, ContextMenuPasteInNumberModeIsReadAsAnEntry)
+{
+    build(ui::THIEdit::Mode::Number, 3);
+    QApplication::clipboard()->setText("12");
+    menuAction("Paste");
+    QApplication::clipboard()->setText("x");
+    menuAction("Paste");
+
+    // "12x" does not parse: the field goes back to the last accepted text.
+    EXPECT_EQ(capture.log, (Log{{"change", 12}}));
+    EXPECT_EQ(line()->text(), "12");
 }
 
 TEST_F(EditField, SetTextIsSilentKeepsTheCaretAndEndsAtNul)

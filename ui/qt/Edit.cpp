@@ -7,11 +7,11 @@
 #include "ui/qt/Text.h"
 #include "ui/qt/TypingLimit.h"
 
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QValidator>
 #include <functional>
 
@@ -57,7 +57,16 @@ public:
         : QLineEdit(parent), onUserChange_(std::move(onUserChange))
     {
         // textEdited comes for the user's edits only.
-        connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+        connect(this, &QLineEdit::textEdited, this, [this] {
+            if (handling_) {
+                edited_ = true;
+                return;
+            }
+            // An edit from outside the handlers below, such as an action of
+            // the context menu, which pops up and acts after the menu event
+            // has returned.
+            QMetaObject::invokeMethod(this, [this] { onUserChange_(); }, Qt::QueuedConnection);
+        });
     }
 
 protected:
@@ -72,23 +81,22 @@ protected:
     {
         reportAfter([&] { QLineEdit::mouseReleaseEvent(event); });
     }
-    // Cut, paste, delete and undo from the menu.
-    void contextMenuEvent(QContextMenuEvent* event) override
-    {
-        reportAfter([&] { QLineEdit::contextMenuEvent(event); });
-    }
 
 private:
     template <class Handle>
     void reportAfter(Handle handle)
     {
         edited_ = false;
-        handle();
+        {
+            QScopedValueRollback inside(handling_, true);
+            handle();
+        }
         if (std::exchange(edited_, false))
             onUserChange_();
     }
 
     std::function<void()> onUserChange_;
+    bool handling_ = false;
     bool edited_ = false;
 };
 
