@@ -3,12 +3,9 @@
 # memo follows each switch once the reconvert has run, the cells show the
 # same digits in both modes, and the large digit keeps its segments while
 # its fields show the inverted code.
-program=$1
-out_dir=$2
 source "$(dirname "$0")/display.sh"
 source "$(dirname "$0")/window.sh"
-e2e_start_display
-e2e_start_program "$program" "$out_dir"
+e2e_begin "$@"
 
 e2e_expect_cathode_fields() {
     e2e_expect_text "Dec in common cathode" "${e2e_dec_field[@]}" 7

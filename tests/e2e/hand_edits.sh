@@ -5,12 +5,9 @@
 # codes typed into the code memo (lower-case hex too) light the cells at
 # once; a number pasted into a field, by key or from its context menu,
 # lights the large digit.
-program=$1
-out_dir=$2
 source "$(dirname "$0")/display.sh"
 source "$(dirname "$0")/window.sh"
-e2e_start_display
-e2e_start_program "$program" "$out_dir"
+e2e_begin "$@"
 
 e2e_put_on_clipboard() {
     printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1

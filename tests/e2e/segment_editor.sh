@@ -4,12 +4,9 @@
 # changes nothing; numbers typed into the Dec and Hex fields light the
 # segments; with common anode the fields show the inverted code and an
 # entry there is inverted back; the scroll bar steps the code.
-program=$1
-out_dir=$2
 source "$(dirname "$0")/display.sh"
 source "$(dirname "$0")/window.sh"
-e2e_start_display
-e2e_start_program "$program" "$out_dir"
+e2e_begin "$@"
 
 # Expects the large digit to show a lit pattern and the Dec field a code;
 # the Hex and Bin fields too when given.

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # The window starts above all others; unchecking "Поверх всех окон" makes it
 # an ordinary window and checking it again restores that, without moving it.
-program=$1
-out_dir=$2
 source "$(dirname "$0")/display.sh"
 source "$(dirname "$0")/window.sh"
-e2e_start_display
-e2e_start_program "$program" "$out_dir"
+e2e_begin "$@"
 
 above() {
     xprop -id "$e2e_window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE

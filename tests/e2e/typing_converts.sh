@@ -2,12 +2,9 @@
 # A user types text, Cyrillic included, into the input memo: the code memo
 # holds one code per character, the sixteen cells show the first codes and
 # stay dark beyond them. Erasing characters darkens their cells again.
-program=$1
-out_dir=$2
 source "$(dirname "$0")/display.sh"
 source "$(dirname "$0")/window.sh"
-e2e_start_display
-e2e_start_program "$program" "$out_dir"
+e2e_begin "$@"
 
 e2e_expect_pixels "the strip before any conversion" $(e2e_strip_pixels)
 

@@ -27,6 +27,13 @@ e2e_cell_segment_points=(18,6 29,17 29,40 18,51 7,40 7,17 18,28 33,53)
 # Starts the program and waits until its window shows the large digit's
 # starting pattern; sets e2e_window and e2e_program_pid. Failure pictures
 # go to the directory given as the second argument.
+# The usual start of a test given PROGRAM and OUT_DIR: a private display,
+# then the program's window on it.
+e2e_begin() {
+    e2e_start_display
+    e2e_start_program "$1" "$2"
+}
+
 e2e_start_program() {
     local program=$1
     e2e_out_dir=$2
