@@ -5,16 +5,22 @@
 #include "ui/qt/Surface.h"
 #include "ui/qt/Text.h"
 
+#include "runtime/Cp1251.h"
+
 #include <QScopedValueRollback>
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace ui {
 
 namespace {
 
+// A scan, not a round trip: it runs on every keystroke. A surrogate is never
+// in the code page, so a character beyond the first plane fails too.
 bool allWithinCp1251(const QString& text)
 {
-    return qt::withinCp1251(text) == text;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return rt::hasCp1251(c.unicode()); });
 }
 
 } // namespace
