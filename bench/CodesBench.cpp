@@ -4,6 +4,7 @@
 #include "cli/CodeTable.h"
 #include "cli/CodesConverter.h"
 #include "runtime/Cp1251.h"
+#include "runtime/Utf8.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,9 @@
 #include "cli/CodeTable.h"
 
-#include "cli/Utf8.h"
+#include "runtime/Utf8.h"
 #include "convert/Resources.h"
 #include "convert/StrList.h"
+#include "runtime/CodeText.h"
 #include "runtime/Cp1251.h"
 
 #include <cstdio>
@@ -13,17 +14,6 @@
 namespace codes {
 
 namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // The table text as a string list hands it out: each line followed by
 // CR LF, as the window's lists do.
@@ -45,7 +35,7 @@ std::string fromUtf8Strictly(const std::string& bytes, const std::string& path)
     int line = 1;
     while (p < end) {
         char32_t point = 0;
-        const std::size_t length = decodeUtf8At(p, end, point);
+        const std::size_t length = rt::decodeUtf8At(p, end, point);
         if (length == 0)
             throw TableError("table " + path + " line " + std::to_string(line) + ": not UTF-8 (try --table-cp1251)");
         if (!rt::hasCp1251(point)) {
@@ -81,13 +71,7 @@ std::string shown(const std::string& cp1251) { return rt::utf8FromCp1251(cp1251)
 
 std::optional<std::uint8_t> CodeTable::codeOf(const std::string& codeText)
 {
-    if (codeText.size() != 4 || codeText[0] != '$' || codeText[3] != ',')
-        return std::nullopt;
-    const int high = hexDigit(codeText[1]);
-    const int low = hexDigit(codeText[2]);
-    if (high < 0 || low < 0)
-        return std::nullopt;
-    return static_cast<std::uint8_t>(high * 16 + low);
+    return rt::readCodeText(codeText);
 }
 
 CodeTable builtInTable(bool anode)

@@ -1,6 +1,6 @@
 #include "cli/CodesConverter.h"
 
-#include "cli/Utf8.h"
+#include "runtime/Utf8.h"
 #include "convert/RowMatching.h"
 #include "runtime/Cp1251.h"
 
@@ -270,7 +270,7 @@ private:
         char32_t point = 0;
         const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
         char what[64];
-        if (decodeUtf8At(p, p + utf8.size(), point) == 0)
+        if (rt::decodeUtf8At(p, p + utf8.size(), point) == 0)
             std::snprintf(what, sizeof what, "byte 0x%02X", static_cast<unsigned>(*p));
         else if (point < 0x20 || point == 0x7F || (point >= 0x80 && point < 0xA0))
             std::snprintf(what, sizeof what, "U+%04X", static_cast<unsigned>(point));
@@ -327,7 +327,7 @@ std::size_t Converter::convert(std::string_view utf8, const Writer& write, const
     // and its Windows-1251 byte, or -1 when the code page has none.
     auto characterAt = [&](const unsigned char* p) {
         char32_t point = 0;
-        const std::size_t size = decodeUtf8At(p, end, point);
+        const std::size_t size = rt::decodeUtf8At(p, end, point);
         if (size == 0)
             return std::pair<std::size_t, int>{1, -1};
         return std::pair<std::size_t, int>{size, point < toCp1251.size() ? toCp1251[point] : -1};

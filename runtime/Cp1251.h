@@ -22,9 +22,4 @@ bool hasCp1251(char32_t character);
 std::string cp1251FromUtf8(std::string_view utf8);
 std::string utf8FromCp1251(std::string_view cp1251);
 
-// Splits UTF-8 into code points; a malformed byte yields U+FFFD.
-std::u32string decodeUtf8(std::string_view utf8);
-// Writes well-formed UTF-8: a surrogate or a value past U+10FFFF becomes U+FFFD.
-std::string encodeUtf8(std::u32string_view text);
-
 } // namespace rt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/CodeText.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,17 +31,6 @@ inline char lowered(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-inline int digitValue(char c, unsigned base)
-{
-    c = lowered(c);
-    int value = -1;
-    if (c >= '0' && c <= '9')
-        value = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        value = c - 'a' + 10;
-    return value >= 0 && static_cast<unsigned>(value) < base ? value : -1;
-}
-
 // Every character a digit of the base, and at least one.
 inline bool readDigits(std::string_view digits, unsigned base, std::uint32_t& value)
 {
@@ -47,7 +38,7 @@ inline bool readDigits(std::string_view digits, unsigned base, std::uint32_t& va
         return false;
     value = 0;
     for (char c : digits) {
-        const int digit = digitValue(c, base);
+        const int digit = rt::digitValue(c, base);
         if (digit < 0)
             return false;
         value = value * base + static_cast<unsigned>(digit);

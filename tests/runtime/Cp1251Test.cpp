@@ -1,4 +1,5 @@
 #include "runtime/Cp1251.h"
+#include "runtime/Utf8.h"
 
 #include <gtest/gtest.h>
 

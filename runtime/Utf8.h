@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
-namespace codes {
+namespace rt {
 
 // The length of the well-formed UTF-8 sequence at p (1 to 4) and its code
 // point, or 0 when the bytes there are not one (overlong forms, surrogates
@@ -44,4 +46,9 @@ inline std::size_t decodeUtf8At(const unsigned char* p, const unsigned char* end
     return length;
 }
 
-} // namespace codes
+// Splits UTF-8 into code points; a malformed byte yields U+FFFD.
+std::u32string decodeUtf8(std::string_view utf8);
+// Writes well-formed UTF-8: a surrogate or a value past U+10FFFF becomes U+FFFD.
+std::string encodeUtf8(std::u32string_view text);
+
+} // namespace rt
