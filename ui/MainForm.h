@@ -20,6 +20,17 @@ public:
         std::string icon; // resource name
     };
 
+    // The design sizes are outer sizes of a window with a fixed single border
+    // and a title bar; the client area is what remains inside those, the same
+    // on every toolkit whatever its own frame measures.
+    static constexpr int designBorder = 3;
+    static constexpr int designTitleHeight = 22;
+    static constexpr int clientWidthOf(const Rect& outer) { return outer.width - 2 * designBorder; }
+    static constexpr int clientHeightOf(const Rect& outer)
+    {
+        return outer.height - 2 * designBorder - designTitleHeight;
+    }
+
     explicit THIMainForm(const Settings& settings);
     ~THIMainForm() override;
 

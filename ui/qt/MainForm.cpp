@@ -14,11 +14,6 @@ namespace ui {
 
 namespace {
 
-// The design sizes are outer sizes of a window with a fixed single border
-// and a title bar; the client area is what remains inside those.
-constexpr int borderWidth = 3;
-constexpr int titleHeight = 22;
-
 // An icon resource is a 32-bit BMP with alpha per size.
 QIcon iconResource(const std::string& name)
 {
@@ -40,8 +35,8 @@ void THIMainForm::Native::fitTo(int extraHeight)
 void THIMainForm::Native::centre()
 {
     const QRect screen = window->screen()->geometry();
-    const int outerWidth = window->width() + 2 * borderWidth;
-    const int outerHeight = window->height() + 2 * borderWidth + titleHeight;
+    const int outerWidth = window->width() + 2 * THIMainForm::designBorder;
+    const int outerHeight = window->height() + 2 * THIMainForm::designBorder + THIMainForm::designTitleHeight;
     window->move(screen.left() + (screen.width() - outerWidth) / 2,
                  screen.top() + (screen.height() - outerHeight) / 2);
 }
@@ -59,8 +54,7 @@ THIMainForm::THIMainForm(const Settings& settings) : native_(std::make_unique<Na
         window->setWindowIcon(iconResource(settings.icon));
 
     native_->client = new QWidget(window);
-    native_->client->setGeometry(0, 0, settings.outer.width - 2 * borderWidth,
-                                 settings.outer.height - 2 * borderWidth - titleHeight);
+    native_->client->setGeometry(0, 0, clientWidthOf(settings.outer), clientHeightOf(settings.outer));
     native_->surface = std::make_unique<Surface>(native_->client);
     native_->fitTo(0);
     window->winId(); // creates the native window, still hidden

@@ -1,0 +1,160 @@
+#include "ui/Memo.h"
+
+#include "ui/win32/MemoNative.h"
+#include "ui/win32/Style.h"
+#include "ui/win32/Surface.h"
+#include "ui/win32/Text.h"
+
+namespace ui {
+
+namespace {
+
+std::unique_ptr<THIMemo::Native> makeMemo(Surface& parent, const THIMemo::Settings& settings)
+{
+    // Lines wrap at the right edge (no ES_AUTOHSCROLL) and there are no
+    // scroll bars. ES_AUTOVSCROLL all the same: without it the control
+    // refuses any text, typed or the program's, beyond the lines it shows,
+    // and a long conversion would be lost.
+    HWND edit = win32::createControl(parent.window(), WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                     WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_NOHIDESEL,
+                                     settings.rect, settings.font);
+    SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+    return std::make_unique<THIMemo::Native>(edit, settings.colour);
+}
+
+// The control's text with CR LF (or a lone CR) as "\n".
+std::u16string plainOf(const std::wstring& raw)
+{
+    std::u16string plain;
+    plain.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == L'\r') {
+            if (i + 1 < raw.size() && raw[i + 1] == L'\n')
+                ++i;
+            plain += u'\n';
+        } else {
+            plain += static_cast<char16_t>(raw[i]);
+        }
+    }
+    return plain;
+}
+
+std::wstring rawOf(std::u16string_view plain)
+{
+    std::wstring raw;
+    raw.reserve(plain.size() + plain.size() / 16);
+    for (char16_t c : plain) {
+        if (c == u'\n')
+            raw += L"\r\n";
+        else
+            raw += static_cast<wchar_t>(c);
+    }
+    return raw;
+}
+
+// A place in the control's text as a place in the plain one, and back.
+int plainPlace(const std::wstring& raw, int place)
+{
+    int plain = 0;
+    for (int i = 0; i < place && i < static_cast<int>(raw.size()); ++i)
+        if (!(raw[static_cast<std::size_t>(i)] == L'\n' && i > 0 && raw[static_cast<std::size_t>(i) - 1] == L'\r'))
+            ++plain;
+    return plain;
+}
+
+int rawPlace(const std::wstring& raw, int place)
+{
+    int i = 0;
+    for (int plain = 0; plain < place && i < static_cast<int>(raw.size()); ++plain) {
+        if (raw[static_cast<std::size_t>(i)] == L'\r' && i + 1 < static_cast<int>(raw.size())
+            && raw[static_cast<std::size_t>(i) + 1] == L'\n')
+            ++i;
+        ++i;
+    }
+    return i;
+}
+
+} // namespace
+
+THIMemo::Native::~Native()
+{
+    win32::detachHandler(edit);
+    if (IsWindow(edit))
+        DestroyWindow(edit);
+}
+
+std::u16string THIMemo::Native::text() const
+{
+    return plainOf(win32::windowText(edit));
+}
+
+void THIMemo::Native::setText(const std::u16string& text)
+{
+    const bool outer = std::exchange(programEdit_, true);
+    SetWindowTextW(edit, rawOf(text).c_str());
+    programEdit_ = outer;
+}
+
+void THIMemo::Native::append(const std::u16string& text)
+{
+    const bool outer = std::exchange(programEdit_, true);
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const int length = GetWindowTextLengthW(edit);
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
+    const std::wstring added = rawOf(text);
+    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
+    SendMessageW(edit, EM_SETSEL, start, end);
+    programEdit_ = outer;
+}
+
+int THIMemo::Native::caret() const
+{
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return plainPlace(win32::windowText(edit), static_cast<int>(end));
+}
+
+void THIMemo::Native::setCaret(int caret)
+{
+    const int place = rawPlace(win32::windowText(edit), caret);
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(place), static_cast<LPARAM>(place));
+}
+
+void THIMemo::Native::command(WORD code)
+{
+    if (code != EN_CHANGE || programEdit_ || !owner || reportPending_)
+        return;
+    reportPending_ = true;
+    win32::postDeferred(edit);
+}
+
+void THIMemo::Native::deferred()
+{
+    reportPending_ = false;
+    if (owner)
+        owner->userEdited();
+}
+
+HBRUSH THIMemo::Native::colour(HDC dc)
+{
+    SetBkColor(dc, win32::colourOf(colour_));
+    SetTextColor(dc, RGB(0, 0, 0));
+    return win32::brushOf(colour_);
+}
+
+THIMemo::THIMemo(Surface& parent, const Settings& settings) : THIMemo(makeMemo(parent, settings), settings)
+{
+    Native& memo = native();
+    memo.owner = this;
+    win32::attachHandler(memo.edit, &memo);
+    win32::setUpEdit(memo.edit);
+    ShowWindow(memo.edit, SW_SHOWNA);
+}
+
+THIMemo::Native& THIMemo::native() const
+{
+    return static_cast<Native&>(*control_);
+}
+
+} // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/ScrollBar.h"
+#include "ui/win32/Windows.h"
+
+namespace ui {
+
+struct THIScrollBar::Native final : ScrollBarControl, win32::ControlHandler {
+    Native(HWND bar, Colour colour) : bar(bar), colour_(colour) {}
+    ~Native() override;
+
+    int position() const override;
+    // A scroll bar control reports only what the user does to it.
+    void setPosition(int position) override;
+
+    void scroll(WORD request, int thumb) override;
+    HBRUSH colour(HDC dc) override;
+
+    HWND bar;
+    THIScrollBar* owner = nullptr; // told of scrolling once set
+
+private:
+    Colour colour_;
+};
+
+} // namespace ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/Control.h"
+#include "ui/win32/Windows.h"
+
+namespace ui::win32 {
+
+// The font as the scheme names it, made once and shared by every control
+// that asks for the same one; they live until the process ends.
+HFONT fontOf(const Font& font);
+// The system's brush or colour for a scheme colour; never to be deleted.
+HBRUSH brushOf(Colour colour);
+COLORREF colourOf(Colour colour);
+
+// Creates a child control on parent at rect, with the font set; ends the
+// program through fail() when the system refuses.
+HWND createControl(HWND parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
+                   const Rect& rect, const Font& font);
+
+} // namespace ui::win32

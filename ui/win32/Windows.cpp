@@ -1,0 +1,142 @@
+#include "ui/win32/Windows.h"
+
+#include <commctrl.h>
+
+namespace ui::win32 {
+
+namespace {
+
+constexpr const wchar_t* handlerProperty = L"Brindlemax.ControlHandler";
+constexpr UINT deferredMessage = WM_APP + 1;
+
+ControlHandler* handlerOf(LPARAM control)
+{
+    if (!control)
+        return nullptr;
+    return static_cast<ControlHandler*>(GetPropW(reinterpret_cast<HWND>(control), handlerProperty));
+}
+
+LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    const bool control = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
+    switch (message) {
+    case WM_KEYDOWN:
+        if (wParam == 'A' && control) {
+            SendMessageW(edit, EM_SETSEL, 0, -1);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == 0x01) // the character Ctrl+A makes
+            return 0;
+        break;
+    case WM_GETDLGCODE: {
+        LRESULT code = DefSubclassProc(edit, message, wParam, lParam);
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && key->wParam == VK_TAB && (key->message == WM_KEYDOWN || key->message == WM_CHAR))
+            code &= ~(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+        return code;
+    }
+    case deferredMessage:
+        if (ControlHandler* handler = handlerOf(reinterpret_cast<LPARAM>(edit)))
+            handler->deferred();
+        return 0;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(edit, editProcedure, 0);
+        break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+} // namespace
+
+void attachHandler(HWND control, ControlHandler* handler)
+{
+    SetPropW(control, handlerProperty, handler);
+}
+
+void detachHandler(HWND control)
+{
+    if (IsWindow(control))
+        RemovePropW(control, handlerProperty);
+}
+
+HINSTANCE instance()
+{
+    return GetModuleHandleW(nullptr);
+}
+
+LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (ControlHandler* handler = handlerOf(lParam)) {
+            handler->command(HIWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        if (ControlHandler* handler = handlerOf(lParam)) {
+            handler->scroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+            return 0;
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSCROLLBAR:
+        if (ControlHandler* handler = handlerOf(lParam))
+            if (HBRUSH brush = handler->colour(reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(brush);
+        break;
+    case WM_ERASEBKGND:
+        if (auto brush = reinterpret_cast<HBRUSH>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+            RECT area;
+            GetClientRect(window, &area);
+            FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
+            return 1;
+        }
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+const wchar_t* surfaceClass()
+{
+    static const wchar_t* const name = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = surfaceProcedure;
+        windowClass.hInstance = instance();
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = L"BrindlemaxSurface";
+        if (!RegisterClassExW(&windowClass))
+            fail(L"The window class \"BrindlemaxSurface\" could not be registered.");
+        return L"BrindlemaxSurface";
+    }();
+    return name;
+}
+
+void setSurfaceBrush(HWND surface, HBRUSH brush)
+{
+    SetWindowLongPtrW(surface, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(brush));
+}
+
+void fail(const std::wstring& what)
+{
+    MessageBoxW(nullptr, what.c_str(), L"Brindlemax", MB_OK | MB_ICONERROR);
+    ExitProcess(1);
+}
+
+void setUpEdit(HWND edit)
+{
+    SetWindowSubclass(edit, editProcedure, 0, 0);
+}
+
+void postDeferred(HWND control)
+{
+    PostMessageW(control, deferredMessage, 0, 0);
+}
+
+} // namespace ui::win32
