@@ -11,6 +11,9 @@ e2e_timeout=${E2E_TIMEOUT:-30}
 
 e2e_pids=()
 e2e_cleanup() {
+    # A Windows program's Wine server and its helpers outlive the program for
+    # a while, bound to this display: they go first.
+    [ -z "${WINEPREFIX:-}" ] || wineserver -k >/dev/null 2>&1 || true
     for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
 }

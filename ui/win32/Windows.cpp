@@ -1,5 +1,7 @@
 #include "ui/win32/Windows.h"
 
+#include "ui/win32/Text.h"
+
 #include <commctrl.h>
 
 namespace ui::win32 {
@@ -125,6 +127,12 @@ void setSurfaceBrush(HWND surface, HBRUSH brush)
 
 void fail(const std::wstring& what)
 {
+    // Also to the standard error, where the program was started from a console.
+    if (HANDLE error = GetStdHandle(STD_ERROR_HANDLE); error && error != INVALID_HANDLE_VALUE) {
+        const std::string line = toUtf8(what) + "\n";
+        DWORD written = 0;
+        WriteFile(error, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    }
     MessageBoxW(nullptr, what.c_str(), L"Brindlemax", MB_OK | MB_ICONERROR);
     ExitProcess(1);
 }

@@ -53,7 +53,8 @@ LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 void setSurfaceBrush(HWND surface, HBRUSH brush);
 
 // A window or a resource the program cannot do without is missing: says
-// which in a message box, then ends the process with exit status 1.
+// which in a message box (and on the standard error, if there is one), then
+// ends the process with exit status 1.
 [[noreturn]] void fail(const std::wstring& what);
 
 // Sets up an EDIT control as every field and memo of the program has it:

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Start-up of brindlemax.exe under Wine against a minimal Win32 window built
+# the same way, in one run on one private X server with a window manager:
+# time from exec to the first painted window, and peak memory, as medians of
+# RUNS alternating runs, with their ratios. One Wine server is kept running
+# for the whole run, so neither side pays for starting it.
+# Usage: bench/startup/startup_wine.sh [LINUX_BUILD_DIR] [WINDOWS_BUILD_DIR] [RUNS]
+# (the probe comes from the Linux build, the two programs from the Windows one)
+linux_build=$(realpath "${1:-build}")
+windows_build=$(realpath "${2:-build-windows}")
+runs=${3:-15}
+source "$(dirname "$0")/../../tests/e2e/display.sh"
+e2e_start_display
+
+export WINEPREFIX=$windows_build/bench-wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
+wineserver -p
+wine=$(command -v wine)
+
+probe=$linux_build/bench/startup_probe
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+results=$(mktemp -d)
+trap 'wineserver -k; rm -rf "$results"; e2e_cleanup' EXIT
+# One start of each first, unmeasured: Wine maps its own libraries then.
+"$probe" "Brindlemax" "$wine" "$windows_build/brindlemax.exe" >/dev/null
+"$probe" "Minimal Win32 window" "$wine" "$windows_build/bench/minimal_window_win32.exe" >/dev/null
+for _ in $(seq "$runs"); do
+    "$probe" "Brindlemax" "$wine" "$windows_build/brindlemax.exe" >>"$results/app"
+    "$probe" "Minimal Win32 window" "$wine" "$windows_build/bench/minimal_window_win32.exe" >>"$results/minimal"
+done
+median_of() { cut -d' ' -f"$2" "$results/$1" | median; }
+app_ms=$(median_of app 1); app_kb=$(median_of app 2)
+min_ms=$(median_of minimal 1); min_kb=$(median_of minimal 2)
+echo "runs: $runs each (medians), under $(wine --version 2>/dev/null)"
+echo "brindlemax.exe:        first paint ${app_ms} ms, peak RSS ${app_kb} KiB"
+echo "minimal Win32 window:  first paint ${min_ms} ms, peak RSS ${min_kb} KiB"
+awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" 'BEGIN {
+    printf "ratios to the minimal window: start-up %.2f (target <= 1.3), peak memory %.2f (target <= 1.3)\n", a / m, ak / mk
+}'
