@@ -2,8 +2,9 @@
 //
 // Starts PROGRAM, waits until a viewable window whose title contains TITLE
 // shows a painted (non-black) pixel at its centre, then ends the program and
-// prints, on one line, the milliseconds from exec to that first paint and the
-// program's peak resident memory in KiB. Needs DISPLAY (an X server whose
+// prints, on one line, the milliseconds from exec to that first paint, the
+// program's peak resident memory in KiB, and the processor time it used up
+// to its end in milliseconds (less swayed than the first by a busy machine). Needs DISPLAY (an X server whose
 // root is black, as Xvfb's is).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -109,6 +110,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "startup_probe: no painted window titled '%s'\n", title.c_str());
         return 1;
     }
-    std::printf("%.1f %ld\n", firstPaintMs, usage.ru_maxrss);
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+                         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    std::printf("%.1f %ld %.1f\n", firstPaintMs, usage.ru_maxrss, cpuMs);
     return 0;
 }

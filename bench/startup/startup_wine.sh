@@ -22,6 +22,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2
 
 results=$(mktemp -d)
 trap 'wineserver -k; rm -rf "$results"; e2e_cleanup' EXIT
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 # One start of each first, unmeasured: Wine maps its own libraries then.
 "$probe" "Brindlemax" "$wine" "$windows_build/brindlemax.exe" >/dev/null
 "$probe" "Minimal Win32 window" "$wine" "$windows_build/bench/minimal_window_win32.exe" >/dev/null
@@ -30,11 +31,13 @@ for _ in $(seq "$runs"); do
     "$probe" "Minimal Win32 window" "$wine" "$windows_build/bench/minimal_window_win32.exe" >>"$results/minimal"
 done
 median_of() { cut -d' ' -f"$2" "$results/$1" | median; }
-app_ms=$(median_of app 1); app_kb=$(median_of app 2)
-min_ms=$(median_of minimal 1); min_kb=$(median_of minimal 2)
+app_ms=$(median_of app 1); app_kb=$(median_of app 2); app_cpu=$(median_of app 3)
+min_ms=$(median_of minimal 1); min_kb=$(median_of minimal 2); min_cpu=$(median_of minimal 3)
 echo "runs: $runs each (medians), under $(wine --version 2>/dev/null)"
-echo "brindlemax.exe:        first paint ${app_ms} ms, peak RSS ${app_kb} KiB"
-echo "minimal Win32 window:  first paint ${min_ms} ms, peak RSS ${min_kb} KiB"
-awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" 'BEGIN {
+echo "load average before and after: $load_before / $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "brindlemax.exe:        first paint ${app_ms} ms, peak RSS ${app_kb} KiB, processor ${app_cpu} ms"
+echo "minimal Win32 window:  first paint ${min_ms} ms, peak RSS ${min_kb} KiB, processor ${min_cpu} ms"
+awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" -v ac="$app_cpu" -v mc="$min_cpu" 'BEGIN {
     printf "ratios to the minimal window: start-up %.2f (target <= 1.3), peak memory %.2f (target <= 1.3)\n", a / m, ak / mk
+    printf "processor time of the program process (Wine server not counted): ratio %.2f\n", ac / mc
 }'

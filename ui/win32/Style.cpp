@@ -18,10 +18,12 @@ HFONT fontOf(const Font& font)
     const int height = -MulDiv(font.points, GetDeviceCaps(screen, LOGPIXELSY), 72);
     ReleaseDC(nullptr, screen);
     // A family the system lacks gives its nearest match, as the font mapper
-    // chooses it.
+    // chooses it; the memos' family is a fixed-pitch one, and its stand-in
+    // should be too.
+    const BYTE pitch = font.family == "Consolas" ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE;
     HFONT handle = CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                font.cyrillic ? RUSSIAN_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitch,
                                fromUtf8(font.family).c_str());
     if (!handle)
         handle = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
