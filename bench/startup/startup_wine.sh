@@ -14,6 +14,9 @@ e2e_start_display
 
 export WINEPREFIX=$windows_build/bench-wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 [ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
+# A server left from an earlier run would keep its own display.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w
 wineserver -p
 wine=$(command -v wine)
 
