@@ -32,9 +32,12 @@ int main(int argc, char** argv)
         std::fputs("brindlemax: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
         return 1;
     }
+    // The toolkit takes its own options (-reverse, -style ...) out of the
+    // command line, so the switch is judged before it sees them.
+    const bool infoBox = asksForInfoBox(argc, argv);
     QApplication application(argc, argv);
-    if (asksForInfoBox(argc, argv)) {
-        ui::showInfoBox("HiAsm Info", "Сделано в HiAsm.");
+    if (infoBox) {
+        ui::showInfoBox(infoBoxTitle, infoBoxText);
         return 0;
     }
     rt::Runtime runtime{.delivery = {}, .clocks = ui::windowTimers()};
