@@ -29,15 +29,19 @@ e2e_wait_exit "$pid"
 [ "$e2e_status" = 0 ] || { echo "/ih ended with $e2e_status" >&2; exit 1; }
 
 # The switch is judged on the command line as given: a toolkit option first
-# starts the program normally, the toolkit still taking its option.
-for options in "-reverse" "-style fusion"; do
+# starts the program normally, and the toolkit still takes its option
+# (-qwindowtitle names the first window).
+main_title="Brindlemax и конвертер текста в коды для LED индикатора"
+for options in "-reverse" "-qwindowtitle Probe"; do
+    title=$main_title
+    [ "$options" = "-qwindowtitle Probe" ] && title=Probe
     # shellcheck disable=SC2086
     "$program" $options /ih &
     pid=$!
-    window=$(e2e_wait_window "Brindlemax и конвертер текста в коды для LED индикатора") \
-        || { echo "'$options /ih' did not open the main window" >&2; exit 1; }
-    if xdotool search --onlyvisible --name "HiAsm Info" >/dev/null 2>&1; then
-        echo "'$options /ih' showed the information box" >&2
+    window=$(e2e_wait_window "^$title\$") || { echo "'$options /ih' did not open a window titled $title" >&2; exit 1; }
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ "$WIDTH" != 954 ] || xdotool search --onlyvisible --name "HiAsm Info" >/dev/null 2>&1; then
+        echo "'$options /ih' did not open the main window (${WIDTH} wide)" >&2
         exit 1
     fi
     wmctrl -i -c "$window"
