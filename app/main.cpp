@@ -7,19 +7,28 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
-// Without a display the toolkit aborts; say so plainly instead.
-bool displayAvailable()
+// Without a display the toolkit aborts; say so plainly instead. A platform
+// named on the command line (-platform offscreen) may need none.
+bool displayAvailable(int argc, char** argv)
 {
 #if defined(__linux__)
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform")
+            return true;
+    }
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 #else
+    (void)argc;
+    (void)argv;
     return true;
 #endif
 }
@@ -28,7 +37,7 @@ bool displayAvailable()
 
 int main(int argc, char** argv)
 {
-    if (!displayAvailable()) {
+    if (!displayAvailable(argc, argv)) {
         std::fputs("brindlemax: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
         return 1;
     }
