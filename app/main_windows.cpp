@@ -21,7 +21,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     if (asksForInfoBox(static_cast<int>(argv.size()), argv.data())) {
-        ui::showInfoBox("HiAsm Info", "Сделано в HiAsm.");
+        ui::showInfoBox(infoBoxTitle, infoBoxText);
         return 0;
     }
     rt::Runtime runtime{.delivery = {}, .clocks = ui::windowTimers()};

@@ -47,6 +47,11 @@ std::vector<std::string> commandLineArguments(int argc, char** argv)
     return arguments;
 }
 
+std::filesystem::path pathOfArgument(const std::string& name)
+{
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 #else
 
 void useBinaryStandardStreams() {}
@@ -54,6 +59,11 @@ void useBinaryStandardStreams() {}
 std::vector<std::string> commandLineArguments(int argc, char** argv)
 {
     return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+std::filesystem::path pathOfArgument(const std::string& name)
+{
+    return name;
 }
 
 #endif

@@ -3,6 +3,7 @@
 // What brindlemax-codes needs of the system it runs on so that it behaves
 // the same on Windows as on Linux. On Linux both are no-ops.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,9 @@ void useBinaryStandardStreams();
 // from the UTF-16 command line, whatever the ANSI code page (argv there holds
 // only what that code page can); a lone surrogate becomes U+FFFD.
 std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+// A file name given as an argument (UTF-8) as a path the file functions
+// open. On Windows a narrow name would be read in the ANSI code page.
+std::filesystem::path pathOfArgument(const std::string& name);
 
 } // namespace codes

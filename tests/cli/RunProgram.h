@@ -30,6 +30,12 @@ struct ProgramRun {
     std::string err;
 };
 
+// A file name in UTF-8 as a path, whatever the system's narrow encoding.
+inline std::filesystem::path pathOf(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 // A folder of its own under the system's temporary folder, removed at the end.
 class TemporaryFolder {
 public:
@@ -42,8 +48,10 @@ public:
         for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
             const std::filesystem::path candidate = base / ("codes" + std::to_string(random()));
             std::error_code error;
-            if (std::filesystem::create_directory(candidate, error))
-                path_ = candidate.string();
+            if (std::filesystem::create_directory(candidate, error)) {
+                const std::u8string name = candidate.u8string();
+                path_.assign(name.begin(), name.end());
+            }
         }
         if (path_.empty())
             ADD_FAILURE() << "cannot make a temporary folder";
@@ -58,12 +66,12 @@ public:
     {
         std::error_code ignored;
         if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
+            std::filesystem::remove_all(pathOf(path_), ignored);
     }
     std::string file(const std::string& name, const std::string& content) const
     {
         const std::string path = path_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << content;
+        std::ofstream(pathOf(path), std::ios::binary) << content;
         return path;
     }
     const std::string& path() const { return path_; }
@@ -74,7 +82,7 @@ private:
 
 inline std::string readWhole(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(pathOf(path), std::ios::binary);
     std::ostringstream content;
     content << file.rdbuf();
     return content.str();

@@ -6,6 +6,7 @@
 
 #include <QScopedValueRollback>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace ui {
 
@@ -33,9 +34,16 @@ std::unique_ptr<THIMemo::Native> makeMemo(Surface& parent, const THIMemo::Settin
 
 } // namespace
 
+// What the memo holds, its paragraph and line separators as "\n". Not its
+// plain text, which also turns every no-break space into a space.
 std::u16string THIMemo::Native::text() const
 {
-    return edit->toPlainText().toStdU16String();
+    QString raw = edit->document()->toRawText();
+    for (QChar& c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return raw.toStdU16String();
 }
 
 void THIMemo::Native::setText(const std::u16string& text)
