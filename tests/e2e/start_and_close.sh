@@ -32,9 +32,12 @@ e2e_wait_exit "$pid"
 # starts the program normally, and the toolkit still takes its option
 # (-qwindowtitle names the first window).
 main_title="Brindlemax и конвертер текста в коды для LED индикатора"
+probe_title=Probe
+# The Windows program has no toolkit options: its window keeps its caption.
+[ "${E2E_PLATFORM:-}" = windows ] && probe_title=$main_title
 for options in "-reverse" "-qwindowtitle Probe"; do
     title=$main_title
-    [ "$options" = "-qwindowtitle Probe" ] && title=Probe
+    [ "$options" = "-qwindowtitle Probe" ] && title=$probe_title
     # shellcheck disable=SC2086
     "$program" $options /ih &
     pid=$!
