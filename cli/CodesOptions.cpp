@@ -80,7 +80,8 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
         if (equals != std::string::npos)
             attached = argument.substr(equals + 1);
 
-        const bool takesValue = option == "--format" || option == "--name" || option == "--order" || option == "--table";
+        const bool takesValue = option == "--format" || option == "--name" || option == "--order" || option == "--table"
+            || option == "--encoding";
         if (!takesValue && attached)
             return UsageError{"option " + option + " takes no value"};
         std::string value;
@@ -120,6 +121,13 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
                 return UsageError{"--order '" + value
                                   + "' is not eight distinct letters A to H (the segment of bit 7 first)"};
             options.order = *order;
+        } else if (option == "--encoding") {
+            if (value == "utf-8" || value == "utf8")
+                options.encoding = InputEncoding::Utf8;
+            else if (value == "cp1251" || value == "windows-1251")
+                options.encoding = InputEncoding::Cp1251;
+            else
+                return UsageError{"unknown encoding '" + value + "' (expected utf-8 or cp1251)"};
         } else if (option == "--table") {
             if (value.empty())
                 return UsageError{"--table needs a file name"};

@@ -11,6 +11,9 @@ namespace codes {
 
 enum class Format { Code, C, Hex, Bin, Dec };
 
+// How standard input is written.
+enum class InputEncoding { Utf8, Cp1251 };
+
 // Which segment (0 = A ... 7 = H) each bit carries, indexed by bit.
 using BitOrder = std::array<int, 8>;
 inline constexpr BitOrder naturalOrder{0, 1, 2, 3, 4, 5, 6, 7};
@@ -23,6 +26,7 @@ struct Options {
     bool mergeDots = false;
     std::optional<std::string> tableFile;
     bool tableCp1251 = false;
+    InputEncoding encoding = InputEncoding::Utf8;
     bool skipUnknown = false;
     bool help = false;
     bool version = false;

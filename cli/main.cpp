@@ -1,15 +1,13 @@
 // brindlemax-codes: the window's text-to-codes conversion on the command
-// line. Exit status: 0 done; 1 characters without a code were left out
-// (formats other than code, without --skip-unknown); 2 the command line or
-// the table cannot be used, and nothing is written to standard output.
+// line, streamed: standard input is read in blocks and each block's output
+// goes out before the next is read. Exit statuses are in CodesStream.h.
 
-#include "cli/CodeTable.h"
-#include "cli/CodesConverter.h"
 #include "cli/CodesOptions.h"
+#include "cli/CodesStream.h"
+#include "cli/StandardStreams.h"
 
 #include <cstdio>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <variant>
 
@@ -21,7 +19,8 @@ Converts TEXT (the words joined by single spaces), or standard input when no
 TEXT is given, into 7-segment LED codes and prints the result and a newline.
 Input and output are UTF-8; characters are looked up as Windows-1251, and a
 character without a row in the table is copied unchanged. One line break at
-the end of standard input after a non-empty line is not converted.
+the end of standard input after a non-empty line is not converted. Standard
+input is converted as it arrives, a block at a time, in constant memory.
 
 By default the output is the code text the Brindlemax window shows: "$",
 two hexadecimal digits and "," per character (bit 0 = segment A ... bit 6 =
@@ -48,12 +47,16 @@ Options:
                      to a line, "\ \" for a space) instead of the built-in
                      one, read as UTF-8; --anode inverts its codes
   --table-cp1251     read the table file as Windows-1251
+  --encoding ENC     standard input is utf-8 (default) or cp1251
+                     (Windows-1251); the output is UTF-8 either way
   --help             this text
   --version          the version
   --                 everything after it is TEXT
 
-Exit status: 0 done; 1 characters were left out; 2 a bad command line or
-table (one line on standard error, nothing on standard output).
+Exit status: 0 done; 1 characters were left out, or there were no codes for
+a C array (C allows no empty array); 2 a bad command line or table (one line
+on standard error, nothing on standard output); 3 reading standard input or
+writing standard output failed (a closed pipe, a read error).
 
 Examples:
   brindlemax-codes 12                    $06,$5B,
@@ -66,30 +69,13 @@ Examples:
 int fail(const std::string& message)
 {
     std::cerr << "brindlemax-codes: " << message << '\n';
-    return 2;
-}
-
-std::string standardInput()
-{
-    std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-    // As the window reads its memo: a line break after a non-empty last
-    // line is not part of the text.
-    std::size_t end = text.size();
-    if (text.ends_with("\r\n"))
-        end -= 2;
-    else if (text.ends_with('\n') || text.ends_with('\r'))
-        end -= 1;
-    const bool lastLineEmpty = end == 0 || text[end - 1] == '\n' || text[end - 1] == '\r';
-    if (!lastLineEmpty)
-        text.resize(end);
-    return text;
+    return codes::unusable;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
     const auto parsed = codes::parseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<codes::UsageError>(&parsed))
         return fail(error->message);
@@ -102,29 +88,10 @@ int main(int argc, char** argv)
         std::cout << "brindlemax-codes " BRINDLEMAX_VERSION "\n";
         return 0;
     }
-
-    std::optional<codes::Converter> converter;
-    try {
-        codes::CodeTable table = options.tableFile
-            ? codes::tableFromFile(*options.tableFile, options.tableCp1251, options.anode)
-            : codes::builtInTable(options.anode);
-        converter.emplace(options, std::move(table));
-    } catch (const codes::TableError& error) {
-        return fail(error.what());
-    }
-
-    std::string text;
-    if (options.words.empty()) {
-        text = standardInput();
-    } else {
-        for (std::size_t i = 0; i < options.words.size(); ++i)
-            text += (i ? " " : "") + options.words[i];
-    }
-
-    const std::size_t leftOut = converter->convert(
-        text, [](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), stdout); },
-        [](std::string_view line) { std::cerr << "brindlemax-codes: " << line << '\n'; });
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-    return leftOut > 0 && options.format != codes::Format::Code && !options.skipUnknown ? 1 : 0;
+    codes::StandardInput input;
+    codes::StandardOutput output;
+    return codes::convertStream(options, input, output, [](std::string_view line) {
+        const std::string text = "brindlemax-codes: " + std::string(line) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
+    });
 }
