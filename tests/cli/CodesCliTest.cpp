@@ -253,3 +253,26 @@ TEST(CodesCli, HelpAndVersion)
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("brindlemax-codes ", 0), 0u);
 }
+
+TEST(CodesCli, EmptyCArrayIsRefused)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--format", "c"}, std::vector<std::string>{"--format", "c", "--name", "digits", ""}}) {
+        const ProgramRun run = codes(arguments, "");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("(C allows no empty array)"), std::string::npos) << run.err;
+    }
+}
+
+TEST(CodesCli, Cp1251Input)
+{
+    expectCases({
+        {{"--encoding", "cp1251"}, rt::cp1251FromUtf8("Ёж12#\r\n"), "$79,$76,$06,$5B,#"},
+        {{"--encoding=cp1251", "--anode"}, rt::cp1251FromUtf8("Я"), "$88,"},
+        // Words on the command line stay UTF-8.
+        {{"--encoding", "cp1251", "Ж"}, "", "$76,"},
+        {{"--encoding", "cp1251", "--format", "hex"}, "\xB9", "", 1,
+         "brindlemax-codes: no code for '№' (U+2116) at line 1, column 1\n"},
+    });
+}
