@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth x11-xkb-utils xdotool wmctrl x11-utils openbox xclip imagemagick
     fonts-liberation fonts-dejavu-core desktop-file-utils
+    help2man time
 )
 
 missing=()
