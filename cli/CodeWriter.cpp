@@ -3,6 +3,7 @@
 #include "runtime/CodeText.h"
 #include "runtime/Cp1251.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace codes {
@@ -52,11 +53,20 @@ std::string formatted(Format format, std::uint8_t code)
             text[9 - bit] = (code >> bit) & 1 ? '1' : '0';
         size = 10;
         break;
+    case Format::MapSeg7:
+        break;
     }
     return std::string(text, size);
 }
 
 bool isDot(std::string_view utf8) { return utf8 == "." || utf8 == ","; }
+
+// Frames of up to eight digits go as eight bytes, one per segment; wider
+// frames as one such group per eight digits.
+std::size_t frameWidth(const Options& options)
+{
+    return options.transpose ? (options.digits + 7) / 8 * 8 : options.digits;
+}
 
 } // namespace
 
@@ -64,7 +74,8 @@ CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuf
     : options_(options), table_(table), out_(out), reporter_(reporter), format_(options.format),
       rowOfByte_(table.rowOfByte())
 {
-    verbatim_ = format_ == Format::Code && !options_.mergeDots && options_.order == naturalOrder;
+    verbatim_ = format_ == Format::Code && !options_.mergeDots && !options_.mergeColons
+        && options_.order == naturalOrder && !options_.frames;
     if (!verbatim_)
         requireCodes(table_);
     for (const convert::TableRow& row : table_.rows)
@@ -94,7 +105,8 @@ CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuf
 void CodeWriter::updateFast()
 {
     fast_ = nullptr;
-    if (options_.mergeDots || format_ == Format::C || (format_ != Format::Code && written_ == 0))
+    if (options_.mergeDots || options_.mergeColons || options_.frames || format_ == Format::C
+        || (format_ != Format::Code && written_ == 0))
         return;
     for (int byte = 0; byte < 256; ++byte) {
         const std::int32_t row = rowOfByte_[static_cast<std::size_t>(byte)];
@@ -125,7 +137,7 @@ void CodeWriter::code(std::size_t row, const Piece& piece)
     flushPending();
     pending_ = *table_.codes[row];
     pendingHasPoint_ = false;
-    if (!options_.mergeDots)
+    if (!options_.mergeDots && !options_.mergeColons)
         flushPending();
 }
 
@@ -138,17 +150,21 @@ void CodeWriter::kept(const Piece& piece)
     if (mergesAsPoint(piece))
         return;
     flushPending();
-    if (format_ == Format::Code)
+    if (options_.frames)
+        frameCharacter(piece);
+    else if (format_ == Format::Code)
         out_.put(piece.utf8);
     else
         reporter_.leftOut(piece, *position_);
 }
 
-// A dot after a code lights that code's decimal point instead of taking a
-// code of its own, once per code.
+// A dot (or a colon) after a code lights that code's decimal point instead
+// of taking a code of its own, once per code.
 bool CodeWriter::mergesAsPoint(const Piece& piece)
 {
-    if (!options_.mergeDots || !pending_ || pendingHasPoint_ || !isDot(piece.utf8))
+    if (!pending_ || pendingHasPoint_)
+        return false;
+    if (!(options_.mergeDots && isDot(piece.utf8)) && !(options_.mergeColons && piece.utf8 == ":"))
         return false;
     pending_ = table_.anode ? (*pending_ & ~segmentH) : (*pending_ | segmentH);
     pendingHasPoint_ = true;
@@ -173,6 +189,14 @@ void CodeWriter::copy(const FastEntry& entry)
 
 void CodeWriter::writeCode(std::uint8_t code)
 {
+    if (options_.frames) {
+        lineStarted_ = true;
+        if (frame_.size() < options_.digits)
+            frame_.push_back(code);
+        else
+            ++cut_;
+        return;
+    }
     const std::uint8_t ordered = ordered_[code];
     if (format_ == Format::C) {
         arrayElement(ordered);
@@ -207,9 +231,104 @@ void CodeWriter::arrayElement(std::uint8_t code)
     }
 }
 
+void CodeWriter::lineBreakFollows(std::string_view breaks)
+{
+    flushPending();
+    // The line ends here whatever follows: the LF comes next, or nothing
+    // (a final line break that is dropped).
+    if (options_.frames && breaks.find('\n') != std::string_view::npos && !lineEndedEarly_) {
+        endFrame();
+        lineEndedEarly_ = true;
+    }
+}
+
+// In frames, LF ends the line, CR is part of its end, and anything else
+// without a code is left out.
+void CodeWriter::frameCharacter(const Piece& piece)
+{
+    if (piece.utf8 == "\n") {
+        if (lineEndedEarly_)
+            lineEndedEarly_ = false;
+        else
+            endFrame();
+        return;
+    }
+    lineStarted_ = true;
+    if (piece.utf8 != "\r")
+        reporter_.leftOut(piece, *position_);
+}
+
+void CodeWriter::endFrame()
+{
+    if (cut_)
+        reporter_.cut("line " + std::to_string(frameLine_) + " has " + std::to_string(options_.digits + cut_)
+                      + " digits, more than " + std::to_string(options_.digits) + ": the rest is left out");
+    const std::uint8_t blank = table_.anode ? 0xFF : 0x00;
+    frame_.resize(options_.digits, blank);
+    if (options_.reverseDigits)
+        std::reverse(frame_.begin(), frame_.end());
+    frameOut_.clear();
+    if (options_.transpose) {
+        // Byte k of a group carries the segment that bit k carries in a
+        // code; its bit d is digit d of the group.
+        for (std::size_t group = 0; group < options_.digits; group += 8) {
+            for (std::size_t k = 0; k < 8; ++k) {
+                const int segment = options_.order[k];
+                std::uint8_t byte = 0;
+                for (std::size_t d = 0; d < 8 && group + d < options_.digits; ++d)
+                    if (frame_[group + d] & (1 << segment))
+                        byte = static_cast<std::uint8_t>(byte | (1 << d));
+                frameOut_.push_back(byte);
+            }
+        }
+    } else {
+        for (const std::uint8_t code : frame_)
+            frameOut_.push_back(ordered_[code]);
+    }
+    writeFrame(frameOut_);
+    frame_.clear();
+    cut_ = 0;
+    lineStarted_ = false;
+    ++frameLine_;
+}
+
+// One line per frame; in C, one row of a two-dimensional array whose first
+// size the compiler counts, since frames go out before the last is read.
+void CodeWriter::writeFrame(const std::vector<std::uint8_t>& bytes)
+{
+    if (format_ == Format::C) {
+        if (framesWritten_ == 0)
+            out_.put("const unsigned char " + options_.name + "[][" + std::to_string(frameWidth(options_))
+                     + "] = {\n    { ");
+        else
+            out_.put(",\n    { ");
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            copy(i ? separated_[bytes[i]] : shown_[bytes[i]]);
+        out_.put(" }");
+    } else {
+        if (framesWritten_)
+            out_.put('\n');
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            copy(i ? separated_[bytes[i]] : shown_[bytes[i]]);
+    }
+    ++framesWritten_;
+}
+
 bool CodeWriter::finish()
 {
     flushPending();
+    if (options_.frames) {
+        // A last line without a line break is a frame when it holds
+        // anything.
+        if (lineStarted_)
+            endFrame();
+        if (format_ != Format::C)
+            return true;
+        if (framesWritten_ == 0)
+            return false;
+        out_.put("\n};");
+        return true;
+    }
     if (format_ != Format::C)
         return true;
     if (written_ == 0)

@@ -24,7 +24,8 @@ static_assert(sizeof(FastEntry) == 16);
 
 // Writes characters and the codes of rows in the format the options ask
 // for: the code text, a C array, hex, bin or dec, with the bit order, the
-// merged decimal points and the report of characters left out.
+// merged decimal points and the report of characters left out; or, in
+// frames, one line of input as one frame of a fixed number of digits.
 class CodeWriter {
 public:
     // Throws TableError when the options work with codes as numbers and a
@@ -39,7 +40,7 @@ public:
     // Where the pieces handed in next are counted from, for reports.
     void countFrom(PositionCounter& position) { position_ = &position; }
     // Whether reports need the position of pieces at all.
-    bool reports() const { return format_ != Format::Code; }
+    bool reports() const { return format_ != Format::Code || options_.frames; }
 
     // A character looked up alone: its Windows-1251 byte, or -1 for one the
     // code page does not have (or a malformed byte).
@@ -55,8 +56,9 @@ public:
     void code(std::size_t row, const Piece& piece);
     // A character no row replaced.
     void kept(const Piece& piece);
-    // The next character is CR or LF, or there is none.
-    void lineBreakFollows() { flushPending(); }
+    // The text continues with CR or LF (breaks, one or two characters), or
+    // ends there.
+    void lineBreakFollows(std::string_view breaks);
     // Ends the output. False when nothing valid can be written: a C array
     // needs at least one code.
     bool finish();
@@ -72,6 +74,9 @@ private:
     void arrayElement(std::uint8_t code);
     void copy(const FastEntry& entry);
     void updateFast();
+    void frameCharacter(const Piece& piece);
+    void endFrame();
+    void writeFrame(const std::vector<std::uint8_t>& bytes);
 
     const Options& options_;
     const CodeTable& table_;
@@ -97,6 +102,17 @@ private:
     std::size_t written_ = 0;
     std::array<std::uint8_t, 16> firstLine_{};
     std::size_t codesOnLine_ = 0;
+
+    // Frames: the codes of the line so far, the digits cut from it, its
+    // number, whether it has any character yet, and whether its LF was
+    // taken in advance (lineBreakFollows).
+    std::vector<std::uint8_t> frame_;
+    std::size_t cut_ = 0;
+    std::size_t frameLine_ = 1;
+    bool lineStarted_ = false;
+    bool lineEndedEarly_ = false;
+    std::size_t framesWritten_ = 0;
+    std::vector<std::uint8_t> frameOut_;
 };
 
 } // namespace codes

@@ -21,6 +21,8 @@ std::optional<Format> parseFormat(std::string_view name)
         return Format::Bin;
     if (name == "dec")
         return Format::Dec;
+    if (name == "map-seg7")
+        return Format::MapSeg7;
     return std::nullopt;
 }
 
@@ -64,6 +66,8 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
 {
     Options options;
     bool optionsEnded = false;
+    bool orderGiven = false;
+    bool digitsGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
@@ -81,7 +85,7 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
             attached = argument.substr(equals + 1);
 
         const bool takesValue = option == "--format" || option == "--name" || option == "--order" || option == "--table"
-            || option == "--encoding";
+            || option == "--encoding" || option == "--profile" || option == "--digits";
         if (!takesValue && attached)
             return UsageError{"option " + option + " takes no value"};
         std::string value;
@@ -98,6 +102,33 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
             options.anode = true;
         } else if (option == "--merge-dots") {
             options.mergeDots = true;
+        } else if (option == "--merge-colons") {
+            options.mergeColons = true;
+        } else if (option == "--frames") {
+            options.frames = true;
+        } else if (option == "--reverse-digits") {
+            options.reverseDigits = true;
+        } else if (option == "--transpose") {
+            options.transpose = true;
+        } else if (option == "--digits") {
+            const bool allDigits = !value.empty() && value.size() <= 6
+                && std::all_of(value.begin(), value.end(), isAsciiDigit);
+            const std::size_t count = allDigits ? std::stoul(value) : 0;
+            if (count < 1 || count > maxDigits)
+                return UsageError{"--digits '" + value + "' is not a count from 1 to " + std::to_string(maxDigits)};
+            options.digits = count;
+            digitsGiven = true;
+        } else if (option == "--profile") {
+            const auto profile = std::find_if(std::begin(profiles), std::end(profiles),
+                                              [&](const Profile& p) { return p.name == value; });
+            if (profile == std::end(profiles)) {
+                std::string known;
+                for (const Profile& p : profiles)
+                    known += (known.empty() ? "" : ", ") + std::string(p.name);
+                return UsageError{"unknown profile '" + value + "' (expected " + known + ")"};
+            }
+            options.order = *parseBitOrder(profile->order);
+            orderGiven = true;
         } else if (option == "--skip-unknown") {
             options.skipUnknown = true;
         } else if (option == "--table-cp1251") {
@@ -109,7 +140,7 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
         } else if (option == "--format") {
             const auto format = parseFormat(value);
             if (!format)
-                return UsageError{"unknown format '" + value + "' (expected code, c, hex, bin or dec)"};
+                return UsageError{"unknown format '" + value + "' (expected code, c, hex, bin, dec or map-seg7)"};
             options.format = *format;
         } else if (option == "--name") {
             if (!isCIdentifier(value))
@@ -138,6 +169,28 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
     }
     if (options.tableCp1251 && !options.tableFile)
         return UsageError{"--table-cp1251 needs --table FILE"};
+    if (!options.frames) {
+        for (const auto& [given, name] : {std::pair{digitsGiven, "--digits"}, std::pair{options.reverseDigits, "--reverse-digits"},
+                                          std::pair{options.transpose, "--transpose"}})
+            if (given)
+                return UsageError{std::string(name) + " needs --frames"};
+    } else if (!digitsGiven) {
+        return UsageError{"--frames needs --digits N"};
+    }
+    if (options.transpose && options.anode)
+        return UsageError{"--transpose sets a bit for each lit segment and takes no --anode "
+                          "(a common-anode grid needs only the transpose)"};
+    if (options.format == Format::MapSeg7) {
+        const char* refused = !options.words.empty()        ? "TEXT (it reads no text)"
+                              : options.frames              ? "--frames"
+                              : orderGiven                  ? "--order or --profile (its bit order is the kernel's)"
+                              : options.mergeDots           ? "--merge-dots"
+                              : options.mergeColons         ? "--merge-colons"
+                              : options.encoding != InputEncoding::Utf8 ? "--encoding (it reads no text)"
+                                                                        : nullptr;
+        if (refused)
+            return UsageError{std::string("--format map-seg7 takes no ") + refused};
+    }
     return options;
 }
 

@@ -92,6 +92,19 @@ void pump(Source& source, std::size_t blockSize, bool utf8, bool dropFinalBreak,
         scanner.scan(start - carried, start);
 }
 
+// The table of the Linux kernel's 7-segment drivers (map_seg7): one byte
+// per ASCII code, bit 0 = a ... bit 6 = g, bit 7 clear; 0 without a row.
+std::string mapSeg7(const CodeTable& table)
+{
+    requireCodes(table);
+    const auto rowOf = table.rowOfByte();
+    std::string map(128, '\0');
+    for (std::size_t c = 0; c < map.size(); ++c)
+        if (rowOf[c] >= 0)
+            map[c] = static_cast<char>(*table.codes[static_cast<std::size_t>(rowOf[c])] & 0x7F);
+    return map;
+}
+
 } // namespace
 
 int convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
@@ -103,6 +116,27 @@ int convertStream(const Options& options, Source& source, Sink& sink, const Repo
     } catch (const TableError& error) {
         report(error.what());
         return unusable;
+    }
+
+    if (options.format == Format::MapSeg7) {
+        if (sink.isTerminal()) {
+            report("--format map-seg7 writes 128 binary bytes: send standard output to a file");
+            return unusable;
+        }
+        std::string map;
+        try {
+            map = mapSeg7(table);
+        } catch (const TableError& error) {
+            report(error.what());
+            return unusable;
+        }
+        try {
+            sink.write(map);
+        } catch (const StreamError& error) {
+            report(error.what());
+            return ioFailed;
+        }
+        return done;
     }
 
     UnknownReporter reporter(report);
@@ -117,7 +151,7 @@ int convertStream(const Options& options, Source& source, Sink& sink, const Repo
     // The window turns every line-break token in its result into CR LF.
     // Only the code text can hold one: where a "<" can be copied, or a row's
     // code text written as it stands holds one.
-    if (options.format == Format::Code) {
+    if (options.format == Format::Code && !options.frames) {
         bool tokens = table.rowOfByte()['<'] < 0;
         if (writer->verbatim())
             for (const convert::TableRow& row : table.rows)

@@ -12,6 +12,8 @@ class Sink {
 public:
     virtual ~Sink() = default;
     virtual void write(std::string_view bytes) = 0;
+    // Whether a person reads the output: binary output is not for them.
+    virtual bool isTerminal() const { return false; }
 };
 
 // The one buffer every writer writes into. Fast writers ask for room and

@@ -16,9 +16,11 @@ namespace codes {
 namespace {
 
 #ifdef _WIN32
+bool outputIsTerminal() { return _isatty(1) != 0; }
 long readSome(char* buffer, std::size_t size) { return _read(0, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30))); }
 long writeSome(const char* bytes, std::size_t size) { return _write(1, bytes, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30))); }
 #else
+bool outputIsTerminal() { return ::isatty(1) != 0; }
 long readSome(char* buffer, std::size_t size) { return static_cast<long>(::read(0, buffer, size)); }
 long writeSome(const char* bytes, std::size_t size) { return static_cast<long>(::write(1, bytes, size)); }
 #endif
@@ -42,6 +44,8 @@ StandardOutput::StandardOutput()
     std::signal(SIGPIPE, SIG_IGN);
 #endif
 }
+
+bool StandardOutput::isTerminal() const { return outputIsTerminal(); }
 
 void StandardOutput::write(std::string_view bytes)
 {

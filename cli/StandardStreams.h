@@ -18,6 +18,7 @@ public:
     // A closed pipe shows as a failed write, not as a signal.
     StandardOutput();
     void write(std::string_view bytes) override;
+    bool isTerminal() const override;
 };
 
 } // namespace codes

@@ -193,7 +193,7 @@ void TextScanner::lineBreakFollows(std::string_view breaks)
             return;
         matchRun();
     }
-    writer_.lineBreakFollows();
+    writer_.lineBreakFollows(breaks);
 }
 
 void TextScanner::finish() { matchRun(); }

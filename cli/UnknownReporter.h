@@ -47,8 +47,12 @@ public:
 
     // A character without a row, left out; position says where it is.
     void leftOut(const Piece& piece, PositionCounter& position);
-    // A free-form line.
-    void line(const std::string& text) { report_(text); }
+    // Characters left out for another reason, said by text.
+    void cut(const std::string& text)
+    {
+        ++count_;
+        report_(text);
+    }
 
     std::size_t count() const { return count_; }
 

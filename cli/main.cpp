@@ -31,7 +31,11 @@ Options:
   --format FORMAT    code (default): the code text;
                      c: a C array, const unsigned char segments[] = { ... };
                      hex: two upper-case digits per code, separated by spaces;
-                     bin: "0b" and eight digits per code; dec: decimal.
+                     bin: "0b" and eight digits per code; dec: decimal;
+                     map-seg7: the 128-byte table the Linux kernel's
+                     7-segment drivers read from their map_seg7 file (one
+                     byte per ASCII code, bit 0 = a ... bit 6 = g, 0 for a
+                     character without a row), made from the table alone.
                      Except in code, characters without a row are reported
                      on standard error with their line and column and left
                      out, and the exit status is 1
@@ -40,9 +44,30 @@ Options:
   --order ORDER      which segment each bit carries, bit 7 first, as eight
                      distinct letters A to H (default HGFEDCBA), applied
                      after the table and the polarity; e.g. HABCDEFG
+  --profile NAME     the bit order of a driver chip; --order after it
+                     overrides it:
+                       tm1637   HGFEDCBA (bit 0 = A ... bit 6 = G, bit 7 = point)
+                       ht16k33  HGFEDCBA
+                       max7219  HABCDEFG (no-decode mode)
   --merge-dots       a "." or "," after a character with a code lights that
                      code's decimal point (segment H) instead of taking a
                      code of its own: "3.14" gives three codes
+  --merge-colons     the same for ":" (a clock's colon wired to the point of
+                     the digit before it): "12:34" gives four codes
+  --frames           each input line is one frame of --digits codes: a
+                     shorter line is filled with blank codes, a longer one
+                     is cut (reported, exit status 1); characters without a
+                     row are left out in every format. One line per frame;
+                     in c a two-dimensional array NAME[][N]
+  --digits N         the digits of a frame, 1 to 4096 (with --frames)
+  --reverse-digits   each frame back to front, for modules whose first
+                     digit is on the right (with --frames)
+  --transpose        for grids where the chip scans segments, not digits
+                     (common anode on a MAX7219, say): each group of up to
+                     eight digits becomes eight bytes, one per segment in
+                     the bit order (A first by default), bit d set when
+                     digit d of the group lights it (with --frames; not
+                     with --anode)
   --table FILE       a table in the window's format ("find~$XX,;" rows, one
                      to a line, "\ \" for a space) instead of the built-in
                      one, read as UTF-8; --anode inverts its codes
@@ -64,6 +89,11 @@ Examples:
   brindlemax-codes --format c --merge-dots 3.14
                                          const unsigned char segments[] = { 0xCF, 0x06, 0x66 };
   echo HELLO | brindlemax-codes --format hex --order HABCDEFG
+  brindlemax-codes --profile max7219 0   $7E,
+  brindlemax-codes --merge-colons 12:34  $06,$DB,$4F,$66,
+  brindlemax-codes --frames --digits 2 --transpose --format hex 12
+                                         02 03 01 02 02 00 02 00
+  brindlemax-codes --format map-seg7 > /sys/.../map_seg7
 )";
 
 int fail(const std::string& message)

@@ -214,7 +214,7 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
     const std::vector<Error> errors = {
         {{"--bogus"}, "unknown option '--bogus' (try --help)"},
         {{"-x", "12"}, "unknown option '-x' (try --help)"},
-        {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin or dec)"},
+        {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin, dec or map-seg7)"},
         {{"--format"}, "option --format needs a value"},
         {{"--anode=1"}, "option --anode takes no value"},
         {{"--order", "HGFEDCB"}, "--order 'HGFEDCB' is not eight distinct letters A to H (the segment of bit 7 first)"},

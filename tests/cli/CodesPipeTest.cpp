@@ -63,31 +63,72 @@ std::string readFor(int fd, std::size_t size, int milliseconds)
 // A line written into a FIFO comes out while the writer still holds it open.
 TEST(CodesPipes, LinesComeOutBeforeTheInputEnds)
 {
-    TemporaryFolder folder;
-    const std::string fifo = folder.path() + "/in";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    int out[2];
-    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-    const int err = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    // Opening a FIFO for reading waits for a writer: the child's open and
-    // ours meet.
-    const int readEnd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const int writeEnd = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
-    fcntl(readEnd, F_SETFL, 0);
-    const pid_t pid = startCodes({"--merge-dots"}, readEnd, out[1], err);
-    close(readEnd);
-    close(out[1]);
-    close(err);
+    struct Line {
+        std::string in;
+        std::string out; // what must come out before more input
+    };
+    struct Session {
+        std::vector<std::string> arguments;
+        std::vector<Line> lines;
+        std::string atEnd;
+    };
+    const std::vector<Session> sessions = {
+        // The line break waits: it may be the last, which is not converted.
+        {{"--merge-dots"}, {{"12\n", "$06,$5B,"}, {"3.4\n", "\n$CF,$66,"}}, "\n"},
+        // A frame goes out whole when its line ends.
+        {{"--frames", "--digits", "2", "--format", "hex"}, {{"1\r\n", "06 00"}, {"\n", "\n00 00"}}, "\n"},
+    };
+    for (const Session& session : sessions) {
+        SCOPED_TRACE(session.arguments[0]);
+        TemporaryFolder folder;
+        const std::string fifo = folder.path() + "/in";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        int out[2];
+        ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+        const int err = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        // Opened without waiting for a writer, then made blocking for the
+        // child.
+        const int readEnd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const int writeEnd = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+        fcntl(readEnd, F_SETFL, 0);
+        const pid_t pid = startCodes(session.arguments, readEnd, out[1], err);
+        close(readEnd);
+        close(out[1]);
+        close(err);
 
-    ASSERT_EQ(write(writeEnd, "12\n", 3), 3);
-    EXPECT_EQ(readFor(out[0], 8, 10000), "$06,$5B,");
-    ASSERT_EQ(write(writeEnd, "3.4\n", 4), 4);
-    // The first line's break comes out now that more follows it.
-    EXPECT_EQ(readFor(out[0], 9, 10000), "\n$CF,$66,");
-    close(writeEnd);
-    EXPECT_EQ(readFor(out[0], 2, 10000), "\n");
-    EXPECT_EQ(exitStatus(pid), 0);
-    close(out[0]);
+        for (const Line& line : session.lines) {
+            ASSERT_EQ(write(writeEnd, line.in.data(), line.in.size()), static_cast<ssize_t>(line.in.size()));
+            EXPECT_EQ(readFor(out[0], line.out.size(), 10000), line.out);
+        }
+        close(writeEnd);
+        EXPECT_EQ(readFor(out[0], session.atEnd.size() + 1, 10000), session.atEnd);
+        EXPECT_EQ(exitStatus(pid), 0);
+        close(out[0]);
+        unlink(fifo.c_str());
+    }
+}
+
+// Binary output is not for a terminal.
+TEST(CodesPipes, MapSeg7RefusesATerminal)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    int err[2];
+    ASSERT_EQ(pipe2(err, O_CLOEXEC), 0);
+    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const pid_t pid = startCodes({"--format", "map-seg7"}, in, terminal, err[1]);
+    close(in);
+    close(err[1]);
+    EXPECT_EQ(exitStatus(pid), 2);
+    EXPECT_EQ(readFor(err[0], 200, 10000),
+              "brindlemax-codes: --format map-seg7 writes 128 binary bytes: send standard output to a file\n");
+    close(err[0]);
+    close(terminal);
+    close(master);
 }
 
 // A reader that goes away, or an input that cannot be read, ends the

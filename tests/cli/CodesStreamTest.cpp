@@ -86,7 +86,7 @@ std::string randomText(std::mt19937& random, bool cp1251)
 {
     static const std::vector<std::string> utf8Pieces = {
         "0", "1", "8", "A", "b", "ж", "Ё", "я", ".", ",", ".", "#", "~", " ", "\r\n", "\n", "\r", "<#13#10>", "<",
-        "€", "😀", "Ā", "\xFF", "\xC3", "\xE2\x82", "\x80", "ab", "жж", "x", "a",
+        "€", "😀", "Ā", "\xFF", "\xC3", "\xE2\x82", "\x80", "ab", "жж", "x", "a", ":", "\n\n",
     };
     static const std::vector<std::string> cp1251Pieces = {
         "0", "1", "A", "\xE6", "\xA8", "\xFF", ".", ",", "#", " ", "\r\n", "\n", "\x98", "\x88", "ab", "\xE6\xE6", "<",
@@ -126,6 +126,10 @@ TEST(CodesStream, BlockBoundariesChangeNothing)
         {"--table", tokens},
         {"--encoding", "cp1251"},
         {"--encoding", "cp1251", "--format", "hex", "--anode"},
+        {"--frames", "--digits", "3", "--merge-dots", "--merge-colons"},
+        {"--frames", "--digits", "9", "--transpose", "--reverse-digits", "--format", "c"},
+        {"--frames", "--digits", "2", "--table", multi, "--format", "dec"},
+        {"--merge-colons", "--profile", "max7219", "--format", "c"},
     };
     std::mt19937 random(12);
     for (const auto& arguments : optionSets) {
