@@ -1,5 +1,7 @@
 #include "cli/CodeTable.h"
 
+#include "cli/Printable.h"
+
 #include "convert/Resources.h"
 #include "convert/RowMatching.h"
 #include "convert/StrList.h"
@@ -76,7 +78,7 @@ std::string withCrLfLines(const std::string& text)
     return out;
 }
 
-std::string shown(const std::string& cp1251) { return rt::utf8FromCp1251(cp1251); }
+std::string shown(const std::string& cp1251) { return printable(rt::utf8FromCp1251(cp1251)); }
 
 } // namespace
 
@@ -101,18 +103,22 @@ void requireCodes(const CodeTable& table)
 
 CodeTable tableFromFile(const std::string& path, bool cp1251, bool anode)
 {
+    const std::string named = printable(path);
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
-        throw TableError("cannot read table " + path + ": it is a folder");
+        throw TableError("cannot read table " + named + ": it is a folder");
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw TableError("cannot read table " + path);
+        throw TableError("cannot read table " + named);
     std::ostringstream content;
     content << file.rdbuf();
     if (file.bad())
-        throw TableError("cannot read table " + path);
-    const std::string bytes = content.str();
+        throw TableError("cannot read table " + named);
+    return tableFromBytes(content.str(), named, cp1251, anode);
+}
 
+CodeTable tableFromBytes(const std::string& bytes, const std::string& path, bool cp1251, bool anode)
+{
     CodeTable table = tableOfLoadedText(withCrLfLines(cp1251 ? bytes : fromUtf8Strictly(bytes, path)), anode);
     if (anode) {
         requireCodes(table);

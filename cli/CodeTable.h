@@ -42,6 +42,8 @@ CodeTable builtInTable(bool anode);
 // Throws TableError when the file cannot be read, holds a character outside
 // Windows-1251, or (when anode) a row whose code text is not a code.
 CodeTable tableFromFile(const std::string& path, bool cp1251, bool anode);
+// The same for the file's bytes; path only names it in errors.
+CodeTable tableFromBytes(const std::string& bytes, const std::string& path, bool cp1251, bool anode);
 
 // Throws TableError naming the first row with a find text whose code text
 // is not a code: needed wherever codes are worked with as numbers.

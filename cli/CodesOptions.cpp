@@ -1,5 +1,7 @@
 #include "cli/CodesOptions.h"
 
+#include "cli/Printable.h"
+
 #include <algorithm>
 
 namespace codes {
@@ -87,7 +89,7 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
         const bool takesValue = option == "--format" || option == "--name" || option == "--order" || option == "--table"
             || option == "--encoding" || option == "--profile" || option == "--digits";
         if (!takesValue && attached)
-            return UsageError{"option " + option + " takes no value"};
+            return UsageError{"option " + printable(option) + " takes no value"};
         std::string value;
         if (takesValue) {
             if (attached)
@@ -95,7 +97,7 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
             else if (i + 1 < arguments.size())
                 value = arguments[++i];
             else
-                return UsageError{"option " + option + " needs a value"};
+                return UsageError{"option " + printable(option) + " needs a value"};
         }
 
         if (option == "--anode") {
@@ -115,7 +117,7 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
                 && std::all_of(value.begin(), value.end(), isAsciiDigit);
             const std::size_t count = allDigits ? std::stoul(value) : 0;
             if (count < 1 || count > maxDigits)
-                return UsageError{"--digits '" + value + "' is not a count from 1 to " + std::to_string(maxDigits)};
+                return UsageError{"--digits '" + printable(value) + "' is not a count from 1 to " + std::to_string(maxDigits)};
             options.digits = count;
             digitsGiven = true;
         } else if (option == "--profile") {
@@ -125,7 +127,7 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
                 std::string known;
                 for (const Profile& p : profiles)
                     known += (known.empty() ? "" : ", ") + std::string(p.name);
-                return UsageError{"unknown profile '" + value + "' (expected " + known + ")"};
+                return UsageError{"unknown profile '" + printable(value) + "' (expected " + known + ")"};
             }
             options.order = *parseBitOrder(profile->order);
             orderGiven = true;
@@ -140,16 +142,16 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
         } else if (option == "--format") {
             const auto format = parseFormat(value);
             if (!format)
-                return UsageError{"unknown format '" + value + "' (expected code, c, hex, bin, dec or map-seg7)"};
+                return UsageError{"unknown format '" + printable(value) + "' (expected code, c, hex, bin, dec or map-seg7)"};
             options.format = *format;
         } else if (option == "--name") {
             if (!isCIdentifier(value))
-                return UsageError{"--name '" + value + "' is not a valid C identifier"};
+                return UsageError{"--name '" + printable(value) + "' is not a valid C identifier"};
             options.name = value;
         } else if (option == "--order") {
             const auto order = parseBitOrder(value);
             if (!order)
-                return UsageError{"--order '" + value
+                return UsageError{"--order '" + printable(value)
                                   + "' is not eight distinct letters A to H (the segment of bit 7 first)"};
             options.order = *order;
         } else if (option == "--encoding") {
@@ -158,13 +160,13 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
             else if (value == "cp1251" || value == "windows-1251")
                 options.encoding = InputEncoding::Cp1251;
             else
-                return UsageError{"unknown encoding '" + value + "' (expected utf-8 or cp1251)"};
+                return UsageError{"unknown encoding '" + printable(value) + "' (expected utf-8 or cp1251)"};
         } else if (option == "--table") {
             if (value.empty())
                 return UsageError{"--table needs a file name"};
             options.tableFile = value;
         } else {
-            return UsageError{"unknown option '" + argument + "' (try --help)"};
+            return UsageError{"unknown option '" + printable(argument) + "' (try --help)"};
         }
     }
     if (options.tableCp1251 && !options.tableFile)

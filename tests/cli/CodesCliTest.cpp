@@ -207,12 +207,18 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
     const std::string words = folder.file("words.txt", "x~ex;\r\n");
     const std::string latin1 = folder.file("latin1.txt", "x~$01,;\r\n\xE9~$02,;\r\n");
     const std::string outside = folder.file("outside.txt", "x~$01,;\r\nĀ~$02,;\r\n");
+    const std::string control = folder.file("control.txt", "a\x01" "b~ex;\n");
     struct Error {
         std::vector<std::string> arguments;
         std::string message;
     };
     const std::vector<Error> errors = {
         {{"--bogus"}, "unknown option '--bogus' (try --help)"},
+        // What the user typed is quoted on one line, control characters
+        // and all.
+        {{"--bogus\nx"}, "unknown option '--bogus\\nx' (try --help)"},
+        {{"--format", "c\r"}, "unknown format 'c\\r' (expected code, c, hex, bin, dec or map-seg7)"},
+        {{"--table", control, "--format", "hex"}, "table row 1 (\"a\\x01b\"): code text \"ex\" is not a code such as $3F,"},
         {{"-x", "12"}, "unknown option '-x' (try --help)"},
         {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin, dec or map-seg7)"},
         {{"--format"}, "option --format needs a value"},

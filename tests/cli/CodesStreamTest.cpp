@@ -225,3 +225,35 @@ TEST(CodesStream, FailedWriteStops)
     EXPECT_EQ(sink.writes, 1);
     EXPECT_EQ(reports, "cannot write standard output: Broken pipe\n");
 }
+
+// Most characters go by a table the writer prepares, one fixed-size copy
+// each; merging decimal points turns that off. On texts without a dot or a
+// comma both ways must write the same, at any block size.
+TEST(CodesStream, TableCopiesMatchCharacterByCharacter)
+{
+    const std::vector<std::vector<std::string>> optionSets = {
+        {},
+        {"--anode"},
+        {"--format", "hex"},
+        {"--format", "dec", "--order", "ABCDEFGH"},
+        {"--encoding", "cp1251"},
+        {"--encoding", "cp1251", "--format", "bin"},
+    };
+    std::mt19937 random(5);
+    for (const auto& arguments : optionSets) {
+        std::vector<std::string> merging = arguments;
+        merging.push_back("--merge-dots");
+        const codes::Options fast = parsed(arguments);
+        const codes::Options slow = parsed(merging);
+        const bool cp1251 = fast.encoding == codes::InputEncoding::Cp1251;
+        for (int round = 0; round < 8; ++round) {
+            std::string input = randomText(random, cp1251);
+            std::erase_if(input, [](char c) { return c == '.' || c == ','; });
+            SCOPED_TRACE("input [" + input + "]");
+            std::vector<std::size_t> chops(input.size() + 1);
+            for (std::size_t& chop : chops)
+                chop = std::uniform_int_distribution<std::size_t>(1, 7)(random);
+            ASSERT_EQ(convert(fast, input, 7, chops), convert(slow, input, 1 << 16, {1 << 16}));
+        }
+    }
+}
