@@ -1,5 +1,6 @@
 #include "cli/CodeTable.h"
 
+#include "cli/PlatformConsole.h"
 #include "cli/Printable.h"
 
 #include "convert/Resources.h"
@@ -104,10 +105,11 @@ void requireCodes(const CodeTable& table)
 CodeTable tableFromFile(const std::string& path, bool cp1251, bool anode)
 {
     const std::string named = printable(path);
+    const std::filesystem::path tablePath = pathOfArgument(path);
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    if (std::filesystem::is_directory(tablePath, error))
         throw TableError("cannot read table " + named + ": it is a folder");
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(tablePath, std::ios::binary);
     if (!file)
         throw TableError("cannot read table " + named);
     std::ostringstream content;

@@ -4,6 +4,7 @@
 
 #include "cli/CodesOptions.h"
 #include "cli/CodesStream.h"
+#include "cli/PlatformConsole.h"
 #include "cli/StandardStreams.h"
 
 #include <cstdio>
@@ -106,7 +107,8 @@ int fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
-    const auto parsed = codes::parseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    codes::useBinaryStandardStreams();
+    const auto parsed = codes::parseArguments(codes::commandLineArguments(argc, argv));
     if (const auto* error = std::get_if<codes::UsageError>(&parsed))
         return fail(error->message);
     const codes::Options& options = std::get<codes::Options>(parsed);
