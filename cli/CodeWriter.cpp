@@ -183,7 +183,7 @@ void CodeWriter::flushPending()
 void CodeWriter::copy(const FastEntry& entry)
 {
     char* at = out_.reserve(sizeof entry);
-    std::memcpy(at, entry.text, sizeof entry);
+    std::memcpy(at, &entry, sizeof entry);
     out_.commit(at + entry.size);
 }
 

@@ -57,8 +57,8 @@ private:
 void pump(Source& source, std::size_t blockSize, bool utf8, bool dropFinalBreak, TextScanner& scanner,
           OutputBuffer& out)
 {
-    std::vector<unsigned char> buffer(carryRoom + blockSize);
-    unsigned char* const start = buffer.data() + carryRoom;
+    const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(carryRoom + blockSize);
+    unsigned char* const start = buffer.get() + carryRoom;
     std::size_t carried = 0;
     bool carriedBreak = false;
     // The byte before the held line break, if the text has one.

@@ -8,11 +8,12 @@ namespace codes {
 namespace {
 
 constexpr std::string_view lineBreakToken = "<#13#10>";
-constexpr std::size_t initialSize = 1 << 18;
+constexpr std::size_t initialSize = 1 << 12;
 
 } // namespace
 
-OutputBuffer::OutputBuffer(Sink& sink) : sink_(sink), buffer_(initialSize)
+OutputBuffer::OutputBuffer(Sink& sink)
+    : sink_(sink), buffer_(std::make_unique_for_overwrite<char[]>(initialSize)), capacity_(initialSize)
 {
 }
 
@@ -25,8 +26,13 @@ void OutputBuffer::put(std::string_view bytes)
 void OutputBuffer::makeRoom(std::size_t n)
 {
     send(false);
-    if (buffer_.size() - used_ < n)
-        buffer_.resize(used_ + std::max(n, initialSize));
+    if (capacity_ - used_ < n) {
+        const std::size_t capacity = std::max(used_ + n, 2 * capacity_);
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(grown.get(), buffer_.get(), used_);
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
+    }
 }
 
 void OutputBuffer::flush() { send(false); }
@@ -35,7 +41,7 @@ void OutputBuffer::finish() { send(true); }
 
 void OutputBuffer::send(bool final)
 {
-    const std::string_view text(buffer_.data(), used_);
+    const std::string_view text(buffer_.get(), used_);
     if (!lineBreakTokens_) {
         if (!text.empty())
             sink_.write(text);
@@ -62,7 +68,7 @@ void OutputBuffer::send(bool final)
     if (kept > from)
         sink_.write(text.substr(from, kept - from));
     const std::size_t held = text.size() - std::max(kept, from);
-    std::memmove(buffer_.data(), buffer_.data() + used_ - held, held);
+    std::memmove(buffer_.get(), buffer_.get() + used_ - held, held);
     used_ = held;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace codes {
 
@@ -32,11 +32,11 @@ public:
     // far it was written.
     char* reserve(std::size_t n)
     {
-        if (buffer_.size() - used_ < n)
+        if (capacity_ - used_ < n)
             makeRoom(n);
-        return buffer_.data() + used_;
+        return buffer_.get() + used_;
     }
-    void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+    void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
 
     void put(std::string_view bytes);
     void put(char c) { *reserve(1) = c, ++used_; }
@@ -52,7 +52,9 @@ private:
 
     Sink& sink_;
     bool lineBreakTokens_ = false;
-    std::vector<char> buffer_;
+    // Grows to what the largest request needs, and stays.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
     std::size_t used_ = 0;
 };
 
