@@ -22,6 +22,9 @@ for file in README.txt $programs; do
 done
 [ "$(find "$folder" -type f | wc -l)" -eq $((1 + $(wc -w <<<"$programs"))) ] \
     || fail "more than the read-me and the programs: $(cd "$folder" && find . -type f)"
+lines=$(wc -l <"$folder/README.txt")
+[ "$lines" -gt 0 ] && [ "$(grep -c $'\r$' "$folder/README.txt")" -eq "$lines" ] \
+    || fail "README.txt does not have CR LF lines"
 # Bytes as written: no CR before the newline.
 out=$("$@" "$folder/brindlemax-codes.exe" 12 | tr '\r' '#')
 [ "$out" = '$06,$5B,' ] || fail "brindlemax-codes.exe from the zip printed '$out'"
