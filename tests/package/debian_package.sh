@@ -17,7 +17,8 @@ deb=${debs[0]}
 dpkg-deb -x "$deb" "$work/root"
 for file in usr/bin/brindlemax usr/bin/brindlemax-codes usr/share/applications/brindlemax.desktop \
             usr/share/icons/hicolor/{16x16,32x32,48x48,64x64}/apps/brindlemax.png \
-            usr/share/doc/brindlemax/copyright usr/share/doc/brindlemax/changelog.gz; do
+            usr/share/doc/brindlemax/copyright usr/share/doc/brindlemax/changelog.gz \
+            usr/share/man/man1/brindlemax.1.gz usr/share/man/man1/brindlemax-codes.1.gz; do
     [ -f "$work/root/$file" ] || fail "not in the package: $file"
 done
 out=$("$work/root/usr/bin/brindlemax-codes" --anode 12)
