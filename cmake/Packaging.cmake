@@ -39,27 +39,11 @@ else()
     install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
             DESTINATION ${doc_folder})
 
-    # Manual pages: the window's written by hand, brindlemax-codes' made by
-    # help2man from its --help.
-    set(manual_folder ${CMAKE_INSTALL_MANDIR}/man1)
+    # The window's manual page, written by hand; brindlemax-codes' comes with
+    # its program (cli/).
     configure_file(${PROJECT_SOURCE_DIR}/packaging/brindlemax.1 ${PROJECT_BINARY_DIR}/packaging/brindlemax.1 COPYONLY)
     execute_process(COMMAND gzip -9 -n -f ${PROJECT_BINARY_DIR}/packaging/brindlemax.1 COMMAND_ERROR_IS_FATAL ANY)
-    install(FILES ${PROJECT_BINARY_DIR}/packaging/brindlemax.1.gz DESTINATION ${manual_folder})
-    # Not in the sanitizer and fuzzer builds, whose programs are for tests.
-    if(NOT BRINDLEMAX_SANITIZE AND NOT BRINDLEMAX_FUZZ)
-        find_program(HELP2MAN help2man REQUIRED)
-        set(codes_manual ${PROJECT_BINARY_DIR}/packaging/brindlemax-codes.1)
-        add_custom_command(
-            OUTPUT ${codes_manual}.gz
-            COMMAND ${HELP2MAN} --no-info --name "convert text to 7-segment LED codes" --output ${codes_manual}
-                    $<TARGET_FILE:brindlemax-codes>
-            COMMAND gzip -9 -n -f ${codes_manual}
-            DEPENDS brindlemax-codes
-            COMMENT "Writing the manual page of brindlemax-codes"
-            VERBATIM)
-        add_custom_target(brindlemax_codes_manual ALL DEPENDS ${codes_manual}.gz)
-        install(FILES ${codes_manual}.gz DESTINATION ${manual_folder})
-    endif()
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/brindlemax.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 include(CPack)
