@@ -1,4 +1,5 @@
 #include "cli/CodeTable.h"
+#include "cli/PlatformConsole.h"
 
 #include "runtime/Utf8.h"
 #include "convert/Resources.h"
@@ -91,10 +92,11 @@ void requireCodes(const CodeTable& table)
 
 CodeTable tableFromFile(const std::string& path, bool cp1251, bool anode)
 {
+    const std::filesystem::path tablePath = pathOfArgument(path);
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    if (std::filesystem::is_directory(tablePath, error))
         throw TableError("cannot read table " + path + ": it is a folder");
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(tablePath, std::ios::binary);
     if (!file)
         throw TableError("cannot read table " + path);
     std::ostringstream content;

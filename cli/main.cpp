@@ -6,6 +6,7 @@
 #include "cli/CodeTable.h"
 #include "cli/CodesConverter.h"
 #include "cli/CodesOptions.h"
+#include "cli/PlatformConsole.h"
 
 #include <cstdio>
 #include <iostream>
@@ -89,8 +90,9 @@ std::string standardInput()
 
 int main(int argc, char** argv)
 {
+    codes::useBinaryStandardStreams();
     std::ios::sync_with_stdio(false);
-    const auto parsed = codes::parseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    const auto parsed = codes::parseArguments(codes::commandLineArguments(argc, argv));
     if (const auto* error = std::get_if<codes::UsageError>(&parsed))
         return fail(error->message);
     const codes::Options& options = std::get<codes::Options>(parsed);

@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Conversion{"Ёж", false, "$79,$76,"}, Conversion{"Ёж", true, "$86,$89,"},
                     Conversion{"AB\nCD", false, "$77,$7C,\r\n$39,$5E,"},
                     Conversion{"<#13#10>", false, "$58,#$06,$4F,#$06,$3F,$4C,"},
-                    Conversion{"~;\\`{|}", false, "~;\\`{|}"}, Conversion{"a€z", false, "$DC,€$5B,"}));
+                    Conversion{"~;\\`{|}", false, "~;\\`{|}"}, Conversion{"a€z", false, "$DC,€$5B,"},
+                    Conversion{"A\u00A0B", false, "$77,\u00A0$7C,"},
+                    Conversion{"A\u00A0B", true, "$88,\u00A0$83,"}));
 
 TEST_F(ConversionRoad, CellsShowTheTypedCharactersInBothModes)
 {

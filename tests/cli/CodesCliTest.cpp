@@ -83,6 +83,8 @@ TEST(CodesCli, StandardInput)
         {{}, "", ""},
         // Malformed UTF-8 bytes are copied unchanged.
         {{}, "1\xFF\xC3", "$06,\xFF\xC3"},
+        // Bytes as they are: a Ctrl+Z does not end the input.
+        {{}, "1\x1A" "2\r\n3", "$06,\x1A$5B,\r\n$4F,"},
         {{"--anode"}, "8", "$80,"},
     });
 }
@@ -187,6 +189,8 @@ TEST(CodesCli, TableFiles)
     const std::string bom = folder.file("bom.txt", "\xEF\xBB\xBFx~$05,;\r\n");
     const std::string noLt = folder.file("token.txt", "a~A<#13#10>B;\r\n");
     const std::string words = folder.file("words.txt", "x~ex;\r\n");
+    // A file name outside the ANSI code page of a Windows system.
+    const std::string named = folder.file("таблица-😀.txt", "x~$05,;\r\n");
     expectCases({
         {{"--table", utf8Lines, "жab b"}, "", "$01,$10,$02,$20,"},
         {{"--table", utf8Lines, "--anode", "жab b"}, "", "$FE,$EF,$FD,$DF,"},
@@ -198,6 +202,7 @@ TEST(CodesCli, TableFiles)
         {{"--table", noLt, "a<#13#10>"}, "", "A\r\nB\r\n"},
         // Code texts that are not codes are fine where codes stay text.
         {{"--table", words, "xy"}, "", "exy"},
+        {{"--table", named, "x"}, "", "$05,"},
     });
 }
 

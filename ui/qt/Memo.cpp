@@ -6,6 +6,7 @@
 
 #include <QScopedValueRollback>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace ui {
 
@@ -33,9 +34,17 @@ std::unique_ptr<THIMemo::Native> makeMemo(Surface& parent, const THIMemo::Settin
 
 } // namespace
 
+// What the document holds, its paragraph and line separators turned into
+// "\n", one for one. Not its plain text, which also turns every no-break
+// space into a space.
 std::u16string THIMemo::Native::text() const
 {
-    return edit->toPlainText().toStdU16String();
+    std::u16string raw = edit->document()->toRawText().toStdU16String();
+    for (char16_t& c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return raw;
 }
 
 void THIMemo::Native::setText(const std::u16string& text)
