@@ -8,6 +8,16 @@
 
 namespace ui {
 
+// What the rules of THIImgBtn need of a real picture button. The realisation
+// draws the picture, cuts the shape and lets the mouse through where the
+// button is not; it calls THIImgBtn::userClicked() once for every click of
+// the user on the button's shape.
+class ImgBtnControl {
+public:
+    virtual ~ImgBtnControl() = default;
+    virtual void setVisible(bool visible) = 0;
+};
+
 // THIImgBtn: one picture from the program's bitmap resources, drawn unscaled
 // and opaquely at the top left corner of the button's rectangle, the same in
 // every state.
@@ -23,26 +33,35 @@ public:
     enum class Mode { Plain, Shaped };
 
     struct Settings {
-        Rect rect;
-        std::string picture; // resource name, "BITMAP16"
+        Rect rect{};
+        std::string picture{}; // resource name, "BITMAP16"
         Mode mode = Mode::Plain;
         bool visible = false;
     };
 
+    // Creates the control on the surface; defined by the realisation.
     THIImgBtn(Surface& parent, const Settings& settings);
+    // The rules on a control made elsewhere; shows or hides it as the
+    // settings say.
+    THIImgBtn(std::unique_ptr<ImgBtnControl> control, const Settings& settings);
     ~THIImgBtn() override;
 
     // Shown for anything but the integer 0, hidden for 0; at once.
     const rt::EventInput doVisible{[this](rt::TData visible) { setVisible(visible.truth()); }};
     rt::EventOutput onClick;
 
+    // The user clicked the button (see ImgBtnControl); a plain one ignores it.
+    void userClicked();
+
+    // The realisation's control; defined by the realisation.
     struct Native;
-    Native& native() const { return *native_; }
+    Native& native() const;
 
 private:
     void setVisible(bool visible);
 
-    std::unique_ptr<Native> native_;
+    std::unique_ptr<ImgBtnControl> control_;
+    Mode mode_;
 };
 
 } // namespace ui

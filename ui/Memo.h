@@ -5,8 +5,33 @@
 #include "ui/Control.h"
 
 #include <memory>
+#include <string>
 
 namespace ui {
+
+// What the rules of THIMemo need of a real multi-line edit control. Texts are
+// UTF-16 with one "\n" for every line break the user sees (the realisation
+// turns its own breaks, CR LF or paragraph separators, into "\n" and back);
+// the caret counts UTF-16 units of that text.
+//
+// The realisation implements these on its control; setText and append are
+// the program's own and must never come back as a user change. It calls
+// THIMemo::userEdited() once after every change the user makes to the text
+// (typing, deleting, pasting, cutting, dropping, undoing; by key, mouse or
+// menu), after the control has applied the change and outside the control's
+// own handling of it, because the rules may set the text again.
+class MemoControl {
+public:
+    virtual ~MemoControl() = default;
+    virtual std::u16string text() const = 0;
+    virtual void setText(const std::u16string& text) = 0;
+    // Adds the text at the very end, leaving the user's caret and selection
+    // alone.
+    virtual void append(const std::u16string& text) = 0;
+    virtual int caret() const = 0;
+    // Also drops any selection.
+    virtual void setCaret(int caret) = 0;
+};
 
 // THIMemo: an editable multi-line text that wraps at its right edge.
 //
@@ -18,13 +43,16 @@ namespace ui {
 class THIMemo : public rt::Element {
 public:
     struct Settings {
-        Rect rect;
+        Rect rect{};
         Colour colour = Colour::Window;
-        Font font;
-        std::string text; // UTF-8, lines separated by "\n"
+        Font font{};
+        std::string text{}; // UTF-8, lines separated by "\n"
     };
 
+    // Creates the control on the surface; defined by the realisation.
     THIMemo(Surface& parent, const Settings& settings);
+    // The rules on a control made elsewhere; puts the settings' text in it.
+    THIMemo(std::unique_ptr<MemoControl> control, const Settings& settings);
     ~THIMemo() override;
 
     const rt::EventInput doClear{[this](rt::TData) { clear(); }};
@@ -36,8 +64,12 @@ public:
     rt::DataInput str;
     const rt::DataOutput text{[this] { return std::optional<rt::TData>(readText()); }};
 
+    // The user changed the text (see MemoControl).
+    void userEdited();
+
+    // The realisation's control; defined by the realisation.
     struct Native;
-    Native& native() const { return *native_; }
+    Native& native() const;
 
     // The text read rule on a text with "\n" line breaks, Windows-1251.
     static std::string readRule(std::string plain);
@@ -46,9 +78,8 @@ private:
     void clear();
     void appendLine(const std::string& line);
     std::string readText() const;
-    void userEdited();
 
-    std::unique_ptr<Native> native_;
+    std::unique_ptr<MemoControl> control_;
 };
 
 } // namespace ui

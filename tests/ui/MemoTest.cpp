@@ -36,26 +36,6 @@ protected:
     Capture& capture = scheme.make<Capture>();
 };
 
-TEST(MemoReadRule, DropsOneFinalBreakAfterANonEmptyLastLine)
-{
-    struct Case {
-        const char* plain;
-        const char* read;
-    };
-    const Case cases[] = {
-        {"", ""},
-        {"a", "a"},
-        {"a\nb", "a\r\nb"},
-        {"a\n", "a"},
-        {"a\n\n", "a\r\n\r\n"},
-        {"\n", "\r\n"},
-        {"\n\n", "\r\n\r\n"},
-        {"a\nb\n", "a\r\nb"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ui::THIMemo::readRule(c.plain), c.read) << c.plain;
-}
-
 TEST_F(MemoTest, ClearThenAppendEachFireOnceAndLeaveExactlyTheLine)
 {
     auto& memo = makeMemo("old\ntext");

@@ -6,41 +6,32 @@
 
 namespace ui {
 
-THICheckBox::THICheckBox(Surface& parent, const Settings& settings)
-    : native_(std::make_unique<Native>(Native{new QCheckBox(parent.widget())}))
+namespace {
+
+std::unique_ptr<THICheckBox::Native> makeBox(Surface& parent, const THICheckBox::Settings& settings)
 {
-    QCheckBox* box = native_->box;
+    auto* box = new QCheckBox(parent.widget());
     box->setText(QString::fromStdString(settings.caption));
-    box->setChecked(settings.checked);
     box->setFont(qt::fontOf(settings.font));
     qt::paintBackground(box, settings.colour);
     qt::place(box, settings.rect);
+    return std::make_unique<THICheckBox::Native>(box);
+}
+
+} // namespace
+
+THICheckBox::THICheckBox(Surface& parent, const Settings& settings)
+    : THICheckBox(makeBox(parent, settings), settings)
+{
+    QCheckBox* box = native().box;
     // clicked() comes from the user only (mouse or space bar), after the toggle.
     QObject::connect(box, &QCheckBox::clicked, box, [this] { userClicked(); });
     box->show();
 }
 
-THICheckBox::~THICheckBox()
+THICheckBox::Native& THICheckBox::native() const
 {
-    delete native_->box;
-}
-
-void THICheckBox::setChecked(bool on)
-{
-    native_->box->setChecked(on);
-    onCheck.fire(on ? 1 : 0);
-}
-
-bool THICheckBox::isChecked() const
-{
-    return native_->box->isChecked();
-}
-
-void THICheckBox::userClicked()
-{
-    const rt::TData state(isChecked() ? 1 : 0);
-    onCheck.fire(state);
-    onClick.fire(state);
+    return static_cast<Native&>(*control_);
 }
 
 } // namespace ui

@@ -7,7 +7,14 @@
 
 namespace ui {
 
-struct THICheckBox::Native {
+struct THICheckBox::Native final : CheckBoxControl {
+    explicit Native(QCheckBox* box) : box(box) {}
+    ~Native() override { delete box.data(); }
+
+    bool checked() const override { return box->isChecked(); }
+    // setChecked reports toggled, never clicked, which is what tells a click.
+    void setChecked(bool on) override { box->setChecked(on); }
+
     QPointer<QCheckBox> box;
 };
 

@@ -7,22 +7,24 @@
 
 namespace ui {
 
-namespace qt {
-class TypingLimitValidator;
-}
+struct THIEdit::Native final : EditControl {
+    explicit Native(QLineEdit* edit) : edit(edit) {}
+    ~Native() override { delete edit.data(); }
 
-struct THIEdit::Native {
+    std::u16string text() const override { return edit->text().toStdU16String(); }
+    // QLineEdit::setText reports textChanged but not textEdited, which is
+    // what tells a user's change; the flag lets it past the typing limit.
+    void setText(const std::u16string& text) override
+    {
+        programSetting = true;
+        edit->setText(QString::fromStdU16String(text));
+        programSetting = false;
+    }
+    int caret() const override { return edit->cursorPosition(); }
+    void setCaret(int caret) override { edit->setCursorPosition(caret); }
+
     QPointer<QLineEdit> edit;
-    qt::TypingLimitValidator* limit = nullptr; // owned by the edit
-    THIEdit::Mode mode = THIEdit::Mode::Text;
-    // Where the user left the caret. The program's texts put it back there
-    // (or at their end when shorter), so a short text the program shows in
-    // passing does not move it for good.
-    int userCaret = 0;
     bool programSetting = false;
-    // Number mode: what a rejected entry goes back to.
-    QString lastAccepted;
-    int lastAcceptedCaret = 0;
 };
 
 } // namespace ui

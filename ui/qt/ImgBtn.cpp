@@ -38,30 +38,33 @@ private:
 
 } // namespace
 
-THIImgBtn::THIImgBtn(Surface& parent, const Settings& settings)
+namespace {
+
+std::unique_ptr<THIImgBtn::Native> makeButton(Surface& parent, const THIImgBtn::Settings& settings)
 {
     const QPixmap picture = qt::bitmapResource(settings.picture);
     auto* button = new PictureButton(parent.widget(), picture);
-    native_ = std::make_unique<Native>(Native{button});
     qt::place(button, settings.rect);
-    if (settings.mode == Mode::Shaped) {
+    if (settings.mode == THIImgBtn::Mode::Shaped) {
         const QColor background = picture.toImage().pixelColor(0, 0);
         button->setMask(picture.createMaskFromColor(background, Qt::MaskInColor));
-        QObject::connect(button, &QAbstractButton::clicked, button, [this] { onClick.fire(); });
     } else {
         button->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    button->setVisible(settings.visible);
+    return std::make_unique<THIImgBtn::Native>(button);
 }
 
-THIImgBtn::~THIImgBtn()
+} // namespace
+
+THIImgBtn::THIImgBtn(Surface& parent, const Settings& settings) : THIImgBtn(makeButton(parent, settings), settings)
 {
-    delete native_->button.data();
+    QAbstractButton* button = native().button;
+    QObject::connect(button, &QAbstractButton::clicked, button, [this] { userClicked(); });
 }
 
-void THIImgBtn::setVisible(bool visible)
+THIImgBtn::Native& THIImgBtn::native() const
 {
-    native_->button->setVisible(visible);
+    return static_cast<Native&>(*control_);
 }
 
 } // namespace ui

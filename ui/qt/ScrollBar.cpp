@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -15,10 +16,9 @@ namespace {
 // click and of a thumb drag.
 class CodeScrollBar final : public QScrollBar {
 public:
-    CodeScrollBar(Qt::Orientation orientation, QWidget* parent, std::function<void()> onEndScroll)
-        : QScrollBar(orientation, parent), onEndScroll_(std::move(onEndScroll))
-    {
-    }
+    CodeScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+    void reportEndTo(std::function<void()> onEndScroll) { onEndScroll_ = std::move(onEndScroll); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -29,7 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QScrollBar::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && std::exchange(scrolling_, false))
+        if (event->button() == Qt::LeftButton && std::exchange(scrolling_, false) && onEndScroll_)
             onEndScroll_();
     }
 
@@ -38,43 +38,64 @@ private:
     bool scrolling_ = false;
 };
 
-} // namespace
-
-THIScrollBar::THIScrollBar(Surface& parent, const Settings& settings)
+std::optional<ScrollAction> scrollAction(int action)
 {
-    auto* bar = new CodeScrollBar(settings.vertical ? Qt::Vertical : Qt::Horizontal, parent.widget(),
-                                  [this] { onPosition.fire(currentPosition()); });
-    native_ = std::make_unique<Native>(Native{bar});
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollAction::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollAction::LineDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollAction::PageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollAction::PageDown;
+    case QAbstractSlider::SliderToMinimum:
+        return ScrollAction::Top;
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollAction::Bottom;
+    case QAbstractSlider::SliderMove:
+        return ScrollAction::Track;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::unique_ptr<THIScrollBar::Native> makeBar(Surface& parent, const THIScrollBar::Settings& settings)
+{
+    auto* bar = new CodeScrollBar(settings.vertical ? Qt::Vertical : Qt::Horizontal, parent.widget());
     bar->setRange(settings.minimum, settings.maximum);
     bar->setPageStep(settings.page);
     bar->setSingleStep(settings.line);
-    bar->setValue(settings.position);
     bar->setTracking(true);
     bar->setFocusPolicy(Qt::StrongFocus);
     // Its menu would move the bar without a scroll action to report.
     bar->setContextMenuPolicy(Qt::NoContextMenu);
     qt::paintBackground(bar, settings.colour);
     qt::place(bar, settings.rect);
-    // A user action, before the toolkit applies it: the slider position is
-    // already the new, clamped position.
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar,
-                     [this, bar](int) { onPosition.fire(bar->sliderPosition()); });
+    return std::make_unique<THIScrollBar::Native>(bar);
+}
+
+} // namespace
+
+THIScrollBar::THIScrollBar(Surface& parent, const Settings& settings)
+    : THIScrollBar(makeBar(parent, settings), settings)
+{
+    auto* bar = static_cast<CodeScrollBar*>(native().bar.data());
+    bar->reportEndTo([this] { userScrolled(ScrollAction::End); });
+    // A user action, before the toolkit applies it: the value is still the
+    // old position, the slider position the one a drag or the wheel asks
+    // for. The rules set the new value, which the toolkit then keeps, as it
+    // keeps one that the chain of the report sets.
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [this, bar](int action) {
+        if (const std::optional<ScrollAction> scroll = scrollAction(action))
+            userScrolled(*scroll, bar->sliderPosition());
+    });
     bar->show();
 }
 
-THIScrollBar::~THIScrollBar()
+THIScrollBar::Native& THIScrollBar::native() const
 {
-    delete native_->bar.data();
-}
-
-void THIScrollBar::setPosition(int position)
-{
-    native_->bar->setValue(position); // clamps; actionTriggered is for the user only
-}
-
-int THIScrollBar::currentPosition() const
-{
-    return native_->bar->value();
+    return static_cast<Native&>(*control_);
 }
 
 } // namespace ui

@@ -1,0 +1,87 @@
+#include "FakeControls.h"
+#include "support/Capture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::Capture;
+using Log = std::vector<Capture::Entry>;
+
+class CheckBoxRules : public testing::Test {
+protected:
+    void build(bool checked)
+    {
+        const ui_fakes::OnFake<ui::THICheckBox, ui_fakes::FakeCheckBox> made(
+            scheme, ui::THICheckBox::Settings{.checked = checked});
+        box = made.element;
+        fake = made.control;
+        scheme.link(box->onCheck, capture.input("check"));
+        scheme.link(box->onClick, capture.input("click"));
+        runtime.delivery.on = true;
+    }
+
+    rt::Runtime runtime;
+    rt::Scheme scheme{runtime};
+    Capture& capture = scheme.make<Capture>();
+    ui::THICheckBox* box = nullptr;
+    ui_fakes::FakeCheckBox* fake = nullptr;
+};
+
+TEST_F(CheckBoxRules, StartsAsSetAndFiresNothing)
+{
+    for (bool checked : {false, true}) {
+        build(checked);
+        EXPECT_EQ(fake->on, checked);
+        EXPECT_EQ(box->checked.get(), rt::TData(checked ? 1 : 0));
+    }
+    EXPECT_TRUE(capture.log.empty());
+}
+
+TEST_F(CheckBoxRules, SetStateAlwaysFiresCheckAndNeverClick)
+{
+    build(false);
+    struct Case {
+        rt::TData value;
+        int state;
+    };
+    const Case cases[] = {{0, 0}, {0, 0}, {1, 1}, {1, 1}, {rt::TData(), 1}, {"0", 1}, {5, 1}, {-1, 1}, {0.0, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        capture.log.clear();
+        box->doCheck(c.value);
+        EXPECT_EQ(capture.log, (Log{{"check", c.state}}));
+        EXPECT_EQ(fake->on, c.state == 1);
+        EXPECT_EQ(box->checked.get(), rt::TData(c.state));
+    }
+}
+
+TEST_F(CheckBoxRules, UserClickFiresCheckThenClickWithTheNewState)
+{
+    build(false);
+    for (bool after : {true, false}) {
+        fake->on = after; // the control toggles itself, then reports
+        box->userClicked();
+    }
+    EXPECT_EQ(capture.log, (Log{{"check", 1}, {"click", 1}, {"check", 0}, {"click", 0}}));
+}
+
+// A chain that sets the box from inside its check event: the click that
+// follows still carries the state the user's click left, as it was read
+// before the check event fired.
+TEST_F(CheckBoxRules, ClickCarriesTheClickedStateEvenWhenTheCheckChainSetsTheBox)
+{
+    build(false);
+    const rt::EventInput reset{[&](rt::TData state) {
+        if (state.toInt() == 1)
+            box->doCheck(rt::TData(0));
+    }};
+    scheme.link(box->onCheck, reset);
+    scheme.link(box->onClick, capture.input("click"));
+    fake->on = true;
+    box->userClicked();
+
+    EXPECT_EQ(capture.log, (Log{{"click", 1}}));
+    EXPECT_FALSE(fake->on);
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+#include "FakeControls.h"
+#include "support/Capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+namespace {
+
+using testing_support::Capture;
+using ui_fakes::u16;
+using Log = std::vector<Capture::Entry>;
+
+class EditRules : public testing::Test {
+protected:
+    void build(ui::THIEdit::Mode mode, int typingLimit, const char* text = "")
+    {
+        const ui_fakes::OnFake<ui::THIEdit, ui_fakes::FakeEdit> made(
+            scheme, ui::THIEdit::Settings{.text = text, .mode = mode, .typingLimit = typingLimit});
+        edit = made.element;
+        field = made.control;
+        scheme.link(edit->onChange, capture.input("change"));
+        runtime.delivery.on = true;
+    }
+
+    // The user's keys, one change each: "<bs>", "<home>", "<end>", "<all>"
+    // are keys, anything else is typed character by character.
+    void keys(const std::string& keys)
+    {
+        if (keys == "<bs>") {
+            field->backspace();
+        } else if (keys == "<home>") {
+            field->place(0);
+            return;
+        } else if (keys == "<end>") {
+            field->place(static_cast<int>(field->content.size()));
+            return;
+        } else if (keys == "<all>") {
+            field->selectAll();
+            return;
+        } else {
+            // Characters of the first plane only: one unit each.
+            for (char16_t c : u16(keys.c_str())) {
+                field->replaceSelection(std::u16string(1, c));
+                edit->userEdited();
+            }
+            return;
+        }
+        edit->userEdited();
+    }
+    void paste(const char* text)
+    {
+        field->replaceSelection(u16(text));
+        edit->userEdited();
+    }
+
+    rt::Runtime runtime;
+    rt::Scheme scheme{runtime};
+    Capture& capture = scheme.make<Capture>();
+    ui::THIEdit* edit = nullptr;
+    ui_fakes::FakeEdit* field = nullptr;
+};
+
+TEST_F(EditRules, StartsWithTheSettingsTextAndTheCaretAtItsEnd)
+{
+    build(ui::THIEdit::Mode::Text, 0, "Ая");
+    EXPECT_EQ(field->content, u16("Ая"));
+    EXPECT_EQ(field->at, 2);
+    EXPECT_TRUE(capture.log.empty());
+}
+
+TEST_F(EditRules, TextModeReportsEveryUserChangeWithTheWholeTextInWindows1251)
+{
+    build(ui::THIEdit::Mode::Text, 8);
+    keys("aЖ");
+    keys("<bs>");
+    keys("✓"); // outside the code page: shown as typed, reported as "?"
+    keys("<all>");
+    keys("<bs>");
+
+    EXPECT_EQ(capture.log,
+              (Log{{"change", "a"}, {"change", "a\xC6"}, {"change", "a"}, {"change", "a?"}, {"change", ""}}));
+    EXPECT_EQ(field->content, u"");
+}
+
+TEST_F(EditRules, TypingLimitBindsTheUserAndCutsAPaste)
+{
+    build(ui::THIEdit::Mode::Text, 2);
+    keys("abc"); // the third key is refused: the text and caret go back
+    EXPECT_EQ(field->content, u"ab");
+    EXPECT_EQ(field->at, 2);
+    keys("<home>");
+    keys("z"); // refused at the front too; the caret stays where it was
+    EXPECT_EQ(field->content, u"ab");
+    EXPECT_EQ(field->at, 0);
+    keys("<all>");
+    paste("wxyz"); // replaces the selection, cut to the limit
+    EXPECT_EQ(field->content, u"wx");
+    EXPECT_EQ(field->at, 2);
+
+    EXPECT_EQ(capture.log, (Log{{"change", "a"}, {"change", "ab"}, {"change", "wx"}}));
+}
+
+TEST_F(EditRules, WithoutALimitEveryChangeStands)
+{
+    build(ui::THIEdit::Mode::Text, 0);
+    paste("a long pasted text");
+    EXPECT_EQ(field->content, u"a long pasted text");
+    EXPECT_EQ(edit->userTyping(u"", u"0123456789", 10), (ui::TypedText{u"0123456789", 10}));
+    EXPECT_EQ(capture.log, (Log{{"change", "a long pasted text"}}));
+}
+
+// The answer a realisation gets before the control takes a change is the
+// one userEdited applies afterwards.
+TEST_F(EditRules, UserTypingAnswersWithTheFieldsLimit)
+{
+    build(ui::THIEdit::Mode::Text, 2);
+    EXPECT_EQ(edit->userTyping(u"a", u"abc", 3), (ui::TypedText{u"ab", 2}));
+    EXPECT_EQ(edit->userTyping(u"ab", u"abc", 3), std::nullopt);
+    EXPECT_TRUE(capture.log.empty());
+}
+
+TEST_F(EditRules, ProgramTextMayExceedTheLimitAndOnlyGrowingIsRefused)
+{
+    build(ui::THIEdit::Mode::Text, 8);
+    edit->doText(rt::TData("1111100111"));
+    EXPECT_EQ(field->content, u"1111100111");
+    keys("<end>");
+    keys("0");
+    EXPECT_EQ(field->content, u"1111100111");
+    keys("<bs>");
+    EXPECT_EQ(field->content, u"111110011");
+    keys("<all>");
+    paste("x"); // shorter than before, so it stands
+    EXPECT_EQ(capture.log, (Log{{"change", "111110011"}, {"change", "x"}}));
+}
+
+TEST_F(EditRules, SetTextIsSilentKeepsTheCaretAndEndsAtNul)
+{
+    build(ui::THIEdit::Mode::Text, 8);
+    keys("abc");
+    field->place(1);
+    capture.log.clear();
+
+    edit->doText(rt::TData("wxyz"));
+    EXPECT_EQ(field->content, u"wxyz");
+    EXPECT_EQ(field->at, 1);
+    edit->doText(rt::TData(std::string("ab\0cd", 5)));
+    EXPECT_EQ(field->content, u"ab");
+    edit->doText(rt::TData(std::string("\0", 1)));
+    EXPECT_EQ(field->content, u"");
+    EXPECT_EQ(field->at, 0);
+    edit->doText(rt::TData(7));
+    EXPECT_EQ(field->content, u"7");
+    edit->doText(rt::TData("\xC0\xFF"));
+    EXPECT_EQ(field->content, u16("Ая"));
+    EXPECT_TRUE(capture.log.empty());
+}
+
+// The worked case of the editor: "ff" typed in a field that the program
+// rewrites at once as "FF" keeps the caret after the typed letters.
+TEST_F(EditRules, ProgramRewriteDuringTheUserChangeKeepsTheCaret)
+{
+    build(ui::THIEdit::Mode::Text, 2);
+    const rt::EventInput upper{[&](rt::TData text) {
+        std::string s = text.toStr();
+        for (char& c : s)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        edit->doText(rt::TData(s));
+    }};
+    scheme.link(edit->onChange, upper);
+
+    keys("<home>");
+    keys("ff");
+
+    EXPECT_EQ(field->content, u"FF");
+    EXPECT_EQ(field->at, 2);
+}
+
+// Typing "143" into a field the program rewrites through "0" to the value
+// within the same change: the caret comes back after the last digit every
+// time, so the next key goes to the end.
+TEST_F(EditRules, ProgramTextsInPassingDoNotMoveTheCaretForGood)
+{
+    build(ui::THIEdit::Mode::Number, 3);
+    const rt::EventInput rewrite{[&](rt::TData value) {
+        edit->doText(rt::TData(0));
+        edit->doText(value);
+    }};
+    scheme.link(edit->onChange, rewrite);
+
+    keys("143");
+
+    EXPECT_EQ(field->content, u"143");
+    EXPECT_EQ(field->at, 3);
+}
+
+// A caret the user moved after a program text is the user's, even when the
+// next program text comes before any edit.
+TEST_F(EditRules, CaretMovedByTheUserBetweenProgramTextsIsKept)
+{
+    build(ui::THIEdit::Mode::Text, 8);
+    edit->doText(rt::TData("abcdef"));
+    field->place(2);
+    edit->doText(rt::TData("x"));
+    EXPECT_EQ(field->at, 1);
+    edit->doText(rt::TData("uvwxyz"));
+    EXPECT_EQ(field->at, 2);
+}
+
+struct NumberCase {
+    const char* name;
+    const char* programText; // set before typing; nullptr for none
+    std::vector<std::string> keys;
+    Log reports;
+    const char* text;
+    int caret;
+};
+
+class NumberMode : public EditRules, public testing::WithParamInterface<NumberCase> {};
+
+TEST_P(NumberMode, ReportsAcceptedEntriesAndRestoresRejectedOnes)
+{
+    const NumberCase& c = GetParam();
+    build(ui::THIEdit::Mode::Number, 3);
+    if (c.programText)
+        edit->doText(rt::TData(c.programText));
+    for (const std::string& k : c.keys)
+        keys(k);
+    EXPECT_EQ(capture.log, c.reports);
+    EXPECT_EQ(field->content, u16(c.text));
+    EXPECT_EQ(field->at, c.caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, NumberMode,
+    testing::Values(
+        NumberCase{"decimal", nullptr, {"12"}, {{"change", 1}, {"change", 12}}, "12", 2},
+        NumberCase{"dollarHex", nullptr, {"$ff"}, {{"change", 15}, {"change", 255}}, "$ff", 3},
+        NumberCase{"zeroXHex", nullptr, {"0X1"}, {{"change", 0}, {"change", 1}}, "0X1", 3},
+        NumberCase{"minus", nullptr, {"-5"}, {{"change", -5}}, "-5", 2},
+        NumberCase{"plus", nullptr, {"+5"}, {{"change", 5}}, "+5", 2},
+        NumberCase{"unfinishedStays", nullptr, {"$"}, {}, "$", 1},
+        NumberCase{"typingLimit", nullptr, {"1234"}, {{"change", 1}, {"change", 12}, {"change", 123}}, "123", 3},
+        NumberCase{"rejectedGoesBackWithItsCaret", nullptr, {"12", "<home>", "z"}, {{"change", 1}, {"change", 12}},
+                   "12", 2},
+        NumberCase{"rejectedLetter", nullptr, {"12a"}, {{"change", 1}, {"change", 12}}, "12", 2},
+        NumberCase{"rejectedCyrillic", nullptr, {"1Ж"}, {{"change", 1}}, "1", 1},
+        NumberCase{"rejectedBeforeAnyAcceptedEmpties", nullptr, {"x"}, {}, "", 0},
+        // The program's text is not an accepted text.
+        NumberCase{"programTextIsNotAccepted", "7", {"<end>", "x"}, {}, "", 0},
+        NumberCase{"emptiedBecomesZero", nullptr, {"7", "<bs>"}, {{"change", 7}}, "0", 0},
+        NumberCase{"zeroAfterEmptyingIsAccepted", nullptr, {"7", "<bs>", "<end>", "z"}, {{"change", 7}}, "0", 0},
+        NumberCase{"typingAfterTheZero", nullptr, {"7", "<bs>", "<end>", "5"}, {{"change", 7}, {"change", 5}}, "05", 2},
+        NumberCase{"replacingTheSelection", "143", {"<all>", "1"}, {{"change", 1}}, "1", 1},
+        NumberCase{"sameValueAgain", "7", {"<all>", "007"}, {{"change", 0}, {"change", 0}, {"change", 7}}, "007", 3}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditRules, NumberModePasteIsCutToTheLimitThenRead)
+{
+    build(ui::THIEdit::Mode::Number, 3);
+    paste("12345");
+    EXPECT_EQ(field->content, u"123");
+    paste("x");
+    EXPECT_EQ(field->content, u"123"); // refused by the limit, not read at all
+    keys("<all>");
+    paste("4x");
+    EXPECT_EQ(field->content, u"123"); // rejected: back to the last accepted text
+    EXPECT_EQ(field->at, 3);
+    EXPECT_EQ(capture.log, (Log{{"change", 123}}));
+}
+
+} // namespace

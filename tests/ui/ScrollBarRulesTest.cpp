@@ -1,0 +1,107 @@
+#include "FakeControls.h"
+#include "support/Capture.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::Capture;
+using ui::ScrollAction;
+using Log = std::vector<Capture::Entry>;
+
+class ScrollBarRules : public testing::Test {
+protected:
+    void build(const ui::THIScrollBar::Settings& settings = {})
+    {
+        const ui_fakes::OnFake<ui::THIScrollBar, ui_fakes::FakeScrollBar> made(scheme, settings);
+        bar = made.element;
+        fake = made.control;
+        scheme.link(bar->onPosition, capture.input("position"));
+        runtime.delivery.on = true;
+    }
+
+    rt::Runtime runtime;
+    rt::Scheme scheme{runtime};
+    Capture& capture = scheme.make<Capture>();
+    ui::THIScrollBar* bar = nullptr;
+    ui_fakes::FakeScrollBar* fake = nullptr;
+};
+
+TEST_F(ScrollBarRules, StartsAtItsClampedPosition)
+{
+    struct Case {
+        int position;
+        int expected;
+    };
+    for (const Case& c : {Case{0, 0}, Case{7, 7}, Case{300, 255}, Case{-3, 0}}) {
+        build({.position = c.position});
+        EXPECT_EQ(fake->thumb, c.expected);
+    }
+    EXPECT_TRUE(capture.log.empty());
+}
+
+TEST_F(ScrollBarRules, EachActionStepsClampsAndReports)
+{
+    build();
+    struct Step {
+        ScrollAction action;
+        int track;
+        int position;
+    };
+    const Step steps[] = {
+        {ScrollAction::LineDown, 0, 1},   {ScrollAction::PageDown, 0, 33}, {ScrollAction::LineUp, 0, 32},
+        {ScrollAction::Bottom, 0, 255},   {ScrollAction::LineDown, 0, 255}, {ScrollAction::PageDown, 0, 255},
+        {ScrollAction::PageUp, 0, 223},   {ScrollAction::End, 0, 223},      {ScrollAction::Top, 0, 0},
+        {ScrollAction::LineUp, 0, 0},     {ScrollAction::PageUp, 0, 0},     {ScrollAction::PageDown, 0, 32},
+        {ScrollAction::Track, 100, 100},  {ScrollAction::Track, 999, 255},  {ScrollAction::Track, -5, 0},
+        {ScrollAction::Track, INT_MAX, 255}, {ScrollAction::End, 0, 255},
+    };
+    Log expected;
+    for (const Step& s : steps) {
+        bar->userScrolled(s.action, s.track);
+        expected.push_back({"position", s.position});
+        EXPECT_EQ(fake->thumb, s.position);
+    }
+    EXPECT_EQ(capture.log, expected);
+}
+
+TEST_F(ScrollBarRules, StepsOfItsOwnSettings)
+{
+    build({.minimum = 10, .maximum = 20, .page = 4, .line = 3, .position = 19});
+    bar->userScrolled(ScrollAction::LineDown);
+    bar->userScrolled(ScrollAction::PageUp);
+    bar->userScrolled(ScrollAction::LineUp);
+    bar->userScrolled(ScrollAction::PageUp);
+    bar->userScrolled(ScrollAction::PageUp);
+    EXPECT_EQ(capture.log, (Log{{"position", 20}, {"position", 16}, {"position", 13}, {"position", 10},
+                                {"position", 10}}));
+}
+
+TEST_F(ScrollBarRules, SetPositionIsSilentAndClamped)
+{
+    build();
+    struct Case {
+        rt::TData position;
+        int expected;
+    };
+    for (const Case& c : {Case{17, 17}, Case{300, 255}, Case{-5, 0}, Case{"200", 200}, Case{rt::TData(), 0},
+                          Case{999, 255}, Case{INT_MIN, 0}}) {
+        bar->doPosition(c.position);
+        EXPECT_EQ(fake->thumb, c.expected);
+    }
+    EXPECT_TRUE(capture.log.empty());
+}
+
+// The report comes after the thumb has moved, so a position the chain of the
+// report sets is the one that stays.
+TEST_F(ScrollBarRules, PositionSetByTheChainOfAnActionStays)
+{
+    build();
+    const rt::EventInput setTo7{[&](rt::TData) { bar->doPosition(rt::TData(7)); }};
+    scheme.link(bar->onPosition, setTo7);
+    bar->userScrolled(ScrollAction::PageDown);
+    EXPECT_EQ(fake->thumb, 7);
+}
+
+} // namespace
