@@ -37,7 +37,9 @@ protected:
 
     ui::THIMemo& build(const char* text = "")
     {
-        const ui_fakes::OnFake<ui::THIMemo, ui_fakes::FakeMemo> made(scheme, ui::THIMemo::Settings{.text = text});
+        ui::THIMemo::Settings settings;
+        settings.text = text;
+        const ui_fakes::OnFake<ui::THIMemo, ui_fakes::FakeMemo> made(scheme, settings);
         memo = made.control;
         scheme.link(made.element->onChange, capture.input("change"));
         return *made.element;

@@ -28,8 +28,8 @@ TEST(ControlText, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
         {u"a\u2713b", "a?b", false},
         {u"\U0001F600", "?", false}, // a pair of units is one character
         {u"\U0001F600\u0416", "?\xC6", false},
-        {std::u16string(1, 0xD800) + u"x", "?x", false}, // a lone surrogate too
-        {u"x" + std::u16string(1, 0xDC00), "x?", false},
+        {std::u16string{char16_t(0xD800), u'x'}, "?x", false}, // a lone surrogate too
+        {std::u16string{u'x', char16_t(0xDC00)}, "x?", false},
         {u"\u20AC\u2116?", "\x88\xB9?", true},
     };
     for (const Case& c : cases) {

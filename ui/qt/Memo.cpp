@@ -34,16 +34,17 @@ std::unique_ptr<THIMemo::Native> makeMemo(Surface& parent, const THIMemo::Settin
 
 } // namespace
 
-// What the memo holds, its paragraph and line separators as "\n". Not its
-// plain text, which also turns every no-break space into a space.
+// What the document holds, its paragraph and line separators turned into
+// "\n", one for one. Not its plain text, which also turns every no-break
+// space into a space.
 std::u16string THIMemo::Native::text() const
 {
-    QString raw = edit->document()->toRawText();
-    for (QChar& c : raw) {
+    std::u16string raw = edit->document()->toRawText().toStdU16String();
+    for (char16_t& c : raw) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
+            c = u'\n';
     }
-    return raw.toStdU16String();
+    return raw;
 }
 
 void THIMemo::Native::setText(const std::u16string& text)
