@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::string_view lineBreakToken = "<#13#10>";
 constexpr std::size_t initialSize = 1 << 12;
+// Once it has to grow, the buffer holds at least a block's output, so that
+// output goes out in a few large writes rather than many small ones.
+constexpr std::size_t grownSize = 1 << 19;
 
 } // namespace
 
@@ -27,7 +30,7 @@ void OutputBuffer::makeRoom(std::size_t n)
 {
     send(false);
     if (capacity_ - used_ < n) {
-        const std::size_t capacity = std::max(used_ + n, 2 * capacity_);
+        const std::size_t capacity = std::max({used_ + n, 2 * capacity_, grownSize});
         auto grown = std::make_unique_for_overwrite<char[]>(capacity);
         std::memcpy(grown.get(), buffer_.get(), used_);
         buffer_ = std::move(grown);
