@@ -8,6 +8,7 @@
 #include "convert/StrList.h"
 #include "convert/StrPad.h"
 #include "preview/ModeValueSelector.h"
+#include "runtime/CodeText.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Hub.h"
 #include "runtime/Memory.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <random>
 
 using testing_support::Capture;
@@ -110,9 +110,8 @@ std::array<std::string, 256> codeOfEveryByte(bool anode)
     for (int byte = 0; byte < 256; ++byte)
         codes[byte] = std::string(1, static_cast<char>(byte));
     for (const auto& row : table_transcription::expectedRows) {
-        char code[6];
-        std::snprintf(code, sizeof code, "$%02X,", anode ? 0xFF - row.cathodeCode : row.cathodeCode);
-        codes[static_cast<unsigned char>(cp(row.character)[0])] = code;
+        const int code = anode ? 0xFF - row.cathodeCode : row.cathodeCode;
+        codes[static_cast<unsigned char>(cp(row.character)[0])] = rt::codeText(static_cast<std::uint8_t>(code));
     }
     return codes;
 }
