@@ -44,11 +44,13 @@ public:
         return result;
     }
 
-    // An output drives one input; linking it again replaces the target.
-    void link(EventOutput& from, const EventInput& to)
+    // An output drives one input; linking it again replaces the target. The
+    // place of the call names the output if it ever runs away in a loop.
+    void link(EventOutput& from, const EventInput& to, std::source_location where = std::source_location::current())
     {
         from.target_ = &to;
         from.delivery_ = &runtime_.delivery;
+        from.linkedAt_ = where;
     }
     // reader asks source on every read.
     void link(DataInput& reader, const DataOutput& source)
