@@ -22,8 +22,6 @@
 // scheme destroys them in the reverse order, the main window last.
 class MainWindowScheme : public rt::Scheme {
 public:
-    static constexpr const char* className = "TClassMainForm_6CD8330";
-
     // Builds everything with delivery off: nothing fires while building.
     explicit MainWindowScheme(rt::Runtime& runtime);
     ~MainWindowScheme() override;

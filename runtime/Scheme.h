@@ -33,7 +33,11 @@ public:
     explicit Scheme(Runtime& runtime) : runtime_(runtime) {}
     Scheme(const Scheme&) = delete;
     Scheme& operator=(const Scheme&) = delete;
-    virtual ~Scheme() { destroyElements(); }
+    virtual ~Scheme()
+    {
+        while (!elements_.empty())
+            elements_.pop_back();
+    }
 
     template <class T, class... Args>
     T& make(Args&&... args)
@@ -60,14 +64,6 @@ public:
     }
 
     Runtime& runtime() const { return runtime_; }
-
-protected:
-    // For schemes whose members must go before the base destructor runs.
-    void destroyElements()
-    {
-        while (!elements_.empty())
-            elements_.pop_back();
-    }
 
 private:
     Runtime& runtime_;
