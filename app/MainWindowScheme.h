@@ -56,6 +56,8 @@ public:
     rt::THIHub& startupHub;
     rt::THIHub& anodeHub;
     ui::THIStatusBar& statusBar;
+    // Cells 13 to 16 were added to the scheme last and keep that place: the
+    // window's children and the destruction follow the creation order.
     std::array<rt::THIMultiElement*, 4> digitCells13to16;
 
     // Digit cell 1 to 16, left to right.
