@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless:
 # first as built for use, then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-sanitize/).
+# UndefinedBehaviorSanitizer (build-sanitize/), the fuzzers briefly, and at
+# last the Windows programs and their tests under Wine (build-windows/).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -15,3 +16,8 @@ ctest --preset sanitize -j"$(nproc)"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 ctest --preset fuzz -j"$(nproc)"
+
+# The Windows build (mingw-w64), its tests run under Wine.
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+ctest --preset windows -j"$(nproc)"

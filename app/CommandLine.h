@@ -8,3 +8,7 @@ inline bool asksForInfoBox(int argc, const char* const* argv)
 {
     return argc > 1 && std::string_view(argv[1]) == "/ih";
 }
+
+// What the information box says, UTF-8.
+inline constexpr const char* infoBoxTitle = "HiAsm Info";
+inline constexpr const char* infoBoxText = "Сделано в HiAsm.";

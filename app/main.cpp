@@ -7,19 +7,28 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
-// Without a display the toolkit aborts; say so plainly instead.
-bool displayAvailable()
+// Without a display the toolkit aborts; say so plainly instead. A platform
+// named on the command line (-platform offscreen) may need none.
+bool displayAvailable(int argc, char** argv)
 {
 #if defined(__linux__)
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform")
+            return true;
+    }
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 #else
+    (void)argc;
+    (void)argv;
     return true;
 #endif
 }
@@ -28,13 +37,16 @@ bool displayAvailable()
 
 int main(int argc, char** argv)
 {
-    if (!displayAvailable()) {
+    if (!displayAvailable(argc, argv)) {
         std::fputs("brindlemax: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
         return 1;
     }
+    // The toolkit takes its own options (-reverse, -style ...) out of the
+    // command line, so the switch is judged before it sees them.
+    const bool infoBox = asksForInfoBox(argc, argv);
     QApplication application(argc, argv);
-    if (asksForInfoBox(argc, argv)) {
-        ui::showInfoBox("HiAsm Info", "Сделано в HiAsm.");
+    if (infoBox) {
+        ui::showInfoBox(infoBoxTitle, infoBoxText);
         return 0;
     }
     rt::Runtime runtime{.delivery = {}, .clocks = ui::windowTimers()};

@@ -1,10 +1,14 @@
 #include "cli/CodeTable.h"
 
-#include "runtime/Utf8.h"
+#include "cli/PlatformConsole.h"
+#include "cli/Printable.h"
+
 #include "convert/Resources.h"
+#include "convert/RowMatching.h"
 #include "convert/StrList.h"
 #include "runtime/CodeText.h"
 #include "runtime/Cp1251.h"
+#include "runtime/Utf8.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,12 +19,22 @@ namespace codes {
 
 namespace {
 
-// The table text as a string list hands it out: each line followed by
-// CR LF, as the window's lists do.
-std::vector<convert::TableRow> rowsOfLoadedText(const std::string& text)
+// The rows of a table text as the window's string list hands it to the
+// parser: every line (broken at CR, a following LF taken with it) followed
+// by CR LF. Each code text is read as a number once, here.
+CodeTable tableOfLoadedText(std::string_view loaded, bool anode)
 {
-    const convert::THIStrList list(text);
-    return convert::parseTable(list.text.get().value_or(rt::TData{}).toStr());
+    std::string text;
+    text.reserve(loaded.size() + loaded.size() / 8);
+    for (const std::string& line : convert::splitLines(loaded))
+        text.append(line).append("\r\n");
+    CodeTable table;
+    table.rows = convert::parseTable(text);
+    table.anode = anode;
+    table.codes.reserve(table.rows.size());
+    for (const convert::TableRow& row : table.rows)
+        table.codes.push_back(rt::readCodeText(row.code));
+    return table;
 }
 
 std::string fromUtf8Strictly(const std::string& bytes, const std::string& path)
@@ -65,25 +79,24 @@ std::string withCrLfLines(const std::string& text)
     return out;
 }
 
-std::string shown(const std::string& cp1251) { return rt::utf8FromCp1251(cp1251); }
+std::string shown(const std::string& cp1251) { return printable(rt::utf8FromCp1251(cp1251)); }
 
 } // namespace
 
-std::optional<std::uint8_t> CodeTable::codeOf(const std::string& codeText)
-{
-    return rt::readCodeText(codeText);
-}
+std::array<std::int32_t, 256> CodeTable::rowOfByte() const { return convert::firstRowOfEachByte(rows); }
+
+bool CodeTable::singleByteRows() const { return convert::allFindTextsAreSingleBytes(rows); }
 
 CodeTable builtInTable(bool anode)
 {
-    return {rowsOfLoadedText(resources::resourceText(anode ? "Str2" : "Str1")), anode};
+    return tableOfLoadedText(resources::resourceText(anode ? "Str2" : "Str1"), anode);
 }
 
 void requireCodes(const CodeTable& table)
 {
     for (std::size_t k = 0; k < table.rows.size(); ++k) {
         const convert::TableRow& row = table.rows[k];
-        if (!row.find.empty() && !CodeTable::codeOf(row.code))
+        if (!row.find.empty() && !table.codes[k])
             throw TableError("table row " + std::to_string(k + 1) + " (\"" + shown(row.find) + "\"): code text \""
                              + shown(row.code) + "\" is not a code such as $3F,");
     }
@@ -91,28 +104,33 @@ void requireCodes(const CodeTable& table)
 
 CodeTable tableFromFile(const std::string& path, bool cp1251, bool anode)
 {
+    const std::string named = printable(path);
+    const std::filesystem::path tablePath = pathOfArgument(path);
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        throw TableError("cannot read table " + path + ": it is a folder");
-    std::ifstream file(path, std::ios::binary);
+    if (std::filesystem::is_directory(tablePath, error))
+        throw TableError("cannot read table " + named + ": it is a folder");
+    std::ifstream file(tablePath, std::ios::binary);
     if (!file)
-        throw TableError("cannot read table " + path);
+        throw TableError("cannot read table " + named);
     std::ostringstream content;
     content << file.rdbuf();
     if (file.bad())
-        throw TableError("cannot read table " + path);
-    const std::string bytes = content.str();
-    const std::string text = withCrLfLines(cp1251 ? bytes : fromUtf8Strictly(bytes, path));
+        throw TableError("cannot read table " + named);
+    return tableFromBytes(content.str(), named, cp1251, anode);
+}
 
-    CodeTable table{rowsOfLoadedText(text), anode};
+CodeTable tableFromBytes(const std::string& bytes, const std::string& path, bool cp1251, bool anode)
+{
+    CodeTable table = tableOfLoadedText(withCrLfLines(cp1251 ? bytes : fromUtf8Strictly(bytes, path)), anode);
     if (anode) {
         requireCodes(table);
-        for (convert::TableRow& row : table.rows) {
-            if (row.find.empty())
+        // The code text goes with the code, for the formats that copy it.
+        for (std::size_t k = 0; k < table.rows.size(); ++k) {
+            if (table.rows[k].find.empty())
                 continue;
-            char inverted[8];
-            std::snprintf(inverted, sizeof inverted, "$%02X,", 0xFF - *CodeTable::codeOf(row.code));
-            row.code = inverted;
+            const auto inverted = static_cast<std::uint8_t>(0xFF - *table.codes[k]);
+            table.codes[k] = inverted;
+            table.rows[k].code = rt::codeText(inverted);
         }
     }
     return table;

@@ -2,6 +2,7 @@
 
 #include "convert/CharacterTable.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -15,16 +16,21 @@ struct TableError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The rows the converter looks characters up in, with the segment code of
-// each row where its code text is one ("$3F,").
+// The rows the converter looks characters up in (find texts and code texts
+// in Windows-1251), with the segment code of each row whose code text is one
+// ("$3F,"), read once when the table is made.
 struct CodeTable {
     std::vector<convert::TableRow> rows;
+    std::vector<std::optional<std::uint8_t>> codes;
     // Whether codes are for common-anode indicators (a lit segment is a
     // clear bit).
     bool anode = false;
 
-    // The code of a row's code text "$" + two hexadecimal digits + ",".
-    static std::optional<std::uint8_t> codeOf(const std::string& codeText);
+    // For each byte, the first row whose find text is that byte alone, or -1.
+    std::array<std::int32_t, 256> rowOfByte() const;
+    // Every find text is one byte (or empty, which never matches), so each
+    // character is looked up on its own.
+    bool singleByteRows() const;
 };
 
 // The window's own table for the polarity.
@@ -36,6 +42,8 @@ CodeTable builtInTable(bool anode);
 // Throws TableError when the file cannot be read, holds a character outside
 // Windows-1251, or (when anode) a row whose code text is not a code.
 CodeTable tableFromFile(const std::string& path, bool cp1251, bool anode);
+// The same for the file's bytes; path only names it in errors.
+CodeTable tableFromBytes(const std::string& bytes, const std::string& path, bool cp1251, bool anode);
 
 // Throws TableError naming the first row with a find text whose code text
 // is not a code: needed wherever codes are worked with as numbers.

@@ -9,11 +9,28 @@
 
 namespace codes {
 
-enum class Format { Code, C, Hex, Bin, Dec };
+enum class Format { Code, C, Hex, Bin, Dec, MapSeg7 };
+
+// How standard input is written.
+enum class InputEncoding { Utf8, Cp1251 };
 
 // Which segment (0 = A ... 7 = H) each bit carries, indexed by bit.
 using BitOrder = std::array<int, 8>;
 inline constexpr BitOrder naturalOrder{0, 1, 2, 3, 4, 5, 6, 7};
+
+// A driver chip's bit order, by name.
+struct Profile {
+    std::string_view name;
+    std::string_view order; // as --order writes it, bit 7 first
+};
+inline constexpr Profile profiles[] = {
+    {"tm1637", "HGFEDCBA"},
+    {"ht16k33", "HGFEDCBA"},
+    {"max7219", "HABCDEFG"},
+};
+
+// The most digits a frame may have.
+inline constexpr std::size_t maxDigits = 4096;
 
 struct Options {
     bool anode = false;
@@ -21,8 +38,15 @@ struct Options {
     std::string name = "segments";
     BitOrder order = naturalOrder;
     bool mergeDots = false;
+    bool mergeColons = false;
+    // Each line is one frame of exactly digits codes.
+    bool frames = false;
+    std::size_t digits = 0;
+    bool reverseDigits = false;
+    bool transpose = false;
     std::optional<std::string> tableFile;
     bool tableCp1251 = false;
+    InputEncoding encoding = InputEncoding::Utf8;
     bool skipUnknown = false;
     bool help = false;
     bool version = false;

@@ -11,6 +11,8 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth x11-xkb-utils xdotool wmctrl x11-utils openbox xclip imagemagick
     fonts-liberation fonts-dejavu-core desktop-file-utils
+    g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine wine64
+    file lintian help2man time
 )
 
 missing=()

@@ -1,5 +1,10 @@
 #include "app/CommandLine.h"
+#include "ui/InfoBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -25,4 +30,47 @@ TEST(CommandLine, OnlyAnExactFirstArgumentAsksForTheInfoBox)
         const std::string shown = c.arguments.size() > 1 ? c.arguments[1] : "(none)";
         EXPECT_EQ(asksForInfoBox(static_cast<int>(c.arguments.size()), c.arguments.data()), c.infoBox) << shown;
     }
+}
+
+// The box is looked at while it waits for the user, then dismissed with its
+// OK button; whatever else is modal by then is closed so that the test ends.
+TEST(InfoBox, SaysWhoMadeTheProgramWithOneOkButtonNoIconAndNoOwner)
+{
+    struct Seen {
+        bool shown = false;
+        QString title;
+        QString text;
+        QList<QAbstractButton*> buttons;
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QWidget* owner = nullptr;
+    } seen;
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&seen] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            seen = {true, box->windowTitle(), box->text(), box->buttons(), QMessageBox::NoButton, box->icon(),
+                    box->parentWidget()};
+            if (seen.buttons.size() == 1) {
+                seen.button = box->standardButton(seen.buttons.front());
+                seen.buttons.front()->click();
+            }
+        }
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    look.start(0);
+
+    ui::showInfoBox(infoBoxTitle, infoBoxText);
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, "HiAsm Info");
+    EXPECT_EQ(seen.text, QString::fromUtf8("Сделано в HiAsm."));
+    EXPECT_EQ(seen.buttons.size(), 1);
+    EXPECT_EQ(seen.button, QMessageBox::Ok);
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.owner, nullptr);
 }

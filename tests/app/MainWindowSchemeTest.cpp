@@ -1,7 +1,12 @@
+#include "../editor/EditorTestScheme.h"
 #include "MainWindowFixture.h"
 #include "support/Capture.h"
+#include "ui/qt/StatusBarNative.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTextBlock>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -129,6 +134,119 @@ TEST_F(MainWindowSchemeTest, TabVisitsTheControlsInCreationOrderAndShiftTabGoesB
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), forward[i - 1]) << "step back to " << i - 1;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The client area keeps its design size, 954 x 232 inside the 960 x 260 outer
+// size, and the status bar is added below it: the window grows by the bar.
+TEST_F(MainWindowSchemeTest, TheStatusBarStandsBelowTheClientAreaWithItsCentredLine)
+{
+    scheme.start();
+    QWidget* client = scheme.mainForm.native().client;
+    QLabel* bar = scheme.statusBar.native().bar;
+    ASSERT_NE(bar, nullptr);
+
+    EXPECT_EQ(client->geometry(), QRect(0, 0, 954, 232));
+    EXPECT_EQ(bar->text(), QString::fromUtf8("Brindlemax 1.0 · вопросы и пожелания: brindlemax@example.org"));
+    EXPECT_EQ(bar->alignment(), Qt::AlignCenter);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->height(), 0);
+    EXPECT_EQ(bar->geometry(), QRect(0, 232, 954, bar->height()));
+    EXPECT_EQ(window()->size(), QSize(954, 232 + bar->height()));
+}
+
+// Both memos: the memo font on the window colour, lines wrapped at the right
+// edge, no scroll bars. The segment editor's fields: the control font on the
+// window colour.
+TEST_F(MainWindowSchemeTest, MemosAndFieldsHaveTheirFontsAndColours)
+{
+    const QColor windowColour = QApplication::palette().color(QPalette::Base);
+    for (QPlainTextEdit* memo : {inputEdit(), codeEdit()}) {
+        const std::string name = memo == inputEdit() ? "input memo" : "code memo";
+        EXPECT_EQ(memo->font().families().value(0), "Consolas") << name;
+        EXPECT_EQ(memo->font().pointSize(), 10) << name;
+        EXPECT_FALSE(memo->font().bold()) << name;
+        EXPECT_EQ(memo->palette().color(QPalette::Base), windowColour) << name;
+        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth) << name;
+        EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere) << name;
+        EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << name;
+        EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << name;
+    }
+    EXPECT_EQ(inputEdit()->geometry(), QRect(308, 10, 636, 60));
+    EXPECT_EQ(codeEdit()->geometry(), QRect(308, 85, 636, 60));
+
+    const editor_tests::PanelView panel(*scheme.mainForm.native().client);
+    for (QLineEdit* field : {panel.charField, panel.decField, panel.hexField, panel.binField}) {
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->font().families().value(0), "MS Sans Serif") << field->x() << "," << field->y();
+        EXPECT_EQ(field->font().pointSize(), 8);
+        EXPECT_FALSE(field->font().bold());
+        EXPECT_EQ(field->palette().color(QPalette::Base), windowColour);
+        EXPECT_TRUE(field->hasFrame());
+    }
+}
+
+// The memo does not stop taking text when it is full: what is out of sight
+// is reached with the caret keys and the mouse wheel, and reads whole.
+TEST_F(MainWindowSchemeTest, TextBeyondWhatTheMemoShowsIsReachable)
+{
+    startAndBroadcast();
+    QPlainTextEdit* memo = inputEdit();
+    QStringList lines;
+    for (int i = 1; i <= 12; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    typeInto(memo, lines.join(QLatin1Char('\n')));
+
+    EXPECT_EQ(scheme.inputMemo.text.get()->toStr(), lines.join(QStringLiteral("\r\n")).toStdString());
+    const QRect shown = memo->viewport()->rect();
+    const auto caretShown = [&] { return shown.contains(memo->cursorRect()); };
+    const auto lineShown = [&](int line) {
+        return shown.contains(memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(line))));
+    };
+    ASSERT_FALSE(lineShown(0) && lineShown(11)) << "the memo shows all twelve lines: no test";
+    EXPECT_TRUE(caretShown());
+    EXPECT_TRUE(lineShown(11));
+
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(caretShown());
+    EXPECT_TRUE(lineShown(0));
+    for (int i = 0; i < 11; ++i)
+        QTest::keyClick(memo, Qt::Key_Down);
+    EXPECT_EQ(memo->textCursor().blockNumber(), 11);
+    EXPECT_TRUE(caretShown());
+    EXPECT_TRUE(lineShown(11));
+    for (int i = 0; i < 11; ++i)
+        QTest::keyClick(memo, Qt::Key_Up);
+    EXPECT_TRUE(lineShown(0));
+    for (int i = 0; i < 12 && !lineShown(11); ++i)
+        QTest::keyClick(memo, Qt::Key_PageDown);
+    EXPECT_TRUE(lineShown(11));
+    EXPECT_TRUE(caretShown());
+    for (int i = 0; i < 12 && !lineShown(0); ++i)
+        QTest::keyClick(memo, Qt::Key_PageUp);
+    EXPECT_TRUE(lineShown(0));
+    EXPECT_TRUE(caretShown());
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(lineShown(11));
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+
+    const auto wheel = [&](int steps) {
+        const QPointF at = memo->viewport()->rect().center();
+        QWheelEvent event(at, memo->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo->viewport(), &event);
+    };
+    for (int i = 0; i < 12 && !lineShown(11); ++i)
+        wheel(-1);
+    EXPECT_TRUE(lineShown(11));
+    EXPECT_FALSE(lineShown(0));
+    for (int i = 0; i < 12 && !lineShown(0); ++i)
+        wheel(1);
+    EXPECT_TRUE(lineShown(0));
+    EXPECT_EQ(scheme.inputMemo.text.get()->toStr(), lines.join(QStringLiteral("\r\n")).toStdString());
 }
 
 } // namespace

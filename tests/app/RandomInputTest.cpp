@@ -81,6 +81,10 @@ TEST(RandomInput, ShrunkRunsOfFoundFaultsReplayCleanly)
              keys(Target::ScrollBar, {{Qt::Key_PageUp}}),
              paste(Target::HexField, u"\U0001F600\u0109\u04539990 $06,$5B,"),
          }},
+        {"the memos read a no-break space as a space",
+         {
+             type(Target::InputMemo, u" \u043B\u00A0"),
+         }},
     };
     for (const Regression& regression : regressions) {
         const std::optional<Failure> failure = replay(regression.actions);

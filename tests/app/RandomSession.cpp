@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWindow>
 #include <algorithm>
 #include <sstream>
@@ -71,6 +73,18 @@ std::string shown(const std::array<int, 16>& cells)
 bool sound(const QString& text)
 {
     return QStringView(text).isValidUtf16();
+}
+
+// What a memo holds, read block by block off its document rather than through
+// the memo's own reading: the toolkit's line separator inside a block is a
+// line break, and every other character, the no-break space included, is
+// kept as it stands.
+QString heldText(const QPlainTextEdit* edit)
+{
+    QStringList lines;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines.join(QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 } // namespace
@@ -141,7 +155,7 @@ QWidget* Session::widget(Target target) const
 
 int Session::memoLength(Target memo) const
 {
-    return static_cast<int>((memo == Target::InputMemo ? inputEdit() : codeEdit())->toPlainText().size());
+    return static_cast<int>(heldText(memo == Target::InputMemo ? inputEdit() : codeEdit()).size());
 }
 
 bool Session::reconvertRunning() const
@@ -515,8 +529,8 @@ void Session::checkTexts(std::vector<Mismatch>& found) const
     if (startupRunning() == model_.startupTicked)
         found.push_back({"startup timer", model_.startupTicked ? "should be stopped" : "should run"});
 
-    const QString inputPlain = inputEdit()->toPlainText();
-    const QString codePlain = codeEdit()->toPlainText();
+    const QString inputPlain = heldText(inputEdit());
+    const QString codePlain = heldText(codeEdit());
     for (const QString* text : {&inputPlain, &codePlain})
         if (!sound(*text) || !withinCp1251(*text))
             found.push_back({"memo code page", "a memo holds " + shown(*text)});

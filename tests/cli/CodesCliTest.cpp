@@ -83,6 +83,8 @@ TEST(CodesCli, StandardInput)
         {{}, "", ""},
         // Malformed UTF-8 bytes are copied unchanged.
         {{}, "1\xFF\xC3", "$06,\xFF\xC3"},
+        // Bytes as they are: a Ctrl+Z does not end the input.
+        {{}, "1\x1A" "2\r\n3", "$06,\x1A$5B,\r\n$4F,"},
         {{"--anode"}, "8", "$80,"},
     });
 }
@@ -187,6 +189,8 @@ TEST(CodesCli, TableFiles)
     const std::string bom = folder.file("bom.txt", "\xEF\xBB\xBFx~$05,;\r\n");
     const std::string noLt = folder.file("token.txt", "a~A<#13#10>B;\r\n");
     const std::string words = folder.file("words.txt", "x~ex;\r\n");
+    // A file name outside the ANSI code page of a Windows system.
+    const std::string named = folder.file("таблица-😀.txt", "x~$05,;\r\n");
     expectCases({
         {{"--table", utf8Lines, "жab b"}, "", "$01,$10,$02,$20,"},
         {{"--table", utf8Lines, "--anode", "жab b"}, "", "$FE,$EF,$FD,$DF,"},
@@ -198,6 +202,7 @@ TEST(CodesCli, TableFiles)
         {{"--table", noLt, "a<#13#10>"}, "", "A\r\nB\r\n"},
         // Code texts that are not codes are fine where codes stay text.
         {{"--table", words, "xy"}, "", "exy"},
+        {{"--table", named, "x"}, "", "$05,"},
     });
 }
 
@@ -207,14 +212,20 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
     const std::string words = folder.file("words.txt", "x~ex;\r\n");
     const std::string latin1 = folder.file("latin1.txt", "x~$01,;\r\n\xE9~$02,;\r\n");
     const std::string outside = folder.file("outside.txt", "x~$01,;\r\nĀ~$02,;\r\n");
+    const std::string control = folder.file("control.txt", "a\x01" "b~ex;\n");
     struct Error {
         std::vector<std::string> arguments;
         std::string message;
     };
     const std::vector<Error> errors = {
         {{"--bogus"}, "unknown option '--bogus' (try --help)"},
+        // What the user typed is quoted on one line, control characters
+        // and all.
+        {{"--bogus\nx"}, "unknown option '--bogus\\nx' (try --help)"},
+        {{"--format", "c\r"}, "unknown format 'c\\r' (expected code, c, hex, bin, dec or map-seg7)"},
+        {{"--table", control, "--format", "hex"}, "table row 1 (\"a\\x01b\"): code text \"ex\" is not a code such as $3F,"},
         {{"-x", "12"}, "unknown option '-x' (try --help)"},
-        {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin or dec)"},
+        {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin, dec or map-seg7)"},
         {{"--format"}, "option --format needs a value"},
         {{"--anode=1"}, "option --anode takes no value"},
         {{"--order", "HGFEDCB"}, "--order 'HGFEDCB' is not eight distinct letters A to H (the segment of bit 7 first)"},
@@ -252,4 +263,27 @@ TEST(CodesCli, HelpAndVersion)
     const ProgramRun version = codes({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("brindlemax-codes ", 0), 0u);
+}
+
+TEST(CodesCli, EmptyCArrayIsRefused)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--format", "c"}, std::vector<std::string>{"--format", "c", "--name", "digits", ""}}) {
+        const ProgramRun run = codes(arguments, "");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("(C allows no empty array)"), std::string::npos) << run.err;
+    }
+}
+
+TEST(CodesCli, Cp1251Input)
+{
+    expectCases({
+        {{"--encoding", "cp1251"}, rt::cp1251FromUtf8("Ёж12#\r\n"), "$79,$76,$06,$5B,#"},
+        {{"--encoding=cp1251", "--anode"}, rt::cp1251FromUtf8("Я"), "$88,"},
+        // Words on the command line stay UTF-8.
+        {{"--encoding", "cp1251", "Ж"}, "", "$76,"},
+        {{"--encoding", "cp1251", "--format", "hex"}, "\xB9", "", 1,
+         "brindlemax-codes: no code for '№' (U+2116) at line 1, column 1\n"},
+    });
 }

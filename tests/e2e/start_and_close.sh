@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a real X server: its window appears with its
 # caption, a screenshot is saved, closing it ends the program with status 0.
-# Then "/ih" shows the information box without a main window.
+# Then "/ih" shows the information box without a main window, and the same
+# after a toolkit option does not.
 program=$1
 out_dir=$2
 source "$(dirname "$0")/display.sh"
@@ -26,4 +27,25 @@ fi
 xdotool windowactivate --sync "$box" key --clearmodifiers Return
 e2e_wait_exit "$pid"
 [ "$e2e_status" = 0 ] || { echo "/ih ended with $e2e_status" >&2; exit 1; }
+
+# The switch is judged on the command line as given: a toolkit option first
+# starts the program normally, and the toolkit still takes its option
+# (-qwindowtitle names the first window).
+main_title="Brindlemax и конвертер текста в коды для LED индикатора"
+for options in "-reverse" "-qwindowtitle Probe"; do
+    title=$main_title
+    [ "$options" = "-qwindowtitle Probe" ] && title=Probe
+    # shellcheck disable=SC2086
+    "$program" $options /ih &
+    pid=$!
+    window=$(e2e_wait_window "^$title\$") || { echo "'$options /ih' did not open a window titled $title" >&2; exit 1; }
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ "$WIDTH" != 954 ] || xdotool search --onlyvisible --name "HiAsm Info" >/dev/null 2>&1; then
+        echo "'$options /ih' did not open the main window (${WIDTH} wide)" >&2
+        exit 1
+    fi
+    wmctrl -i -c "$window"
+    e2e_wait_exit "$pid"
+    [ "$e2e_status" = 0 ] || { echo "'$options /ih' ended with $e2e_status" >&2; exit 1; }
+done
 echo "e2e start and close: ok"

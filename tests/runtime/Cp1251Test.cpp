@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <cerrno>
 #include <optional>
@@ -13,6 +17,27 @@ namespace {
 
 constexpr unsigned char unassigned = 0x98;
 
+#ifdef _WIN32
+// The system's own Windows-1251 code page, as an independent witness: the
+// character of one byte, or nothing when the code page has none.
+class LibraryTable {
+public:
+    bool ok() const { return IsValidCodePage(1251); }
+
+    std::optional<char32_t> characterOf(unsigned char byte) const
+    {
+        const char in = static_cast<char>(byte);
+        wchar_t out[2] = {};
+        if (MultiByteToWideChar(1251, MB_ERR_INVALID_CHARS, &in, 1, out, 2) != 1)
+            return std::nullopt;
+        // Windows fills the byte its code page leaves unassigned with the C1
+        // control of the same number.
+        if (byte >= 0x80 && byte <= 0x9F && out[0] == byte)
+            return std::nullopt;
+        return char32_t(out[0]);
+    }
+};
+#else
 // The C library's own Windows-1251 table, as an independent witness:
 // the character of one byte, or nothing when the library has none.
 class LibraryTable {
@@ -42,6 +67,7 @@ public:
 private:
     iconv_t converter_;
 };
+#endif
 
 std::string everyAssignedByte()
 {

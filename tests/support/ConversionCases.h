@@ -26,6 +26,8 @@ inline constexpr ConversionCase conversionCases[] = {
     {"#;\\`{|}~\t", "#;\\`{|}~\t", "#;\\`{|}~\t"},
     {"€ёЁ№", "€$79,$79,№", "€$86,$86,№"},
     {"a€z", "$DC,€$5B,", "$23,€$A4,"},
+    // A no-break space has no row: it stays, as the memo keeps it (0xA0).
+    {"A\u00A0B", "$77,\u00A0$7C,", "$88,\u00A0$83,"},
     {"", "", ""},
 };
 

@@ -83,14 +83,28 @@ TEST_F(EditField, TextModeReportsEveryUserChangeWithTheWholeText)
     EXPECT_EQ(capture.log, (Log{{"change", "a"}, {"change", "ab"}, {"change", "a"}, {"change", ""}}));
 }
 
+// Each typed character reports as its byte of the code page, and the byte
+// set by the program shows as the same character.
 TEST_F(EditField, TextModeReportsWindows1251)
 {
+    struct Case {
+        char16_t typed;
+        const char* byte;
+    };
+    const Case cases[] = {{0x0410, "\xC0"}, {0x00A0, "\xA0"}, {0x044F, "\xFF"}, {0x20AC, "\x88"}};
     build(ui::THIEdit::Mode::Text, 1);
-    QTest::sendKeyEvent(QTest::KeyAction::Click, line(), Qt::Key_unknown, QString(QChar(0x0410)), {});
+    for (const Case& c : cases) {
+        selectAll();
+        QTest::sendKeyEvent(QTest::KeyAction::Click, line(), Qt::Key_unknown, QString(QChar(c.typed)), {});
 
-    EXPECT_EQ(line()->text(), QString(QChar(0x0410)));
-    ASSERT_FALSE(capture.log.empty());
-    EXPECT_EQ(capture.log.back(), (Capture::Entry{"change", "\xC0"}));
+        EXPECT_EQ(line()->text(), QString(QChar(c.typed)));
+        ASSERT_FALSE(capture.log.empty());
+        EXPECT_EQ(capture.log.back(), (Capture::Entry{"change", c.byte})) << std::hex << int(c.typed);
+
+        edit->doText(rt::TData(""));
+        edit->doText(rt::TData(c.byte));
+        EXPECT_EQ(line()->text(), QString(QChar(c.typed)));
+    }
 }
 
 TEST_F(EditField, TypingLimitBindsTypingOnly)

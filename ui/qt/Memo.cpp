@@ -9,6 +9,7 @@
 
 #include <QScopedValueRollback>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -21,6 +22,13 @@ namespace {
 bool allWithinCp1251(const QString& text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return rt::hasCp1251(c.unicode()); });
+}
+
+// What the memo holds, its line breaks as "\n". Not its plain text, which
+// also turns every no-break space into a space.
+QString heldText(const QPlainTextEdit* edit)
+{
+    return qt::withLineBreaks(edit->document()->toRawText());
 }
 
 } // namespace
@@ -77,7 +85,7 @@ std::string THIMemo::readRule(std::string plain)
 
 std::string THIMemo::readText() const
 {
-    return readRule(qt::toCp1251(native_->edit->toPlainText()));
+    return readRule(qt::toCp1251(heldText(native_->edit)));
 }
 
 void THIMemo::clear()
@@ -93,7 +101,7 @@ void THIMemo::appendLine(const std::string& line)
 {
     QPlainTextEdit* edit = native_->edit;
     QString added;
-    const QString current = edit->toPlainText();
+    const QString current = heldText(edit);
     if (!current.isEmpty() && !current.endsWith(QLatin1Char('\n')))
         added += QLatin1Char('\n');
     if (line.empty()) {
@@ -117,7 +125,7 @@ void THIMemo::appendLine(const std::string& line)
 void THIMemo::userEdited()
 {
     QPlainTextEdit* edit = native_->edit;
-    const QString typed = edit->toPlainText();
+    const QString typed = heldText(edit);
     if (!allWithinCp1251(typed)) {
         const int caret = edit->textCursor().position();
         const int keptCaret = static_cast<int>(qt::withinCp1251(typed.left(caret)).size());

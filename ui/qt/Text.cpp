@@ -29,4 +29,13 @@ QString withinCp1251(const QString& text)
     return fromCp1251(toCp1251(text));
 }
 
+QString withLineBreaks(QString raw)
+{
+    for (QChar& c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return raw;
+}
+
 } // namespace ui::qt

@@ -11,5 +11,9 @@ QString fromCp1251(const std::string& bytes);
 std::string toCp1251(const QString& text);
 // The text with every character outside the code page replaced by "?".
 QString withinCp1251(const QString& text);
+// A text as a text document keeps it, its paragraph and line separators
+// turned into "\n". Every other character stays as it is: the document's
+// own plain text would also turn the no-break space into a space.
+QString withLineBreaks(QString raw);
 
 } // namespace ui::qt

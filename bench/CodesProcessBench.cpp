@@ -1,0 +1,220 @@
+// brindlemax-codes as users run it: a whole process fed through a pipe,
+// its output drained from a pipe, beside the plain C loop
+// (codes_plain_loop.c) built with it, on the same bytes in the same run.
+// Prints each one's throughput, the ratio, and the peak resident memory of
+// both children, the latter on 1 GB of generated input. The peak comes from
+// GNU time (/usr/bin/time -f %M), which starts each child from its own small
+// process: a child started straight from this one would carry this
+// process's own peak in its figure.
+//
+//   codes_process_bench [--size MB] [--memory-size MB] [--rounds N]
+
+#include "cli/CodeTable.h"
+#include "runtime/CodeText.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// Text as a firmware build pipes it: lines of digits, letters and blanks,
+// every character with a code in the built-in table (so that both programs
+// write the same bytes), repeated from one random mebibyte.
+std::string patternBlock()
+{
+    const std::string pool = "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz";
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+    std::string block(1 << 20, ' ');
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = i % 64 == 63 ? '\n' : pool[pick(random)];
+    return block;
+}
+
+struct Run {
+    double seconds = 0;
+    long peakKiB = 0;
+    double cpuSeconds = 0; // user and system time of the child
+    std::size_t outputBytes = 0;
+    int status = -1;
+    std::string output; // kept only when asked for
+};
+
+std::string folder;
+
+// Runs argv with inputBytes of the pattern on standard input.
+Run runProcess(const std::vector<std::string>& command, const std::string& pattern, std::size_t inputBytes,
+               bool keepOutput)
+{
+    const std::string peakFile = folder + "/peak";
+    std::vector<std::string> arguments{"/usr/bin/time", "-f", "%M %U %S", "-o", peakFile};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    Run run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", argv[0]);
+        std::exit(1);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    std::thread feeder([&] {
+        std::size_t left = inputBytes;
+        while (left > 0) {
+            const std::size_t n = std::min(left, pattern.size());
+            std::size_t done = 0;
+            while (done < n) {
+                const ssize_t w = write(in[1], pattern.data() + done, n - done);
+                if (w <= 0)
+                    goto closed;
+                done += static_cast<std::size_t>(w);
+            }
+            left -= n;
+        }
+    closed:
+        close(in[1]);
+    });
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = read(out[0], buffer.data(), buffer.size());
+        if (n <= 0)
+            break;
+        run.outputBytes += static_cast<std::size_t>(n);
+        if (keepOutput)
+            run.output.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    feeder.join();
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (std::FILE* peak = std::fopen(peakFile.c_str(), "r")) {
+        double user = 0, system = 0;
+        if (std::fscanf(peak, "%ld %lf %lf", &run.peakKiB, &user, &system) != 3)
+            run.peakKiB = -1;
+        run.cpuSeconds = user + system;
+        std::fclose(peak);
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The plain loop's table: the built-in table's codes as "$XX,", every other
+// byte standing for itself.
+std::string writeTable(const std::string& folder)
+{
+    const codes::CodeTable table = codes::builtInTable(false);
+    const auto rowOf = table.rowOfByte();
+    unsigned char entries[256][5] = {};
+    for (int byte = 0; byte < 256; ++byte) {
+        if (rowOf[static_cast<std::size_t>(byte)] >= 0) {
+            entries[byte][0] = 4;
+            rt::writeCodeText(*table.codes[static_cast<std::size_t>(rowOf[static_cast<std::size_t>(byte)])],
+                              reinterpret_cast<char*>(entries[byte] + 1));
+        } else {
+            entries[byte][0] = 1;
+            entries[byte][1] = static_cast<unsigned char>(byte);
+        }
+    }
+    const std::string path = folder + "/plain-loop-table";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(entries, 5, 256, file);
+    std::fclose(file);
+    return path;
+}
+
+double megabytesPerSecond(std::size_t bytes, double seconds) { return static_cast<double>(bytes) / 1e6 / seconds; }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::size_t sizeMB = 256, memoryMB = 1024;
+    int rounds = 3;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--size")
+            sizeMB = std::strtoul(argv[i + 1], nullptr, 10);
+        else if (option == "--memory-size")
+            memoryMB = std::strtoul(argv[i + 1], nullptr, 10);
+        else if (option == "--rounds")
+            rounds = std::atoi(argv[i + 1]);
+    }
+    char folderPattern[] = "/tmp/codes-benchXXXXXX";
+    folder = mkdtemp(folderPattern);
+    const std::string table = writeTable(folder);
+    const std::string pattern = patternBlock();
+    const std::vector<std::string> ours{BRINDLEMAX_CODES};
+    const std::vector<std::string> plain{CODES_PLAIN_LOOP, table};
+
+    // The same bytes out of both, or the comparison means nothing.
+    const Run ourSample = runProcess(ours, pattern, 4 << 20, true);
+    const Run plainSample = runProcess(plain, pattern, 4 << 20, true);
+    if (ourSample.status != 0 || plainSample.status != 0 || ourSample.output != plainSample.output) {
+        std::fprintf(stderr, "the two programs write different bytes for the same input\n");
+        return 1;
+    }
+
+    const std::size_t inputBytes = sizeMB << 20;
+    double bestOurs = 1e30, bestPlain = 1e30, cpuOurs = 1e30, cpuPlain = 1e30;
+    for (int round = 0; round < rounds; ++round) {
+        const Run o = runProcess(ours, pattern, inputBytes, false);
+        const Run p = runProcess(plain, pattern, inputBytes, false);
+        if (o.status != 0 || p.status != 0 || o.outputBytes != p.outputBytes) {
+            std::fprintf(stderr, "a run failed or wrote another length\n");
+            return 1;
+        }
+        bestOurs = std::min(bestOurs, o.seconds);
+        bestPlain = std::min(bestPlain, p.seconds);
+        cpuOurs = std::min(cpuOurs, o.cpuSeconds);
+        cpuPlain = std::min(cpuPlain, p.cpuSeconds);
+    }
+    std::printf("input: %zu MB of text through pipes, best of %d rounds\n", sizeMB, rounds);
+    std::printf("brindlemax-codes       %8.1f MB/s\n", megabytesPerSecond(inputBytes, bestOurs));
+    std::printf("plain C loop           %8.1f MB/s\n", megabytesPerSecond(inputBytes, bestPlain));
+    std::printf("ratio (ours / plain)   %8.2f\n", bestPlain / bestOurs);
+    // On a machine shared with other work the wall clock wanders; the
+    // children's own processor time is the steadier second figure.
+    std::printf("per second of the child's processor time (user + system): brindlemax-codes %.1f MB/s, plain C loop "
+                "%.1f MB/s, ratio %.2f\n",
+                megabytesPerSecond(inputBytes, cpuOurs), megabytesPerSecond(inputBytes, cpuPlain), cpuPlain / cpuOurs);
+
+    const std::size_t memoryBytes = memoryMB << 20;
+    const Run o = runProcess(ours, pattern, memoryBytes, false);
+    const Run p = runProcess(plain, pattern, memoryBytes, false);
+    std::printf("peak resident memory on %zu MB of input: brindlemax-codes %ld KiB (%.1f MB/s), plain C loop %ld KiB "
+                "(%.1f MB/s)\n",
+                memoryMB, o.peakKiB, megabytesPerSecond(memoryBytes, o.seconds), p.peakKiB,
+                megabytesPerSecond(memoryBytes, p.seconds));
+    std::system(("rm -rf '" + folder + "'").c_str());
+    return o.status == 0 && p.status == 0 ? 0 : 1;
+}

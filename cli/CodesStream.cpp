@@ -1,0 +1,192 @@
+#include "cli/CodesStream.h"
+
+#include "cli/CodeTable.h"
+#include "cli/CodeWriter.h"
+#include "cli/TextScanner.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace codes {
+
+namespace {
+
+// Bytes kept in front of each block for those carried over from the last.
+constexpr std::size_t carryRoom = 4;
+
+bool isLineBreak(unsigned char c) { return c == '\r' || c == '\n'; }
+
+// How many bytes at the end of [begin, end) start a UTF-8 sequence that
+// the block does not finish. Decoding them again in front of the next block
+// gives what decoding the whole text would.
+std::size_t unfinishedUtf8(const unsigned char* begin, const unsigned char* end)
+{
+    for (std::size_t i = 1; i <= 3 && i <= static_cast<std::size_t>(end - begin); ++i) {
+        const unsigned char c = end[-static_cast<std::ptrdiff_t>(i)];
+        if (c < 0x80)
+            return 0;
+        if (c >= 0xC0) {
+            const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+            return i < length ? i : 0;
+        }
+    }
+    return 0;
+}
+
+class TextSource : public Source {
+public:
+    explicit TextSource(std::string text) : text_(std::move(text)) {}
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        const std::size_t n = std::min(size, text_.size() - at_);
+        std::copy_n(text_.data() + at_, n, buffer);
+        at_ += n;
+        return n;
+    }
+
+private:
+    std::string text_;
+    std::size_t at_ = 0;
+};
+
+// Feeds the scanner whole characters, block by block. With dropFinalBreak,
+// as the window reads its memo, one line break at the very end after a
+// non-empty last line is not part of the text: a line break that ends a
+// block waits until it is known whether anything follows it.
+void pump(Source& source, std::size_t blockSize, bool utf8, bool dropFinalBreak, TextScanner& scanner,
+          OutputBuffer& out)
+{
+    const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(carryRoom + blockSize);
+    unsigned char* const start = buffer.get() + carryRoom;
+    std::size_t carried = 0;
+    bool carriedBreak = false;
+    // The byte before the held line break, if the text has one.
+    int beforeBreak = -1;
+    for (;;) {
+        const std::size_t n = source.read(reinterpret_cast<char*>(start), blockSize);
+        if (n == 0)
+            break;
+        unsigned char* const begin = start - carried;
+        unsigned char* const end = start + n;
+        std::size_t hold = 0;
+        carriedBreak = false;
+        if (dropFinalBreak && isLineBreak(end[-1])) {
+            hold = end - begin >= 2 && end[-2] == '\r' && end[-1] == '\n' ? 2 : 1;
+            carriedBreak = true;
+        } else if (utf8) {
+            hold = unfinishedUtf8(begin, end);
+        }
+        unsigned char* const scanEnd = end - hold;
+        if (scanEnd > begin)
+            beforeBreak = scanEnd[-1];
+        scanner.scan(begin, scanEnd);
+        if (carriedBreak)
+            scanner.lineBreakFollows(std::string_view(reinterpret_cast<const char*>(scanEnd), hold));
+        std::copy(scanEnd, end, start - hold);
+        carried = hold;
+        out.flush();
+    }
+    const bool dropped = carriedBreak && beforeBreak >= 0 && !isLineBreak(static_cast<unsigned char>(beforeBreak));
+    if (!dropped)
+        scanner.scan(start - carried, start);
+}
+
+// The table of the Linux kernel's 7-segment drivers (map_seg7): one byte
+// per ASCII code, bit 0 = a ... bit 6 = g, bit 7 clear; 0 without a row.
+std::string mapSeg7(const CodeTable& table)
+{
+    requireCodes(table);
+    const auto rowOf = table.rowOfByte();
+    std::string map(128, '\0');
+    for (std::size_t c = 0; c < map.size(); ++c)
+        if (rowOf[c] >= 0)
+            map[c] = static_cast<char>(*table.codes[static_cast<std::size_t>(rowOf[c])] & 0x7F);
+    return map;
+}
+
+} // namespace
+
+int convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
+{
+    CodeTable table;
+    try {
+        table = options.tableFile ? tableFromFile(*options.tableFile, options.tableCp1251, options.anode)
+                                  : builtInTable(options.anode);
+    } catch (const TableError& error) {
+        report(error.what());
+        return unusable;
+    }
+
+    if (options.format == Format::MapSeg7) {
+        if (sink.isTerminal()) {
+            report("--format map-seg7 writes 128 binary bytes: send standard output to a file");
+            return unusable;
+        }
+        std::string map;
+        try {
+            map = mapSeg7(table);
+        } catch (const TableError& error) {
+            report(error.what());
+            return unusable;
+        }
+        try {
+            sink.write(map);
+        } catch (const StreamError& error) {
+            report(error.what());
+            return ioFailed;
+        }
+        return done;
+    }
+
+    UnknownReporter reporter(report);
+    OutputBuffer out(sink);
+    std::unique_ptr<CodeWriter> writer;
+    try {
+        writer = std::make_unique<CodeWriter>(options, table, out, reporter);
+    } catch (const TableError& error) {
+        report(error.what());
+        return unusable;
+    }
+    // The window turns every line-break token in its result into CR LF.
+    // Only the code text can hold one: where a "<" can be copied, or a row's
+    // code text written as it stands holds one.
+    if (options.format == Format::Code && !options.frames) {
+        bool tokens = table.rowOfByte()['<'] < 0;
+        if (writer->verbatim())
+            for (const convert::TableRow& row : table.rows)
+                tokens = tokens || row.code.find('<') != std::string::npos;
+        out.replaceLineBreakTokens(tokens);
+    }
+
+    try {
+        TextScanner scanner(options.encoding == InputEncoding::Cp1251 && options.words.empty() ? Encoding::Cp1251
+                                                                                               : Encoding::Utf8,
+                            table, *writer, out);
+        if (options.words.empty()) {
+            pump(source, blockSize, options.encoding == InputEncoding::Utf8, true, scanner, out);
+        } else {
+            std::string text;
+            for (std::size_t i = 0; i < options.words.size(); ++i)
+                text += (i ? " " : "") + options.words[i];
+            TextSource words(std::move(text));
+            pump(words, blockSize, true, false, scanner, out);
+        }
+        scanner.finish();
+        const bool written = writer->finish();
+        out.finish();
+        if (!written) {
+            report("no codes for the C array " + options.name + " (C allows no empty array), nothing written");
+            return leftOut;
+        }
+        out.put('\n');
+        out.finish();
+    } catch (const StreamError& error) {
+        report(error.what());
+        return ioFailed;
+    }
+    const bool anyLeftOut = reporter.count() > 0;
+    return anyLeftOut && !options.skipUnknown ? leftOut : done;
+}
+
+} // namespace codes

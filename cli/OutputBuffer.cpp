@@ -1,0 +1,75 @@
+#include "cli/OutputBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace codes {
+
+namespace {
+
+constexpr std::string_view lineBreakToken = "<#13#10>";
+constexpr std::size_t initialSize = 1 << 12;
+
+} // namespace
+
+OutputBuffer::OutputBuffer(Sink& sink)
+    : sink_(sink), buffer_(std::make_unique_for_overwrite<char[]>(initialSize)), capacity_(initialSize)
+{
+}
+
+void OutputBuffer::put(std::string_view bytes)
+{
+    std::memcpy(reserve(bytes.size()), bytes.data(), bytes.size());
+    used_ += bytes.size();
+}
+
+void OutputBuffer::makeRoom(std::size_t n)
+{
+    send(false);
+    if (capacity_ - used_ < n) {
+        const std::size_t capacity = std::max(used_ + n, 2 * capacity_);
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(grown.get(), buffer_.get(), used_);
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
+    }
+}
+
+void OutputBuffer::flush() { send(false); }
+
+void OutputBuffer::finish() { send(true); }
+
+void OutputBuffer::send(bool final)
+{
+    const std::string_view text(buffer_.get(), used_);
+    if (!lineBreakTokens_) {
+        if (!text.empty())
+            sink_.write(text);
+        used_ = 0;
+        return;
+    }
+    // The token's first character appears nowhere else in it, so matches
+    // never overlap and the first "<" of each starts a new search.
+    std::size_t from = 0;
+    std::size_t kept = text.size();
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view rest = text.substr(at, lineBreakToken.size());
+        if (rest == lineBreakToken) {
+            if (at > from)
+                sink_.write(text.substr(from, at - from));
+            sink_.write("\r\n");
+            from = at + lineBreakToken.size();
+            at = from - 1;
+        } else if (!final && rest.size() < lineBreakToken.size() && lineBreakToken.starts_with(rest)) {
+            kept = at;
+            break;
+        }
+    }
+    if (kept > from)
+        sink_.write(text.substr(from, kept - from));
+    const std::size_t held = text.size() - std::max(kept, from);
+    std::memmove(buffer_.get(), buffer_.get() + used_ - held, held);
+    used_ = held;
+}
+
+} // namespace codes

@@ -1,0 +1,105 @@
+// brindlemax-codes' command line. The input is an argument vector, the
+// arguments separated by NUL bytes. --table names one fixed small table
+// written at start, so that no argument reaches another file.
+//
+// Checked: a usage error is one non-empty line; otherwise the options run on
+// a short text and give a known exit status, one line per report, nothing
+// on standard output when the status is 2, and output ending in a newline
+// when the status is 0 (map-seg7: exactly 128 bytes, no newline).
+#include "cli/CodesOptions.h"
+#include "cli/CodesStream.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+class TextSource : public codes::Source {
+public:
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        static constexpr std::string_view text = "12:3.4 Ёж#\r\nAb\n\n8.";
+        const std::size_t n = std::min(size, text.size() - at_);
+        std::memcpy(buffer, text.data() + at_, n);
+        at_ += n;
+        return n;
+    }
+
+private:
+    std::size_t at_ = 0;
+};
+
+struct StringSink : codes::Sink {
+    void write(std::string_view bytes) override { text += bytes; }
+    std::string text;
+};
+
+const std::string& tablePath()
+{
+    static const std::string path = [] {
+        char name[] = "/tmp/codes-options-fuzzXXXXXX";
+        const int fd = mkstemp(name);
+        static constexpr std::string_view table = "1~$06,;\n:~$48,;\nab~$10,;\n\\ \\~$00,;\n";
+        if (fd < 0 || write(fd, table.data(), table.size()) != static_cast<ssize_t>(table.size()))
+            std::abort();
+        close(fd);
+        return std::string(name);
+    }();
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> arguments(1);
+    for (std::size_t i = 0; i < size && arguments.size() <= 16; ++i) {
+        if (data[i] == 0)
+            arguments.emplace_back();
+        else
+            arguments.back() += static_cast<char>(data[i]);
+    }
+    if (size == 0)
+        arguments.clear();
+
+    const auto parsed = codes::parseArguments(arguments);
+    if (const auto* error = std::get_if<codes::UsageError>(&parsed)) {
+        if (error->message.empty() || error->message.find('\n') != std::string::npos)
+            std::abort();
+        return 0;
+    }
+    codes::Options options = std::get<codes::Options>(parsed);
+    if (options.help || options.version)
+        return 0;
+    if (options.tableFile)
+        options.tableFile = tablePath();
+
+    TextSource source;
+    StringSink sink;
+    const int status = codes::convertStream(options, source, sink, [](std::string_view line) {
+        if (line.empty() || line.find('\n') != std::string_view::npos)
+            std::abort();
+    });
+    if (status < codes::done || status > codes::leftOut) {
+        // The fixed table has only codes; the command line was accepted.
+        if (status != codes::unusable || !sink.text.empty())
+            std::abort();
+        return 0;
+    }
+    if (options.format == codes::Format::MapSeg7) {
+        if (status != codes::done || sink.text.size() != 128)
+            std::abort();
+        for (const char byte : sink.text)
+            if (static_cast<unsigned char>(byte) & 0x80)
+                std::abort();
+    } else if (status == codes::done && (sink.text.empty() || sink.text.back() != '\n')) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,138 @@
+// A table file for brindlemax-codes. The first byte picks the reading
+// (bit 0: Windows-1251, bit 1: common anode); the rest is the file.
+//
+// Checked: the file either gives a clear error that names its line or row,
+// or a table whose rows' codes are bytes wherever the codes are worked with
+// as numbers (with common anode, every row's); converting a row's find text
+// alone gives what the window's replacement gives for it (the row's own code
+// text when it is the first row for that text and no earlier row takes part
+// of it), in the code text and, as numbers, in hex.
+#include "cli/CodeTable.h"
+#include "cli/CodesOptions.h"
+#include "cli/CodesStream.h"
+#include "convert/CharacterTable.h"
+#include "convert/RowMatching.h"
+#include "runtime/CodeText.h"
+#include "runtime/Cp1251.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+class TextSource : public codes::Source {
+public:
+    explicit TextSource(std::string text) : text_(std::move(text)) {}
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        const std::size_t n = std::min(size, text_.size() - at_);
+        std::memcpy(buffer, text_.data() + at_, n);
+        at_ += n;
+        return n;
+    }
+
+private:
+    std::string text_;
+    std::size_t at_ = 0;
+};
+
+struct StringSink : codes::Sink {
+    void write(std::string_view bytes) override { text += bytes; }
+    std::string text;
+};
+
+// The converter run on text with the table in file.
+std::string converted(const std::string& file, bool cp1251, bool anode, codes::Format format, const std::string& text)
+{
+    codes::Options options;
+    options.tableFile = file;
+    options.tableCp1251 = cp1251;
+    options.anode = anode;
+    options.format = format;
+    options.encoding = codes::InputEncoding::Cp1251;
+    TextSource source(text);
+    StringSink sink;
+    const int status = codes::convertStream(options, source, sink, [](std::string_view) {});
+    if (status != codes::done && status != codes::leftOut)
+        std::abort();
+    return sink.text;
+}
+
+const std::string& filePath()
+{
+    static const std::string path = [] {
+        char name[] = "/tmp/codes-table-fuzzXXXXXX";
+        const int fd = mkstemp(name);
+        if (fd < 0)
+            std::abort();
+        close(fd);
+        return std::string(name);
+    }();
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0 || size > 4096)
+        return 0;
+    const bool cp1251 = data[0] & 1;
+    const bool anode = data[0] & 2;
+    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    codes::CodeTable table;
+    try {
+        table = codes::tableFromBytes(bytes, "t", cp1251, anode);
+    } catch (const codes::TableError& error) {
+        const std::string message = error.what();
+        if (message.find("table t line ") != 0 && message.find("table row ") != 0)
+            std::abort();
+        return 0;
+    }
+    if (table.codes.size() != table.rows.size())
+        std::abort();
+    bool allCodes = true;
+    for (std::size_t k = 0; k < table.rows.size(); ++k)
+        if (!table.rows[k].find.empty() && !table.codes[k])
+            allCodes = false;
+    if (anode && !allCodes)
+        std::abort();
+
+    FILE* file = std::fopen(filePath().c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+
+    for (std::size_t k = 0; k < table.rows.size() && k < 16; ++k) {
+        const std::string& find = table.rows[k].find;
+        // Line breaks in a find text would meet the final line break rule of
+        // standard input; 0x98 has no character to be copied as.
+        if (find.empty() || find.find_first_of("\r\n\x98") != std::string::npos)
+            continue;
+        // The window's rule on the row's find text, line-break tokens turned
+        // into CR LF, then as UTF-8.
+        const std::string window = rt::utf8FromCp1251(
+            convert::replaceAll(convert::replaceRows(find, table.rows), "<#13#10>", "\r\n"));
+        if (converted(filePath(), cp1251, anode, codes::Format::Code, find) != window + "\n")
+            std::abort();
+        if (!allCodes)
+            continue;
+        // The same pieces as numbers; characters no row takes are left out.
+        std::string expected;
+        convert::visitPieces(find, table.rows, [&](std::size_t, std::size_t, std::size_t row) {
+            if (row == convert::keptByte)
+                return;
+            char digits[4];
+            std::snprintf(digits, sizeof digits, "%02X", *table.codes[row]);
+            expected += (expected.empty() ? "" : " ") + std::string(digits);
+        });
+        if (converted(filePath(), cp1251, anode, codes::Format::Hex, find) != expected + "\n")
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,204 @@
+// brindlemax-codes for driver chips: profiles, colons, frames, digit order,
+// transposed grids and the kernel's map_seg7 table. Every expected code
+// below is worked by hand from the built-in table: 1 = 06 (B C), 2 = 5B
+// (A B D E G), 3 = 4F, 4 = 66, 8 = 7F, 0 = 3F, ":" = 48; anode 1 = F9,
+// 2 = A4, 3 = B0, 4 = 99.
+
+#include "RunProgram.h"
+#include "convert/CharacterTable.h"
+#include "convert/Resources.h"
+#include "convert/StrList.h"
+#include "runtime/CodeText.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::ProgramRun;
+using testing_support::TemporaryFolder;
+
+namespace {
+
+ProgramRun codes(const std::vector<std::string>& arguments, const std::string& input = {})
+{
+    return testing_support::runProgram(BRINDLEMAX_CODES, arguments, input);
+}
+
+struct Case {
+    std::vector<std::string> arguments;
+    std::string input; // standard input
+    std::string out;   // standard output, without the final newline
+    int status = 0;
+    std::string err = {};
+};
+
+void expectCases(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += "[" + argument + "] ";
+        SCOPED_TRACE(shown + "input [" + c.input + "]");
+        const ProgramRun run = codes(c.arguments, c.input);
+        EXPECT_EQ(run.out, c.out + "\n");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+} // namespace
+
+TEST(CodesChips, ProfilesSetTheBitOrder)
+{
+    expectCases({
+        {{"--profile", "max7219", "0"}, "", "$7E,"},
+        {{"--profile", "tm1637", "0"}, "", "$3F,"},
+        {{"--profile", "ht16k33", "--format", "hex", "7"}, "", "07"},
+        // B and C go to bits 5 and 4 with HABCDEFG.
+        {{"--order", "HGFEDCBA", "--profile", "max7219", "1"}, "", "$30,"},
+        // The later of the two wins.
+        {{"--profile", "max7219", "--order", "HGFEDCBA", "1"}, "", "$06,"},
+        // Common anode: 1 is F9, every bit set but those of B and C.
+        {{"--profile", "max7219", "--anode", "1"}, "", "$CF,"},
+        {{"--profile", "max7219", "--merge-dots", "--format", "bin", "1."}, "", "0b10110000"},
+    });
+}
+
+TEST(CodesChips, ColonsLightThePointBeforeThem)
+{
+    expectCases({
+        {{"--merge-colons", "12:34"}, "", "$06,$DB,$4F,$66,"},
+        {{"--merge-colons", "--anode", "--format", "hex", "12:34"}, "", "F9 24 B0 99"},
+        // One point per code, whichever mark lights it.
+        {{"--merge-colons", "--merge-dots", "--format", "hex", "1.:2"}, "", "86 48 5B"},
+        {{"--merge-colons", "--format", "hex", "1:.2"}, "", "86 80 5B"},
+        {{"--merge-colons", ":1"}, "", "$48,$06,"},
+        {{"--merge-colons", "1#:"}, "", "$06,#$48,"},
+        {{"--merge-colons", "--order", "HABCDEFG", "--format", "hex", "1:"}, "", "B0"},
+    });
+}
+
+TEST(CodesChips, Frames)
+{
+    expectCases({
+        {{"--frames", "--digits", "4", "--format", "hex"}, "12\n3\n", "06 5B 00 00\n4F 00 00 00"},
+        {{"--frames", "--digits", "4"}, "12\r\n3", "$06,$5B,$00,$00,\n$4F,$00,$00,$00,"},
+        {{"--frames", "--digits", "3", "--anode", "--format", "hex"}, "1", "F9 FF FF"},
+        {{"--frames", "--digits", "2", "--format", "bin", "1"}, "", "0b00000110 0b00000000"},
+        // An empty line is a blank frame; the last line break is no line.
+        {{"--frames", "--digits", "2", "--format", "dec"}, "1\n\n8\n", "6 0\n0 0\n127 0"},
+        {{"--frames", "--digits", "1", "--format", "hex"}, "\n", "00"},
+        {{"--frames", "--digits", "1", "--format", "hex"}, "1\n\n", "06\n00"},
+        {{"--frames", "--digits", "2", "--merge-dots", "--merge-colons", "--format", "hex"}, "1.2:\n3:", "86 DB\nCF 00"},
+        {{"--frames", "--digits", "2", "--format", "c"}, "1\n2",
+         "const unsigned char segments[][2] = {\n    { 0x06, 0x00 },\n    { 0x5B, 0x00 }\n};"},
+        {{"--frames", "--digits", "3", "--reverse-digits", "--format", "hex", "12"}, "", "00 5B 06"},
+        {{"--frames", "--digits", "2", "--reverse-digits", "--format", "c", "--name", "clock"}, "12",
+         "const unsigned char clock[][2] = {\n    { 0x5B, 0x06 }\n};"},
+        {{"--frames", "--digits", "2", "--profile", "max7219", "--format", "hex", "1"}, "", "30 00"},
+        // Longer lines are cut, and said so; characters without a row are
+        // left out in every format.
+        {{"--frames", "--digits", "2"}, "12345\n1", "$06,$5B,\n$06,$00,", 1,
+         "brindlemax-codes: line 1 has 5 digits, more than 2: the rest is left out\n"},
+        {{"--frames", "--digits", "2", "--skip-unknown"}, "1#\n\n8~", "$06,$00,\n$00,$00,\n$7F,$00,", 0,
+         "brindlemax-codes: no code for '#' (U+0023) at line 1, column 2\n"
+         "brindlemax-codes: no code for '~' (U+007E) at line 3, column 2\n"},
+    });
+}
+
+TEST(CodesChips, TransposedGrids)
+{
+    expectCases({
+        {{"--frames", "--digits", "2", "--transpose", "--format", "hex", "12"}, "", "02 03 01 02 02 00 02 00"},
+        // Reversed first: digit 0 is the 2.
+        {{"--frames", "--digits", "2", "--transpose", "--reverse-digits", "--format", "hex", "12"}, "",
+         "01 03 02 01 01 00 01 00"},
+        // Nine digits: a second group of eight bytes for the ninth.
+        {{"--frames", "--digits", "9", "--transpose", "--format", "hex", "888888888"}, "",
+         "FF FF FF FF FF FF FF 00 01 01 01 01 01 01 01 00"},
+        {{"--frames", "--digits", "1", "--transpose", "--merge-dots", "--format", "hex", "1."}, "",
+         "00 01 01 00 00 00 00 01"},
+        // The bit order says which segment each byte carries.
+        {{"--frames", "--digits", "2", "--transpose", "--order", "ABCDEFGH", "--format", "hex", "12"}, "",
+         "00 02 00 02 02 01 03 02"},
+        {{"--frames", "--digits", "2", "--transpose", "--format", "c"}, "12\n1",
+         "const unsigned char segments[][8] = {\n"
+         "    { 0x02, 0x03, 0x01, 0x02, 0x02, 0x00, 0x02, 0x00 },\n"
+         "    { 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00 }\n"
+         "};"},
+    });
+}
+
+// The map_seg7 table holds the window's own codes, less the point bit.
+TEST(CodesChips, KernelMapSeg7)
+{
+    TemporaryFolder folder;
+    for (const bool anode : {false, true}) {
+        std::vector<std::string> arguments{"--format", "map-seg7"};
+        if (anode)
+            arguments.push_back("--anode");
+        const ProgramRun run = codes(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(run.out.size(), 128u);
+        const convert::THIStrList list(resources::resourceText(anode ? "Str2" : "Str1"));
+        for (const char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) {
+            const std::string codeText = convert::convertText(std::string(1, c), list.text.get()->toStr());
+            const auto code = rt::readCodeText(codeText);
+            ASSERT_TRUE(code) << c;
+            EXPECT_EQ(static_cast<unsigned char>(run.out[static_cast<unsigned char>(c)]), *code & 0x7F) << c;
+        }
+        for (const char c : std::string("#;\\`{|}~\n\r\t"))
+            EXPECT_EQ(run.out[static_cast<unsigned char>(c)], '\0') << c;
+    }
+    const std::string table = folder.file("t.txt", "A~$F7,;\n");
+    const ProgramRun own = codes({"--format", "map-seg7", "--table", table});
+    std::string expected(128, '\0');
+    expected['A'] = 0x77;
+    EXPECT_EQ(own.out, expected);
+}
+
+TEST(CodesChips, RefusedCombinations)
+{
+    struct Error {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Error> errors = {
+        {{"--profile", "max7220"}, "unknown profile 'max7220' (expected tm1637, ht16k33, max7219)"},
+        {{"--profile"}, "option --profile needs a value"},
+        {{"--transpose"}, "--transpose needs --frames"},
+        {{"--digits", "4"}, "--digits needs --frames"},
+        {{"--reverse-digits"}, "--reverse-digits needs --frames"},
+        {{"--frames"}, "--frames needs --digits N"},
+        {{"--frames", "--digits", "0"}, "--digits '0' is not a count from 1 to 4096"},
+        {{"--frames", "--digits", "-3"}, "--digits '-3' is not a count from 1 to 4096"},
+        {{"--frames", "--digits", "four"}, "--digits 'four' is not a count from 1 to 4096"},
+        {{"--frames", "--digits", "4097"}, "--digits '4097' is not a count from 1 to 4096"},
+        {{"--frames", "--digits=", "x"}, "--digits '' is not a count from 1 to 4096"},
+        {{"--frames", "--digits", "2", "--transpose", "--anode"},
+         "--transpose sets a bit for each lit segment and takes no --anode (a common-anode grid needs only the "
+         "transpose)"},
+        {{"--format", "map-seg7", "--frames", "--digits", "2"}, "--format map-seg7 takes no --frames"},
+        {{"--format", "map-seg7", "12"}, "--format map-seg7 takes no TEXT (it reads no text)"},
+        {{"--format", "map-seg7", "--profile", "max7219"},
+         "--format map-seg7 takes no --order or --profile (its bit order is the kernel's)"},
+        {{"--format", "map-seg7", "--merge-colons"}, "--format map-seg7 takes no --merge-colons"},
+        {{"--format", "map-seg7", "--encoding", "cp1251"}, "--format map-seg7 takes no --encoding (it reads no text)"},
+        {{"--encoding", "latin1"}, "unknown encoding 'latin1' (expected utf-8 or cp1251)"},
+    };
+    for (const Error& e : errors) {
+        SCOPED_TRACE(e.message);
+        const ProgramRun run = codes(e.arguments, "12");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "brindlemax-codes: " + e.message + "\n");
+    }
+}
+
+TEST(CodesChips, HelpListsTheProfilesAndTheNewOptions)
+{
+    const ProgramRun help = codes({"--help"});
+    for (const char* line : {"tm1637   HGFEDCBA", "ht16k33  HGFEDCBA", "max7219  HABCDEFG"})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    for (const char* option : {"--merge-colons", "--frames", "--digits", "--reverse-digits", "--transpose", "map-seg7",
+                               "--encoding"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# cpack makes a .zip of the Windows build: one folder with the read-me and
+# the programs; brindlemax-codes.exe runs from it under Wine.
+# Usage: windows_zip.sh BUILD "PROGRAM.exe ..." WINE-LAUNCHER...
+set -euo pipefail
+build=$1
+programs=$2
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "windows zip: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$work/out" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+zips=("$work"/out/brindlemax-*-win64.zip)
+[ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ] || fail "expected one brindlemax-*-win64.zip, found: ${zips[*]}"
+mkdir "$work/unpacked"
+(cd "$work/unpacked" && cmake -E tar xf "${zips[0]}")
+folder=$work/unpacked/$(basename "${zips[0]}" .zip)
+for file in README.txt $programs; do
+    [ -f "$folder/$file" ] || fail "not in the zip: $file"
+done
+[ "$(find "$folder" -type f | wc -l)" -eq $((1 + $(wc -w <<<"$programs"))) ] \
+    || fail "more than the read-me and the programs: $(cd "$folder" && find . -type f)"
+lines=$(wc -l <"$folder/README.txt")
+[ "$lines" -gt 0 ] && [ "$(grep -c $'\r$' "$folder/README.txt")" -eq "$lines" ] \
+    || fail "README.txt does not have CR LF lines"
+# Bytes as written: no CR before the newline.
+out=$("$@" "$folder/brindlemax-codes.exe" 12 | tr '\r' '#')
+[ "$out" = '$06,$5B,' ] || fail "brindlemax-codes.exe from the zip printed '$out'"
+echo "windows zip: ok ($(basename "${zips[0]}"))"
