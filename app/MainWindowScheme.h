@@ -22,8 +22,6 @@
 // scheme destroys them in the reverse order, the main window last.
 class MainWindowScheme : public rt::Scheme {
 public:
-    static constexpr const char* className = "TClassMainForm_6CD8330";
-
     // Builds everything with delivery off: nothing fires while building.
     explicit MainWindowScheme(rt::Runtime& runtime);
     ~MainWindowScheme() override;
@@ -58,6 +56,8 @@ public:
     rt::THIHub& startupHub;
     rt::THIHub& anodeHub;
     ui::THIStatusBar& statusBar;
+    // Cells 13 to 16 were added to the scheme last and keep that place: the
+    // window's children and the destruction follow the creation order.
     std::array<rt::THIMultiElement*, 4> digitCells13to16;
 
     // Digit cell 1 to 16, left to right.

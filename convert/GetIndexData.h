@@ -28,8 +28,6 @@ public:
         return std::optional<rt::TData>(points_[static_cast<std::size_t>(index_)].value());
     }};
 
-    std::int32_t index() const { return index_; }
-
 private:
     std::deque<rt::DataInput> points_;
     std::int32_t index_ = -1;

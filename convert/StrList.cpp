@@ -20,9 +20,9 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
-THIStrList::THIStrList(std::string_view loaded) : lines_(splitLines(loaded))
+THIStrList::THIStrList(std::string_view loaded)
 {
-    for (const std::string& line : lines_)
+    for (const std::string& line : splitLines(loaded))
         text_ += line + "\r\n";
 }
 

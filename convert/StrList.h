@@ -20,10 +20,7 @@ public:
 
     const rt::DataOutput text{[this] { return std::optional<rt::TData>(text_); }};
 
-    const std::vector<std::string>& lines() const { return lines_; }
-
 private:
-    std::vector<std::string> lines_;
     std::string text_;
 };
 

@@ -4,7 +4,22 @@
 #include "editor/EntryDecoder.h"
 #include "editor/MaskKeeper.h"
 #include "editor/SegmentSwitch.h"
+#include "runtime/BitsToInt.h"
+#include "runtime/Cable.h"
+#include "runtime/ChangeMon.h"
+#include "runtime/Convertor.h"
+#include "runtime/DoData.h"
+#include "runtime/Hub.h"
+#include "runtime/IntToBits.h"
+#include "runtime/Memory.h"
+#include "ui/CheckBox.h"
+#include "ui/Edit.h"
+#include "ui/ImgBtn.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/ScrollBar.h"
 
+#include <array>
 #include <string>
 
 namespace editor {
@@ -83,48 +98,81 @@ std::string bitmap(int number)
 
 } // namespace
 
-SegmentEditorPanel::SegmentEditorPanel(rt::THIMultiElement& host, ui::Surface& parent)
-    : Container(host), panel_(make<ui::THIPanel>(parent, ui::THIPanel::Settings{panelRect, ui::Colour::ButtonFace}))
+// The inner elements the links and the macro elements' installation use.
+// Only the constructor needs them: the panel keeps none.
+struct SegmentEditorPanel::Elements {
+    ui::THIEdit* charField = nullptr;
+    ui::THIEdit* decField = nullptr;
+    ui::THIEdit* hexField = nullptr;
+    ui::THIEdit* binField = nullptr;
+    rt::THIHub* valueHub = nullptr;
+    rt::THIConvertor* charReader = nullptr;
+    rt::THIConvertor* hexWriter = nullptr;
+    rt::THIConvertor* charWriter = nullptr;
+    rt::THIConvertor* hexReader = nullptr;
+    rt::THIConvertor* binReader = nullptr;
+    rt::THIConvertor* binWriter = nullptr;
+    ui::THIScrollBar* codeScrollBar = nullptr;
+    rt::THIDoData* startConstant = nullptr;
+    std::array<ui::THICheckBox*, 8> bitBoxes{};
+    rt::THIBitsToInt* bitPacker = nullptr;
+    rt::THIHub* bitHub = nullptr;
+    std::array<ui::THIImgBtn*, 8> unlitPictures{};
+    std::array<ui::THIImgBtn*, 8> litPictures{};
+    rt::THIIntToBits* bitSplitter = nullptr;
+    rt::THIHub* codeHub = nullptr;
+    rt::THICableEvent* cableReceiver = nullptr;
+    rt::THICableWork* cableSender = nullptr;
+    rt::THIChangeMon* changeMonitor = nullptr;
+    rt::THIMemory* zeroMemory = nullptr;
+    std::array<rt::THIMultiElement*, 8> segmentSwitches{};
+    rt::THIMultiElement* maskKeeper = nullptr;
+    rt::THIMultiElement* displayEncoder = nullptr;
+    rt::THIMultiElement* entryDecoder = nullptr;
+};
+
+SegmentEditorPanel::SegmentEditorPanel(rt::THIMultiElement& host, ui::Surface& parent) : Container(host)
 {
-    createElements();
-    // The order of the links does not matter: nothing fires before start.
-    linkOuterPoints();
-    linkEntries();
-    linkCore();
-    linkDisplays();
-    linkBitBoxes();
-    linkSegments();
-    installMacroElements();
+    Elements e;
+    createElements(e, make<ui::THIPanel>(parent, ui::THIPanel::Settings{panelRect, ui::Colour::ButtonFace}).surface());
+    // Links are made with delivery off, so the order of these calls changes
+    // nothing; only a hub's output numbers order what it fires.
+    linkOuterPoints(e);
+    linkEntries(e);
+    linkCore(e);
+    linkDisplays(e);
+    linkBitBoxes(e);
+    linkSegments(e);
+    installMacroElements(e);
     // Tab and Shift+Tab move through the fields, the bar and the boxes in
     // the order of their creation; the pictures and captions take no focus.
 }
 
-void SegmentEditorPanel::createElements()
+void SegmentEditorPanel::createElements(Elements& e, ui::Surface& surface)
 {
     using ui::Alignment;
     using ui::THIEdit;
-    ui::Surface& surface = panel_.surface();
 
-    charField_ = &make<THIEdit>(surface, field(10, THIEdit::Mode::Text, 1));
+    e.charField = &make<THIEdit>(surface, field(10, THIEdit::Mode::Text, 1));
     make<ui::THILabel>(surface, caption({155, 15, 26, 17}, "Char", Alignment::Left));
-    decField_ = &make<THIEdit>(surface, field(40, THIEdit::Mode::Number, 3));
+    e.decField = &make<THIEdit>(surface, field(40, THIEdit::Mode::Number, 3));
     make<ui::THILabel>(surface, caption({155, 45, 24, 17}, "Dec", Alignment::Left));
-    hexField_ = &make<THIEdit>(surface, field(70, THIEdit::Mode::Text, 2));
+    e.hexField = &make<THIEdit>(surface, field(70, THIEdit::Mode::Text, 2));
     make<ui::THILabel>(surface, caption({155, 75, 23, 17}, "Hex", Alignment::Left));
-    binField_ = &make<THIEdit>(surface, field(100, THIEdit::Mode::Text, 8));
+    e.binField = &make<THIEdit>(surface, field(100, THIEdit::Mode::Text, 8));
     make<ui::THILabel>(surface, caption({155, 105, 19, 17}, "Bin", Alignment::Left));
-    valueHub_ = &make<rt::THIHub>(3, 1);
-    charReader_ = &make<rt::THIConvertor>(Mode::CharToCode);
-    hexWriter_ = &make<rt::THIConvertor>(Mode::IntToHex);
-    charWriter_ = &make<rt::THIConvertor>(Mode::CodeToChar);
-    hexReader_ = &make<rt::THIConvertor>(Mode::HexToInt);
-    binReader_ = &make<rt::THIConvertor>(Mode::BinToInt);
-    binWriter_ = &make<rt::THIConvertor>(Mode::IntToBin);
-    codeScrollBar_ = &make<ui::THIScrollBar>(
+    e.valueHub = &make<rt::THIHub>(3, 1);
+    e.charReader = &make<rt::THIConvertor>(Mode::CharToCode);
+    e.hexWriter = &make<rt::THIConvertor>(Mode::IntToHex);
+    e.charWriter = &make<rt::THIConvertor>(Mode::CodeToChar);
+    e.hexReader = &make<rt::THIConvertor>(Mode::HexToInt);
+    e.binReader = &make<rt::THIConvertor>(Mode::BinToInt);
+    e.binWriter = &make<rt::THIConvertor>(Mode::IntToBin);
+    e.codeScrollBar = &make<ui::THIScrollBar>(
         surface, ui::THIScrollBar::Settings{.rect = {257, 10, 20, 110}, .colour = ui::Colour::ButtonHighlight});
-    startConstant_ = &make<rt::THIDoData>(rt::TData(7));
+    e.startConstant = &make<rt::THIDoData>(rt::TData(7));
     for (int bit = 0; bit < 8; ++bit) {
-        bitBoxes_[bit] = &make<ui::THICheckBox>(surface, ui::THICheckBox::Settings{.rect = {bitBoxLeft(bit), 149, 15, 20},
+        e.bitBoxes[bit] = &make<ui::THICheckBox>(surface, ui::THICheckBox::Settings{.rect = {bitBoxLeft(bit), 149, 15, 20},
                                                                                    .caption = "",
                                                                                    .checked = false,
                                                                                    .colour = ui::Colour::ButtonFace,
@@ -132,117 +180,119 @@ void SegmentEditorPanel::createElements()
         make<ui::THILabel>(surface, caption({bitLabelLeft(bit), 169, boxLetterWidth[bit], 17},
                                             std::string(1, static_cast<char>('A' + bit)), Alignment::Centre));
     }
-    bitPacker_ = &make<rt::THIBitsToInt>(8);
-    bitHub_ = &make<rt::THIHub>(8, 1);
+    e.bitPacker = &make<rt::THIBitsToInt>(8);
+    e.bitHub = &make<rt::THIHub>(8, 1);
     for (Segment s : pictureOrder)
-        unlitPictures_[s] = &make<ui::THIImgBtn>(
+        e.unlitPictures[s] = &make<ui::THIImgBtn>(
             surface, ui::THIImgBtn::Settings{pictures[s].rect, bitmap(pictures[s].unlit), ui::THIImgBtn::Mode::Shaped, true});
     for (Segment s : pictureOrder)
-        litPictures_[s] = &make<ui::THIImgBtn>(
+        e.litPictures[s] = &make<ui::THIImgBtn>(
             surface, ui::THIImgBtn::Settings{pictures[s].rect, bitmap(pictures[s].lit), ui::THIImgBtn::Mode::Shaped, false});
-    bitSplitter_ = &make<rt::THIIntToBits>(8);
+    e.bitSplitter = &make<rt::THIIntToBits>(8);
     for (int bit = 0; bit < 8; ++bit) {
         const SegmentLetter& letter = segmentLetters[bit];
         make<ui::THILabel>(surface, caption({letter.left, letter.top, letter.width, 17},
                                             std::string(1, static_cast<char>('a' + bit)), Alignment::Centre, true));
     }
-    segmentSwitches_[B] = &make<rt::THIMultiElement>(*this, segmentSwitchClass[B], SegmentSwitch::outerPoints);
-    codeHub_ = &make<rt::THIHub>(1, 2);
-    cableReceiver_ = &make<rt::THICableEvent>(8, 0);
-    cableSender_ = &make<rt::THICableWork>(8, 0);
-    changeMonitor_ = &make<rt::THIChangeMon>();
-    zeroMemory_ = &make<rt::THIMemory>(rt::TData(0));
-    maskKeeper_ = &make<rt::THIMultiElement>(*this, maskKeeperClass, MaskKeeper::outerPoints);
-    displayEncoder_ = &make<rt::THIMultiElement>(*this, displayEncoderClass, DisplayEncoder::outerPoints);
-    entryDecoder_ = &make<rt::THIMultiElement>(*this, entryDecoderClass, EntryDecoder::outerPoints);
+    // B's switch stands apart from the other seven, as in the scheme's own
+    // element order, which the installation and the destruction follow.
+    e.segmentSwitches[B] = &make<rt::THIMultiElement>(*this, segmentSwitchClass[B], SegmentSwitch::outerPoints);
+    e.codeHub = &make<rt::THIHub>(1, 2);
+    e.cableReceiver = &make<rt::THICableEvent>(8, 0);
+    e.cableSender = &make<rt::THICableWork>(8, 0);
+    e.changeMonitor = &make<rt::THIChangeMon>();
+    e.zeroMemory = &make<rt::THIMemory>(rt::TData(0));
+    e.maskKeeper = &make<rt::THIMultiElement>(*this, maskKeeperClass, MaskKeeper::outerPoints);
+    e.displayEncoder = &make<rt::THIMultiElement>(*this, displayEncoderClass, DisplayEncoder::outerPoints);
+    e.entryDecoder = &make<rt::THIMultiElement>(*this, entryDecoderClass, EntryDecoder::outerPoints);
     for (int bit = 0; bit < 8; ++bit)
         make<ui::THILabel>(surface, caption({bitLabelLeft(bit), 134, 10, 17}, std::to_string(bit), Alignment::Centre));
     for (Segment s : {A, F, G, C, H, D, E})
-        segmentSwitches_[s] = &make<rt::THIMultiElement>(*this, segmentSwitchClass[s], SegmentSwitch::outerPoints);
+        e.segmentSwitches[s] = &make<rt::THIMultiElement>(*this, segmentSwitchClass[s], SegmentSwitch::outerPoints);
 }
 
-void SegmentEditorPanel::linkOuterPoints()
+void SegmentEditorPanel::linkOuterPoints(Elements& e)
 {
-    link(outer().onEvent(0), maskKeeper_->in(0));
-    link(outer().onEvent(1), startConstant_->doData);
-    link(maskKeeper_->dataIn(0), outer().getData(0));
+    link(outer().onEvent(0), e.maskKeeper->in(0));
+    link(outer().onEvent(1), e.startConstant->doData);
+    link(e.maskKeeper->dataIn(0), outer().getData(0));
 }
 
-void SegmentEditorPanel::linkEntries()
+void SegmentEditorPanel::linkEntries(Elements& e)
 {
-    link(charField_->onChange, charReader_->doConvert);
-    link(charReader_->onResult, entryDecoder_->in(0));
-    link(decField_->onChange, entryDecoder_->in(1));
-    link(hexField_->onChange, hexReader_->doConvert);
-    link(hexReader_->onResult, entryDecoder_->in(2));
-    link(binField_->onChange, binReader_->doConvert);
-    link(binReader_->onResult, entryDecoder_->in(3));
-    link(codeScrollBar_->onPosition, entryDecoder_->in(4));
-    link(entryDecoder_->out(0), valueHub_->in(1));
-    link(entryDecoder_->dataIn(0), maskKeeper_->dataOut(0));
+    link(e.charField->onChange, e.charReader->doConvert);
+    link(e.charReader->onResult, e.entryDecoder->in(0));
+    link(e.decField->onChange, e.entryDecoder->in(1));
+    link(e.hexField->onChange, e.hexReader->doConvert);
+    link(e.hexReader->onResult, e.entryDecoder->in(2));
+    link(e.binField->onChange, e.binReader->doConvert);
+    link(e.binReader->onResult, e.entryDecoder->in(3));
+    link(e.codeScrollBar->onPosition, e.entryDecoder->in(4));
+    link(e.entryDecoder->out(0), e.valueHub->in(1));
+    link(e.entryDecoder->dataIn(0), e.maskKeeper->dataOut(0));
 }
 
 // The only loop: value hub, change monitor, bit splitter, switches, bit
 // boxes, bit packer, value hub. The change monitor cuts it as soon as the
 // packed pattern repeats the value it passed last.
-void SegmentEditorPanel::linkCore()
+void SegmentEditorPanel::linkCore(Elements& e)
 {
-    link(startConstant_->onEventData, valueHub_->in(0));
-    link(bitPacker_->onNumber, valueHub_->in(2));
-    link(valueHub_->out(0), changeMonitor_->doData);
-    link(changeMonitor_->onData, codeHub_->in(0));
-    link(codeHub_->out(0), displayEncoder_->in(0));
-    link(codeHub_->out(1), bitSplitter_->doBits);
-    link(maskKeeper_->out(0), displayEncoder_->in(1));
+    link(e.startConstant->onEventData, e.valueHub->in(0));
+    link(e.bitPacker->onNumber, e.valueHub->in(2));
+    link(e.valueHub->out(0), e.changeMonitor->doData);
+    link(e.changeMonitor->onData, e.codeHub->in(0));
+    link(e.codeHub->out(0), e.displayEncoder->in(0));
+    link(e.codeHub->out(1), e.bitSplitter->doBits);
+    link(e.maskKeeper->out(0), e.displayEncoder->in(1));
 }
 
-void SegmentEditorPanel::linkDisplays()
+void SegmentEditorPanel::linkDisplays(Elements& e)
 {
-    link(displayEncoder_->out(0), charWriter_->doConvert);
-    link(charWriter_->onResult, charField_->doText);
-    link(displayEncoder_->out(1), decField_->doText);
-    link(displayEncoder_->out(2), hexWriter_->doConvert);
-    link(hexWriter_->onResult, hexField_->doText);
-    link(displayEncoder_->out(3), binWriter_->doConvert);
-    link(binWriter_->onResult, binField_->doText);
-    link(displayEncoder_->out(4), codeScrollBar_->doPosition);
-    link(displayEncoder_->dataIn(0), maskKeeper_->dataOut(0));
+    link(e.displayEncoder->out(0), e.charWriter->doConvert);
+    link(e.charWriter->onResult, e.charField->doText);
+    link(e.displayEncoder->out(1), e.decField->doText);
+    link(e.displayEncoder->out(2), e.hexWriter->doConvert);
+    link(e.hexWriter->onResult, e.hexField->doText);
+    link(e.displayEncoder->out(3), e.binWriter->doConvert);
+    link(e.binWriter->onResult, e.binField->doText);
+    link(e.displayEncoder->out(4), e.codeScrollBar->doPosition);
+    link(e.displayEncoder->dataIn(0), e.maskKeeper->dataOut(0));
 }
 
-void SegmentEditorPanel::linkBitBoxes()
+void SegmentEditorPanel::linkBitBoxes(Elements& e)
 {
     for (int bit = 0; bit < 8; ++bit)
-        link(bitBoxes_[bit]->onCheck, bitHub_->in(bit));
-    link(bitHub_->out(0), bitPacker_->doNumber);
+        link(e.bitBoxes[bit]->onCheck, e.bitHub->in(bit));
+    link(e.bitHub->out(0), e.bitPacker->doNumber);
     for (int bit = 0; bit < 8; ++bit)
-        link(bitPacker_->bit(bit), bitBoxes_[bit]->checked);
-    rt::linkCable(*this, cableSender_->wire, cableReceiver_->wire);
+        link(e.bitPacker->bit(bit), e.bitBoxes[bit]->checked);
+    rt::linkCable(*this, e.cableSender->wire, e.cableReceiver->wire);
     for (int bit = 0; bit < 8; ++bit)
-        link(cableReceiver_->onEvent(bit), bitBoxes_[bit]->doCheck);
+        link(e.cableReceiver->onEvent(bit), e.bitBoxes[bit]->doCheck);
 }
 
-void SegmentEditorPanel::linkSegments()
+void SegmentEditorPanel::linkSegments(Elements& e)
 {
     for (int bit = 0; bit < 8; ++bit) {
-        rt::THIMultiElement& segmentSwitch = *segmentSwitches_[bit];
-        link(unlitPictures_[bit]->onClick, segmentSwitch.in(0));
-        link(litPictures_[bit]->onClick, segmentSwitch.in(1));
-        link(bitSplitter_->onBit(bit), segmentSwitch.in(2));
-        link(segmentSwitch.out(0), unlitPictures_[bit]->doVisible);
-        link(segmentSwitch.out(1), litPictures_[bit]->doVisible);
-        link(segmentSwitch.out(2), cableSender_->doWork(bit));
-        link(segmentSwitch.dataIn(0), zeroMemory_->value);
+        rt::THIMultiElement& segmentSwitch = *e.segmentSwitches[bit];
+        link(e.unlitPictures[bit]->onClick, segmentSwitch.in(0));
+        link(e.litPictures[bit]->onClick, segmentSwitch.in(1));
+        link(e.bitSplitter->onBit(bit), segmentSwitch.in(2));
+        link(segmentSwitch.out(0), e.unlitPictures[bit]->doVisible);
+        link(segmentSwitch.out(1), e.litPictures[bit]->doVisible);
+        link(segmentSwitch.out(2), e.cableSender->doWork(bit));
+        link(segmentSwitch.dataIn(0), e.zeroMemory->value);
     }
 }
 
-void SegmentEditorPanel::installMacroElements()
+void SegmentEditorPanel::installMacroElements(Elements& e)
 {
-    segmentSwitches_[B]->install<SegmentSwitch>();
-    maskKeeper_->install<MaskKeeper>();
-    displayEncoder_->install<DisplayEncoder>();
-    entryDecoder_->install<EntryDecoder>();
+    e.segmentSwitches[B]->install<SegmentSwitch>();
+    e.maskKeeper->install<MaskKeeper>();
+    e.displayEncoder->install<DisplayEncoder>();
+    e.entryDecoder->install<EntryDecoder>();
     for (Segment s : {A, F, G, C, H, D, E})
-        segmentSwitches_[s]->install<SegmentSwitch>();
+        e.segmentSwitches[s]->install<SegmentSwitch>();
 }
 
 } // namespace editor

@@ -7,6 +7,7 @@
 // library's reader where the digits fit 64 bits; exactly "", "+", "-", "$",
 // "0x" and "0X" are unfinished; everything else is rejected with value 0.
 // Long digit strings must wrap without undefined behaviour.
+#include "runtime/CodeText.h"
 #include "ui/NumberEntry.h"
 
 #include <charconv>
@@ -20,13 +21,6 @@ namespace {
 
 using Kind = ui::NumberEntry::Kind;
 
-bool isDigitOf(char c, int base)
-{
-    if (c >= '0' && c <= '9')
-        return true;
-    return base == 16 && c >= 'a' && c <= 'f';
-}
-
 // The digits modulo 2^32: the library's reader when they fit 64 bits, else
 // Horner's rule on 64 bits, whose wrap keeps the low 32 bits right.
 std::uint32_t lowBits(std::string_view digits, int base)
@@ -37,7 +31,7 @@ std::uint32_t lowBits(std::string_view digits, int base)
         return static_cast<std::uint32_t>(value);
     value = 0;
     for (char c : digits)
-        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(c <= '9' ? c - '0' : c - 'a' + 10);
+        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(rt::digitValue(c, static_cast<unsigned>(base)));
     return static_cast<std::uint32_t>(value);
 }
 
@@ -59,7 +53,7 @@ std::optional<std::int32_t> expectedValue(const std::string& lowered)
     if (digits.empty())
         return std::nullopt;
     for (char c : digits)
-        if (!isDigitOf(c, base))
+        if (rt::digitValue(c, static_cast<unsigned>(base)) < 0)
             return std::nullopt;
     std::uint32_t value = lowBits(digits, base);
     if (negative)

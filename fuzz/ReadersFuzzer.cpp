@@ -1,5 +1,6 @@
 // The hexadecimal and binary readers and writers of the converter: every
 // written number reads back, and reading matches a plain reference.
+#include "runtime/CodeText.h"
 #include "runtime/Convertor.h"
 
 #include <cstdlib>
@@ -10,18 +11,10 @@ std::uint32_t referenceRead(std::string_view text, unsigned base)
 {
     std::uint32_t value = 0;
     for (char c : text) {
-        unsigned digit;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'z')
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'Z')
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        else
+        const int digit = rt::digitValue(c, base);
+        if (digit < 0)
             break;
-        if (digit >= base)
-            break;
-        value = value * base + digit;
+        value = value * base + static_cast<unsigned>(digit);
     }
     return value;
 }

@@ -9,6 +9,7 @@
 // digits of the characters at 2 + 4k and 3 + 4k (1-based, as far as the text
 // reaches) exclusive-or the mask.
 #include "preview/CodeSplitter.h"
+#include "runtime/CodeText.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,24 +40,13 @@ public:
     std::vector<Entry> log;
 };
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // What cell k must show: the pick read as hexadecimal up to its first
 // non-digit, exclusive-or the mask.
 std::int32_t expectedCell(std::string_view text, int k, std::int32_t mask)
 {
     std::int32_t value = 0;
     for (std::size_t at = 1 + 4 * static_cast<std::size_t>(k); at < text.size() && at < 3 + 4 * static_cast<std::size_t>(k); ++at) {
-        const int digit = hexDigit(text[at]);
+        const int digit = rt::digitValue(text[at], 16);
         if (digit < 0)
             break;
         value = value * 16 + digit;

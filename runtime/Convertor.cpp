@@ -1,42 +1,41 @@
 #include "runtime/Convertor.h"
 
+#include "runtime/CodeText.h"
+
 namespace rt {
 
-std::uint32_t leadingHexValue(std::string_view text)
+namespace {
+
+// The leading digits of the base, wrapping modulo 2^32; none gives 0.
+std::uint32_t leadingValue(std::string_view text, unsigned base)
 {
     std::uint32_t value = 0;
     for (char c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f')
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        else
+        const int digit = digitValue(c, base);
+        if (digit < 0)
             break;
-        value = value * 16u + digit;
+        value = value * base + static_cast<unsigned>(digit);
     }
     return value;
+}
+
+} // namespace
+
+std::uint32_t leadingHexValue(std::string_view text)
+{
+    return leadingValue(text, 16);
 }
 
 std::uint32_t leadingBinaryValue(std::string_view text)
 {
-    std::uint32_t value = 0;
-    for (char c : text) {
-        if (c != '0' && c != '1')
-            break;
-        value = value * 2u + static_cast<unsigned>(c - '0');
-    }
-    return value;
+    return leadingValue(text, 2);
 }
 
 std::string hexText(std::uint32_t value)
 {
-    static constexpr char digits[] = "0123456789ABCDEF";
     std::string text;
     do {
-        text.insert(text.begin(), digits[value & 0xFu]);
+        text.insert(text.begin(), upperHexDigits[value & 0xFu]);
         value >>= 4;
     } while (value != 0);
     return text;

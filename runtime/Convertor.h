@@ -32,7 +32,8 @@ private:
     Mode mode_;
 };
 
-// The readers, shared with every place that reads such text.
+// The mode's readers and writers of hexadecimal and binary text; the digits
+// themselves are read by digitValue (runtime/CodeText.h).
 std::uint32_t leadingHexValue(std::string_view text);
 std::uint32_t leadingBinaryValue(std::string_view text);
 std::string hexText(std::uint32_t value);

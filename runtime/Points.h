@@ -4,13 +4,30 @@
 
 #include <functional>
 #include <optional>
+#include <source_location>
+#include <string>
 
 namespace rt {
 
 // Whether the links of a scheme tree deliver. Off while the tree is being
 // built: events fired then are dropped and linked data reads answer null.
+//
+// It also counts how deeply event deliveries are nested. A link loop that
+// never settles would otherwise recurse until the stack overflows; at
+// maxDepth the output that would go deeper is reported and nothing more is
+// delivered until the outermost delivery has returned.
 struct Delivery {
+    static constexpr int maxDepth = 1000;
+
     bool on = false;
+    // Where the message about a stopped loop goes; standard error when empty.
+    std::function<void(const std::string&)> report;
+
+    // The state of the deliveries in progress.
+    mutable int depth = 0;
+    mutable bool stopping = false;
+
+    void stopLoop(std::source_location linkedAt) const;
 };
 
 // An event input: what runs when a linked output fires. The handler gets its
@@ -40,15 +57,34 @@ public:
 
     void fire(TData value = {}) const
     {
-        if (target_ && delivery_->on)
-            (*target_)(std::move(value));
+        if (!target_ || !delivery_->on || delivery_->stopping)
+            return;
+        if (delivery_->depth >= Delivery::maxDepth) {
+            delivery_->stopLoop(linkedAt_);
+            return;
+        }
+        const Nesting nesting(*delivery_);
+        (*target_)(std::move(value));
     }
     bool linked() const { return target_ != nullptr; }
 
 private:
     friend class Scheme;
+
+    // One level of delivery; leaving the outermost ends a stop.
+    struct Nesting {
+        explicit Nesting(const Delivery& delivery) : delivery(delivery) { ++delivery.depth; }
+        ~Nesting()
+        {
+            if (--delivery.depth == 0)
+                delivery.stopping = false;
+        }
+        const Delivery& delivery;
+    };
+
     const EventInput* target_ = nullptr;
     const Delivery* delivery_ = nullptr;
+    std::source_location linkedAt_; // names the output in a loop report
 };
 
 // A data output answers a read with its current value and fires nothing.

@@ -33,7 +33,11 @@ public:
     explicit Scheme(Runtime& runtime) : runtime_(runtime) {}
     Scheme(const Scheme&) = delete;
     Scheme& operator=(const Scheme&) = delete;
-    virtual ~Scheme() { destroyElements(); }
+    virtual ~Scheme()
+    {
+        while (!elements_.empty())
+            elements_.pop_back();
+    }
 
     template <class T, class... Args>
     T& make(Args&&... args)
@@ -44,11 +48,13 @@ public:
         return result;
     }
 
-    // An output drives one input; linking it again replaces the target.
-    void link(EventOutput& from, const EventInput& to)
+    // An output drives one input; linking it again replaces the target. The
+    // place of the call names the output if it ever runs away in a loop.
+    void link(EventOutput& from, const EventInput& to, std::source_location where = std::source_location::current())
     {
         from.target_ = &to;
         from.delivery_ = &runtime_.delivery;
+        from.linkedAt_ = where;
     }
     // reader asks source on every read.
     void link(DataInput& reader, const DataOutput& source)
@@ -58,14 +64,6 @@ public:
     }
 
     Runtime& runtime() const { return runtime_; }
-
-protected:
-    // For schemes whose members must go before the base destructor runs.
-    void destroyElements()
-    {
-        while (!elements_.empty())
-            elements_.pop_back();
-    }
 
 private:
     Runtime& runtime_;

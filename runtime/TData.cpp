@@ -1,5 +1,7 @@
 #include "runtime/TData.h"
 
+#include "runtime/CodeText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,7 +11,7 @@ namespace rt {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return digitValue(c, 10) >= 0; }
 
 std::int32_t readDecimalInt(const std::string& text)
 {

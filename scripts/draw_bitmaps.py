@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's own segment pictures as Windows bitmaps, 32 bits per
-pixel with the fourth byte of every pixel 0, and writes the resource file that
-names them: each shape is stored once and every resource name of that shape
-is an alias of it.
+pixel with the fourth byte of every pixel 0. Each shape is stored once;
+resources/BitmapNames.cpp says which names show it.
 
     scripts/draw_bitmaps.py      (from anywhere; writes into the project)
 
@@ -37,8 +36,6 @@ TEST_GREEN = (0, 200, 0)
 # corners are near-black, so that on the black cell they vanish.
 GREEN = (0, 255, 34)
 DARK = (12, 12, 12)
-CELL_FIRST = 16
-CELLS = 16
 
 
 def bar(length):
@@ -62,27 +59,11 @@ def dot():
     return picture(4, 4, GREEN, lambda x, y: DARK if x in (0, 3) and y in (0, 3) else None)
 
 
-# A cell's segments A to H and the shape each shows.
-CELL_SHAPES = ['horizontal', 'vertical', 'vertical', 'horizontal', 'vertical', 'vertical', 'horizontal', 'dot']
 SHAPE_FILES = {
     'horizontal': ('bitmaps/cell_bar_horizontal.bmp', horizontal_bar),
     'vertical': ('bitmaps/cell_bar_vertical.bmp', vertical_bar),
     'dot': ('bitmaps/cell_dot.bmp', dot),
 }
-
-
-def cell_resources():
-    """(resource name, file) for BITMAP16 .. BITMAP143, cell by cell, A to H."""
-    for index in range(CELLS * len(CELL_SHAPES)):
-        yield 'BITMAP%d' % (CELL_FIRST + index), SHAPE_FILES[CELL_SHAPES[index % len(CELL_SHAPES)]][0]
-
-
-def write_qrc(path, entries):
-    lines = ['<RCC>', '    <qresource prefix="/bitmaps">']
-    lines += ['        <file alias="%s">%s</file>' % entry for entry in entries]
-    lines += ['    </qresource>', '</RCC>', '']
-    with open(path, 'w') as f:
-        f.write('\n'.join(lines))
 
 
 def test_shape():
@@ -94,7 +75,6 @@ def test_shape():
 def main():
     for file, draw in SHAPE_FILES.values():
         write_bmp(os.path.join(ROOT, 'resources', file), draw())
-    write_qrc(os.path.join(ROOT, 'resources/cell_bitmaps.qrc'), cell_resources())
     write_bmp(os.path.join(ROOT, 'tests/ui/pictures/TESTSHAPE.bmp'), test_shape())
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the segment editor's pictures BITMAP0 to BITMAP15 as Windows bitmaps
-(32 bits per pixel, fourth byte 0) on white, and writes the resource file that
-names them.
+"""Draws the segment editor's pictures as Windows bitmaps (32 bits per pixel,
+fourth byte 0) on white, each shape once; resources/BitmapNames.cpp maps the
+names BITMAP0 to BITMAP15 onto them:
 
     scripts/draw_editor_bitmaps.py      (from anywhere; writes into the project)
 
@@ -52,27 +52,18 @@ def dot(colours):
 
 
 def pictures():
-    """Resource number -> picture, in the order of the resource numbers."""
+    """File name -> picture."""
     result = {}
-    for first, colours in ((0, GREY), (8, GREEN)):
-        for k in range(3):
-            result[first + k] = horizontal_bar(colours)
-        for k in range(3, 7):
-            result[first + k] = upright_bar(colours)
-        result[first + 7] = dot(colours)
+    for name, colours in (('grey', GREY), ('green', GREEN)):
+        result['editor_bar_horizontal_%s.bmp' % name] = horizontal_bar(colours)
+        result['editor_bar_vertical_%s.bmp' % name] = upright_bar(colours)
+        result['editor_dot_%s.bmp' % name] = dot(colours)
     return result
 
 
 def main():
-    entries = []
-    for number, rows in sorted(pictures().items()):
-        name = 'BITMAP%d' % number
-        write_bmp(os.path.join(ROOT, 'resources', 'bitmaps', name + '.bmp'), rows)
-        entries.append('        <file alias="%s">bitmaps/%s.bmp</file>' % (name, name))
-    qrc = ('<!-- Written by scripts/draw_editor_bitmaps.py. -->\n'
-           '<RCC>\n    <qresource prefix="/bitmaps">\n' + '\n'.join(entries) + '\n    </qresource>\n</RCC>\n')
-    with open(os.path.join(ROOT, 'resources', 'editor_bitmaps.qrc'), 'w') as f:
-        f.write(qrc)
+    for file, rows in pictures().items():
+        write_bmp(os.path.join(ROOT, 'resources', 'bitmaps', file), rows)
 
 
 if __name__ == '__main__':

@@ -1,6 +1,7 @@
 // Typing into the real input memo, through the conversion, the code memo and
 // the padder, to the sixteen digit cells.
 #include "MainWindowFixture.h"
+#include "support/ConversionCases.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,35 +11,26 @@ namespace {
 
 class ConversionRoad : public MainWindowFixture {};
 
-struct Conversion {
-    const char* typed; // UTF-8; "\n" is the Enter key
-    bool anode;
-    const char* code;  // as the code memo reads, Windows-1251 from UTF-8
-};
-
-void PrintTo(const Conversion& c, std::ostream* out) { *out << '"' << c.typed << (c.anode ? "\" anode" : "\" cathode"); }
-
-class Conversions : public ConversionRoad, public testing::WithParamInterface<Conversion> {};
-
-TEST_P(Conversions, TypedTextBecomesCodeText)
+// Every case of the shared table typed into the real window, in both modes.
+// A CR LF is typed as the Enter key. An emptied memo reads as one line break,
+// not as "" (its own test below), so the empty case is left to the others.
+TEST_F(ConversionRoad, TypedTextBecomesCodeText)
 {
     startAndBroadcast();
-    if (GetParam().anode)
-        clickAnodeAndReconvert();
-    type(GetParam().typed);
-    EXPECT_EQ(codeText(), rt::cp1251FromUtf8(GetParam().code));
+    for (const bool anode : {false, true}) {
+        if (anode)
+            clickAnodeAndReconvert();
+        for (const testing_support::ConversionCase& c : testing_support::conversionCases) {
+            if (*c.input == '\0')
+                continue;
+            SCOPED_TRACE(std::string(c.input) + (anode ? " anode" : " cathode"));
+            QString typed = QString::fromUtf8(c.input);
+            typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            typeInto(inputEdit(), typed);
+            EXPECT_EQ(codeText(), rt::cp1251FromUtf8(anode ? c.anode : c.cathode));
+        }
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Conversions,
-    testing::Values(Conversion{"12", false, "$06,$5B,"}, Conversion{"12", true, "$F9,$A4,"},
-                    Conversion{"A b", false, "$77,$00,$7C,"}, Conversion{"A#", false, "$77,#"},
-                    Conversion{"Ёж", false, "$79,$76,"}, Conversion{"Ёж", true, "$86,$89,"},
-                    Conversion{"AB\nCD", false, "$77,$7C,\r\n$39,$5E,"},
-                    Conversion{"<#13#10>", false, "$58,#$06,$4F,#$06,$3F,$4C,"},
-                    Conversion{"~;\\`{|}", false, "~;\\`{|}"}, Conversion{"a€z", false, "$DC,€$5B,"},
-                    Conversion{"A\u00A0B", false, "$77,\u00A0$7C,"},
-                    Conversion{"A\u00A0B", true, "$88,\u00A0$83,"}));
 
 TEST_F(ConversionRoad, CellsShowTheTypedCharactersInBothModes)
 {

@@ -2,7 +2,9 @@
 
 #include "convert/CharacterTable.h"
 #include "convert/Resources.h"
+#include "runtime/CodeText.h"
 #include "runtime/Cp1251.h"
+#include "ui/qt/Text.h"
 
 #include <QList>
 #include <algorithm>
@@ -19,9 +21,7 @@ char lowered(char c)
 
 int digitOf(char c, int base)
 {
-    c = lowered(c);
-    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-    return digit < base ? digit : -1;
+    return rt::digitValue(c, static_cast<unsigned>(base));
 }
 
 // The value of the leading digits of the base; 0 when there are none.
@@ -117,7 +117,7 @@ bool EditorModel::enter(std::int64_t entry)
 
 void EditorModel::userEdited(int field, const QString& text, int caret)
 {
-    const std::string bytes = cp1251(text);
+    const std::string bytes = ui::qt::toCp1251(text);
     lastEdit_ = Edit{field, caret, false};
     switch (field) {
     case Char:
@@ -173,14 +173,6 @@ void EditorModel::scrolled(int position)
     enter(position);
 }
 
-std::string cp1251(const QString& text)
-{
-    std::string bytes;
-    for (char32_t c : text.toUcs4())
-        bytes += rt::cp1251OfUnicode(c);
-    return bytes;
-}
-
 bool withinCp1251(const QString& text)
 {
     for (char32_t c : text.toUcs4())
@@ -220,7 +212,7 @@ std::string memoRead(std::string_view text)
 std::string windowsText(const QString& plainText)
 {
     std::string text;
-    for (char c : cp1251(plainText)) {
+    for (char c : ui::qt::toCp1251(plainText)) {
         if (c == '\n')
             text += "\r\n";
         else

@@ -74,7 +74,6 @@ struct DecEntry {
 DecEntry readDecEntry(std::string_view text);
 
 // Windows-1251 bytes of the text; characters outside the code page are '?'.
-std::string cp1251(const QString& text);
 bool withinCp1251(const QString& text);
 
 // A memo's text read as the program reads it, from the text the memo holds

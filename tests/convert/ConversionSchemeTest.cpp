@@ -8,16 +8,17 @@
 #include "convert/StrList.h"
 #include "convert/StrPad.h"
 #include "preview/ModeValueSelector.h"
+#include "runtime/CodeText.h"
 #include "runtime/Cp1251.h"
 #include "runtime/Hub.h"
 #include "runtime/Memory.h"
 #include "support/Capture.h"
+#include "support/ConversionCases.h"
 #include "TableTranscription.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <random>
 
 using testing_support::Capture;
@@ -110,9 +111,8 @@ std::array<std::string, 256> codeOfEveryByte(bool anode)
     for (int byte = 0; byte < 256; ++byte)
         codes[byte] = std::string(1, static_cast<char>(byte));
     for (const auto& row : table_transcription::expectedRows) {
-        char code[6];
-        std::snprintf(code, sizeof code, "$%02X,", anode ? 0xFF - row.cathodeCode : row.cathodeCode);
-        codes[static_cast<unsigned char>(cp(row.character)[0])] = code;
+        const int code = anode ? 0xFF - row.cathodeCode : row.cathodeCode;
+        codes[static_cast<unsigned char>(cp(row.character)[0])] = rt::codeText(static_cast<std::uint8_t>(code));
     }
     return codes;
 }
@@ -121,27 +121,8 @@ std::array<std::string, 256> codeOfEveryByte(bool anode)
 
 TEST(ConversionScheme, ConvertsInBothPolarities)
 {
-    struct Case {
-        const char* input; // UTF-8
-        const char* cathode;
-        const char* anode;
-    };
-    const std::vector<Case> cases = {
-        {"12", "$06,$5B,", "$F9,$A4,"},
-        {"A b", "$77,$00,$7C,", "$88,$FF,$83,"},
-        {"A#", "$77,#", "$88,#"},
-        {"Ёж", "$79,$76,", "$86,$89,"},
-        {"Ее", "$79,$79,", "$86,$86,"},
-        {"I1O0", "$06,$06,$3F,$3F,", "$F9,$F9,$C0,$C0,"},
-        {"AB\r\nCD", "$77,$7C,\r\n$39,$5E,", "$88,$83,\r\n$C6,$A1,"},
-        // The token's characters are converted before it could be seen.
-        {"<#13#10>", "$58,#$06,$4F,#$06,$3F,$4C,", "$A7,#$F9,$B0,#$F9,$C0,$B3,"},
-        {"#;\\`{|}~\t", "#;\\`{|}~\t", "#;\\`{|}~\t"},
-        {"€ёЁ№", "€$79,$79,№", "€$86,$86,№"},
-        {"", "", ""},
-    };
     ConversionScheme scheme;
-    for (const Case& c : cases) {
+    for (const testing_support::ConversionCase& c : testing_support::conversionCases) {
         SCOPED_TRACE(c.input);
         scheme.polarity(0);
         EXPECT_EQ(scheme.type(cp(c.input)), cp(c.cathode));

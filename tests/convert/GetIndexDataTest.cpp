@@ -26,7 +26,6 @@ struct Fixture {
 TEST(GetIndexData, AnswersNothingUntilAnIndexIsSet)
 {
     Fixture f;
-    EXPECT_EQ(f.selector.index(), -1);
     EXPECT_EQ(f.read(), rt::TData{});
 }
 

@@ -21,12 +21,12 @@ e2e_scroll_down=(272 120)
 e2e_editor_segment_points=(73,25 110,63 110,138 73,175 35,138 35,63 73,100 124,184)
 # A white corner of segment A's picture: the click falls through to the panel.
 e2e_beside_segment_a=(41 16)
-# The middle of each segment of a digit cell, A to H, from the cell's corner.
+# The digit cells: cell 1's top left corner, the step to the next cell, and
+# the middle of each segment, A to H, from the cell's corner.
+e2e_cell_origin=(309 163)
+e2e_cell_step=40
 e2e_cell_segment_points=(18,6 29,17 29,40 18,51 7,40 7,17 18,28 33,53)
 
-# Starts the program and waits until its window shows the large digit's
-# starting pattern; sets e2e_window and e2e_program_pid. Failure pictures
-# go to the directory given as the second argument.
 # The usual start of a test given PROGRAM and OUT_DIR: a private display,
 # then the program's window on it.
 e2e_begin() {
@@ -34,6 +34,9 @@ e2e_begin() {
     e2e_start_program "$1" "$2"
 }
 
+# Starts the program and waits until its window shows the large digit's
+# starting pattern; sets e2e_window and e2e_program_pid. Failure pictures
+# go to the directory given as the second argument.
 e2e_start_program() {
     local program=$1
     e2e_out_dir=$2
@@ -203,7 +206,8 @@ e2e_editor_pixels() {
 
 # Expectations for digit cell c (1 to 16) showing a lit pattern.
 e2e_cell_pixels() {
-    local cell=$1 pattern=$2 k left=$((309 + 40 * ($1 - 1))) top=163 point
+    local cell=$1 pattern=$2 k point
+    local left=$((e2e_cell_origin[0] + e2e_cell_step * (cell - 1))) top=${e2e_cell_origin[1]}
     for k in {0..7}; do
         point=${e2e_cell_segment_points[k]}
         echo -n "$((left + ${point%,*})),$((top + ${point#*,}))="

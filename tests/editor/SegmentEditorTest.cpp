@@ -1,5 +1,6 @@
 #include "EditorTestScheme.h"
 #include "ui/qt/CheckBoxNative.h"
+#include "ui/qt/Text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,9 +20,7 @@ QString charText(int code)
     const int byte = code & 0xFF;
     if (byte == 0)
         return {};
-    static const QString upper = QString::fromUtf8("ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\uFFFD™љ›њќћџ\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї"
-                                                   "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя");
-    return byte < 0x80 ? QString(QChar(byte)) : QString(upper[byte - 0x80]);
+    return ui::qt::fromCp1251(std::string(1, static_cast<char>(byte)));
 }
 
 // Every test drives a shown window through real input: clicks at the

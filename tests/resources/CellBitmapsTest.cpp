@@ -1,5 +1,7 @@
+#include "resources/BitmapNames.h"
 #include "ui/qt/Bitmap.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
@@ -69,10 +71,32 @@ TEST(CellBitmaps, EveryCellPictureNameShowsItsSegmentsShape)
     }
 }
 
-TEST(CellBitmaps, NamesOutsideTheCellsRangeAreNotCellPictures)
+TEST(CellBitmaps, OnlyTheExactNamesOfTheProgramsBitmapsArePictures)
 {
-    EXPECT_TRUE(ui::qt::bitmapResource("BITMAP144").isNull());
-    EXPECT_TRUE(ui::qt::bitmapResource("bitmap16").isNull());
+    for (const char* name : {"BITMAP144", "bitmap16", "BITMAP", "BITMAP016", "BITMAP-0", "BITMAP+16", "BITMAP16 ",
+                             "BITMAP4294967312", "XBITMAP16", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(ui::qt::bitmapResource(name).isNull());
+    }
+    for (const char* name : {"BITMAP0", "BITMAP15", "BITMAP16", "BITMAP143"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ui::qt::bitmapResource(name).isNull());
+    }
+}
+
+// Many names show one picture; the program carries each picture once and
+// every one it carries is shown by some name.
+TEST(CellBitmaps, EachPictureIsStoredOnce)
+{
+    std::set<QString> shown;
+    for (int number = 0; number <= 143; ++number) {
+        const std::string_view file = resources::bitmapFile("BITMAP" + std::to_string(number));
+        ASSERT_FALSE(file.empty()) << number;
+        shown.insert(QString::fromLatin1(file.data(), qsizetype(file.size())));
+    }
+    const QStringList stored = QDir(QStringLiteral(":/bitmaps")).entryList(QDir::Files);
+    EXPECT_EQ(std::set<QString>(stored.begin(), stored.end()), shown);
+    EXPECT_EQ(stored.size(), 9);
 }
 
 // The stored files themselves: uncompressed 32 bits per pixel with the
@@ -81,7 +105,8 @@ TEST(CellBitmaps, AreStoredAs32BitsPerPixelWithTheFourthByte0)
 {
     for (const char* name : {"BITMAP16", "BITMAP17", "BITMAP23"}) {
         SCOPED_TRACE(name);
-        QFile file(QStringLiteral(":/bitmaps/") + QLatin1String(name));
+        const std::string_view stored = resources::bitmapFile(name);
+        QFile file(QStringLiteral(":/bitmaps/") + QString::fromLatin1(stored.data(), qsizetype(stored.size())));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         ASSERT_GE(bytes.size(), 54);

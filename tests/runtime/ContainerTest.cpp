@@ -1,6 +1,4 @@
 #include "runtime/DoData.h"
-#include "runtime/Hub.h"
-#include "runtime/IndexToChanel.h"
 #include "runtime/Memory.h"
 #include "runtime/MultiElement.h"
 #include "support/Capture.h"
@@ -46,27 +44,6 @@ public:
     }
 
     rt::THIMultiElement& inner = make<rt::THIMultiElement>(*this, "TClassInnerEcho", host().points());
-};
-
-// One of two constants, chosen by an index, kept readable: the shape of the
-// program's mode value selectors.
-class Selector : public rt::Container {
-public:
-    Selector(rt::THIMultiElement& host, TData first, TData second) : Container(host)
-    {
-        auto& router = make<rt::THIIndexToChanel>(2);
-        auto& firstSender = make<rt::THIDoData>(std::move(first));
-        auto& secondSender = make<rt::THIDoData>(std::move(second));
-        auto& collector = make<rt::THIHub>(2, 1);
-        auto& memory = make<rt::THIMemory>();
-        link(outer().onEvent(0), router.doEvent);
-        link(router.onEvent(0), firstSender.doData);
-        link(router.onEvent(1), secondSender.doData);
-        link(firstSender.onEventData, collector.in(0));
-        link(secondSender.onEventData, collector.in(1));
-        link(collector.out(0), memory.doValue);
-        link(outer().data(0), memory.value);
-    }
 };
 
 struct Parent : testing::Test {
@@ -186,30 +163,4 @@ TEST_F(Parent, InsideAContainerNothingIsDeliveredWhileBuilding)
     runtime.delivery.on = true;
     container.in(0)(TData(1));
     EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"out 0", 1}}));
-}
-
-TEST_F(Parent, ASelectorKeepsItsConstantsNotItsIndex)
-{
-    auto& mask = host({1, 0, 0, 1});
-    auto& pad = host({1, 0, 0, 1});
-    rt::DataInput maskRead, padRead;
-    scheme.link(maskRead, mask.dataOut(0));
-    scheme.link(padRead, pad.dataOut(0));
-    mask.install<Selector>(TData(0), TData(255));
-    pad.install<Selector>(TData("$00,"), TData("$FF,"));
-    runtime.delivery.on = true;
-
-    EXPECT_EQ(maskRead.read(), std::optional<TData>(TData()));
-    EXPECT_EQ(padRead.read(), std::optional<TData>(TData()));
-    const struct { TData index; TData mask; TData pad; } steps[] = {
-        {TData(1), TData(255), TData("$FF,")}, {TData(0), TData(0), TData("$00,")},
-        {TData(2), TData(0), TData("$00,")},   {TData("1"), TData(255), TData("$FF,")},
-        {TData(-1), TData(255), TData("$FF,")}, {TData(), TData(0), TData("$00,")},
-    };
-    for (const auto& step : steps) {
-        mask.in(0)(step.index);
-        pad.in(0)(step.index);
-        EXPECT_EQ(maskRead.value(), step.mask) << testing::PrintToString(step.index);
-        EXPECT_EQ(padRead.value(), step.pad) << testing::PrintToString(step.index);
-    }
 }

@@ -155,3 +155,76 @@ TEST(Reentrancy, AContainerReenteredThroughItsParent)
 
     EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"out 1", 0}, {"out 1", 1}, {"out 1", 2}}));
 }
+
+// A link loop that never settles is stopped at a fixed depth, with one
+// message naming the output by the line that linked it; the stack never
+// overflows and delivery works again afterwards.
+TEST(Reentrancy, ALinkLoopIsStoppedAtAFixedDepthWithAMessageNamingTheOutput)
+{
+    constexpr int limit = rt::Delivery::maxDepth;
+    const struct {
+        int start; // how many times the loop passes its value on, counting down
+        bool stopped;
+    } cases[] = {{limit - 1, false}, {limit, false}, {limit + 1, true}, {-1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        rt::Runtime runtime;
+        std::vector<std::string> reports;
+        runtime.delivery.report = [&](const std::string& message) { reports.push_back(message); };
+        rt::Scheme scheme(runtime);
+        int calls = 0;
+        // Passes n - 1 on while n > 0, and a negative n on for ever.
+        auto& loop = scheme.make<Probe>([&](Probe& self, TData n) {
+            ++calls;
+            if (n.toInt() != 0)
+                self.onResult.fire(TData(n.toInt() < 0 ? n.toInt() : n.toInt() - 1));
+        });
+        const int linkLine = __LINE__ + 1;
+        scheme.link(loop.onResult, loop.doWork);
+        runtime.delivery.on = true;
+
+        loop.doWork(TData(c.start));
+
+        EXPECT_EQ(calls, c.stopped ? limit + 1 : c.start + 1);
+        if (c.stopped) {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0].find("link loop"), std::string::npos) << reports[0];
+            EXPECT_NE(reports[0].find("ReentrancyTest.cpp:" + std::to_string(linkLine)), std::string::npos)
+                << reports[0];
+        } else {
+            EXPECT_TRUE(reports.empty());
+        }
+
+        calls = 0;
+        loop.doWork(TData(2));
+        EXPECT_EQ(calls, 3) << "delivery works again once the loop has been stopped";
+    }
+}
+
+// Once the limit is hit nothing more is delivered until the outermost
+// delivery returns: a loop that fans out cannot go on for an exponential
+// time. The loop is entered through an output, as every event arrives.
+TEST(Reentrancy, ALoopThatFansOutStopsWhole)
+{
+    rt::Runtime runtime;
+    int reports = 0;
+    runtime.delivery.report = [&](const std::string&) { ++reports; };
+    rt::Scheme scheme(runtime);
+    auto& source = scheme.make<Probe>([](Probe& self, TData value) { self.onResult.fire(value); });
+    auto& hub = scheme.make<rt::THIHub>(1, 2);
+    int calls = 0;
+    auto& counter = scheme.make<Probe>([&](Probe& self, TData value) {
+        ++calls;
+        self.onResult.fire(value);
+    });
+    scheme.link(hub.out(0), counter.doWork);
+    scheme.link(hub.out(1), counter.doWork);
+    scheme.link(counter.onResult, hub.in(0));
+    scheme.link(source.onResult, hub.in(0));
+    runtime.delivery.on = true;
+
+    source.doWork(TData(1));
+
+    EXPECT_EQ(reports, 1);
+    EXPECT_LE(calls, rt::Delivery::maxDepth);
+}

@@ -1,5 +1,6 @@
 #include "runtime/Convertor.h"
 #include "support/Printers.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,3 +53,42 @@ TEST(ConvertorModes, TextConversionsOfTheSegmentEditor)
         EXPECT_EQ(rt::THIConvertor::convert(c.mode, c.in), c.out)
             << "mode " << static_cast<int>(c.mode) << ", input " << testing::PrintToString(c.in);
 }
+
+namespace {
+
+using testing_support::Log;
+using Elements = testing_support::SchemeFixture;
+
+// THIConvertor, hexadecimal text to integer
+
+struct HexCase {
+    rt::TData text;
+    std::int32_t value;
+};
+
+void PrintTo(const HexCase& hex, std::ostream* out) { rt::PrintTo(hex.text, out); }
+
+class HexReader : public Elements, public testing::WithParamInterface<HexCase> {};
+
+TEST_P(HexReader, ReadsTheLeadingHexDigitsOfItsText)
+{
+    auto& reader = scheme.make<rt::THIConvertor>(rt::THIConvertor::Mode::HexToInt);
+    scheme.link(reader.onResult, capture.input("value"));
+    start();
+
+    reader.doConvert(GetParam().text);
+
+    EXPECT_EQ(capture.log, (Log{{"value", GetParam().value}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HexReader,
+                         testing::Values(HexCase{"3F", 63}, HexCase{"3f", 63}, HexCase{"0A", 10},
+                                         HexCase{"ff", 255}, HexCase{"FF", 255}, HexCase{"00", 0},
+                                         HexCase{"7", 7}, HexCase{"F,", 15}, HexCase{"G1", 0},
+                                         HexCase{"$3", 0}, HexCase{"  ", 0}, HexCase{"", 0},
+                                         HexCase{"\n$", 0}, HexCase{",$", 0}, HexCase{"aBcD", 0xABCD},
+                                         HexCase{rt::TData(), 0},
+                                         // a number is read as its decimal text
+                                         HexCase{rt::TData(255), 0x255}));
+
+} // namespace
