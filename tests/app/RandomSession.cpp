@@ -8,7 +8,7 @@
 #include "ui/qt/ImgBtnNative.h"
 #include "ui/qt/MainFormNative.h"
 #include "ui/qt/MemoNative.h"
-#include "ui/qt/Text.h"
+#include "ui/Text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -213,7 +213,7 @@ void Session::fieldEdited(int field, const QString& text, int caret)
     ++coverage_.fieldEdits;
     coverage_.keptTexts += model_.editor.keepsUserText(field);
     if (field == EditorModel::Dec) {
-        const DecEntry::Kind kind = readDecEntry(ui::qt::toCp1251(text)).kind;
+        const DecEntry::Kind kind = readDecEntry(ui::cp1251FromUtf16(text.toStdU16String())).kind;
         coverage_.decUnfinished += kind == DecEntry::Kind::Unfinished;
         coverage_.decRejected += kind == DecEntry::Kind::Rejected;
     }

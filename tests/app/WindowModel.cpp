@@ -4,7 +4,7 @@
 #include "convert/Resources.h"
 #include "runtime/CodeText.h"
 #include "runtime/Cp1251.h"
-#include "ui/qt/Text.h"
+#include "ui/Text.h"
 
 #include <QList>
 #include <algorithm>
@@ -117,7 +117,7 @@ bool EditorModel::enter(std::int64_t entry)
 
 void EditorModel::userEdited(int field, const QString& text, int caret)
 {
-    const std::string bytes = ui::qt::toCp1251(text);
+    const std::string bytes = ui::cp1251FromUtf16(text.toStdU16String());
     lastEdit_ = Edit{field, caret, false};
     switch (field) {
     case Char:
@@ -212,7 +212,7 @@ std::string memoRead(std::string_view text)
 std::string windowsText(const QString& plainText)
 {
     std::string text;
-    for (char c : ui::qt::toCp1251(plainText)) {
+    for (char c : ui::cp1251FromUtf16(plainText.toStdU16String())) {
         if (c == '\n')
             text += "\r\n";
         else

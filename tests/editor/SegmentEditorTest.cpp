@@ -1,6 +1,6 @@
 #include "EditorTestScheme.h"
 #include "ui/qt/CheckBoxNative.h"
-#include "ui/qt/Text.h"
+#include "ui/Text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,7 +20,7 @@ QString charText(int code)
     const int byte = code & 0xFF;
     if (byte == 0)
         return {};
-    return ui::qt::fromCp1251(std::string(1, static_cast<char>(byte)));
+    return QString::fromStdU16String(ui::utf16FromCp1251(std::string(1, static_cast<char>(byte))));
 }
 
 // Every test drives a shown window through real input: clicks at the
