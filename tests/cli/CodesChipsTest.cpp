@@ -4,7 +4,7 @@
 // (A B D E G), 3 = 4F, 4 = 66, 8 = 7F, 0 = 3F, ":" = 48; anode 1 = F9,
 // 2 = A4, 3 = B0, 4 = 99.
 
-#include "RunProgram.h"
+#include "CodesCases.h"
 #include "convert/CharacterTable.h"
 #include "convert/Resources.h"
 #include "convert/StrList.h"
@@ -12,39 +12,10 @@
 
 #include <gtest/gtest.h>
 
+using testing_support::codes;
+using testing_support::expectCases;
 using testing_support::ProgramRun;
 using testing_support::TemporaryFolder;
-
-namespace {
-
-ProgramRun codes(const std::vector<std::string>& arguments, const std::string& input = {})
-{
-    return testing_support::runProgram(BRINDLEMAX_CODES, arguments, input);
-}
-
-struct Case {
-    std::vector<std::string> arguments;
-    std::string input; // standard input
-    std::string out;   // standard output, without the final newline
-    int status = 0;
-    std::string err = {};
-};
-
-void expectCases(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        std::string shown;
-        for (const std::string& argument : c.arguments)
-            shown += "[" + argument + "] ";
-        SCOPED_TRACE(shown + "input [" + c.input + "]");
-        const ProgramRun run = codes(c.arguments, c.input);
-        EXPECT_EQ(run.out, c.out + "\n");
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.err, c.err);
-    }
-}
-
-} // namespace
 
 TEST(CodesChips, ProfilesSetTheBitOrder)
 {

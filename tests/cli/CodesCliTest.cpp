@@ -1,6 +1,6 @@
 // Runs the built brindlemax-codes program as a process.
 
-#include "RunProgram.h"
+#include "CodesCases.h"
 #include "convert/CharacterTable.h"
 #include "convert/Resources.h"
 #include "convert/StrList.h"
@@ -10,37 +10,12 @@
 
 #include <random>
 
+using testing_support::codes;
+using testing_support::expectCases;
 using testing_support::ProgramRun;
 using testing_support::TemporaryFolder;
 
 namespace {
-
-ProgramRun codes(const std::vector<std::string>& arguments, const std::string& input = {})
-{
-    return testing_support::runProgram(BRINDLEMAX_CODES, arguments, input);
-}
-
-struct Case {
-    std::vector<std::string> arguments;
-    std::string input; // standard input
-    std::string out;   // standard output, without the final newline
-    int status = 0;
-    std::string err = {}; // standard error
-};
-
-void expectCases(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        std::string shown;
-        for (const std::string& argument : c.arguments)
-            shown += "[" + argument + "] ";
-        SCOPED_TRACE(shown + "input [" + c.input + "]");
-        const ProgramRun run = codes(c.arguments, c.input);
-        EXPECT_EQ(run.out, c.out + "\n");
-        EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.err, c.err);
-    }
-}
 
 // What the window's replacer makes of a text with a built-in table.
 std::string windowConversion(const std::string& cp1251, bool anode)
