@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <string>
 
 namespace rt {
@@ -16,6 +15,13 @@ namespace rt {
 // never settles would otherwise recurse until the stack overflows; at
 // maxDepth the output that would go deeper is reported and nothing more is
 // delivered until the outermost delivery has returned.
+// Where a link was made, to name its output in a report. (Not
+// std::source_location: clang 14 with this libstdc++ lacks it.)
+struct LinkSite {
+    const char* file = "";
+    unsigned line = 0;
+};
+
 struct Delivery {
     static constexpr int maxDepth = 1000;
 
@@ -27,7 +33,7 @@ struct Delivery {
     mutable int depth = 0;
     mutable bool stopping = false;
 
-    void stopLoop(std::source_location linkedAt) const;
+    void stopLoop(LinkSite linkedAt) const;
 };
 
 // An event input: what runs when a linked output fires. The handler gets its
@@ -84,7 +90,7 @@ private:
 
     const EventInput* target_ = nullptr;
     const Delivery* delivery_ = nullptr;
-    std::source_location linkedAt_; // names the output in a loop report
+    LinkSite linkedAt_; // names the output in a loop report
 };
 
 // A data output answers a read with its current value and fires nothing.

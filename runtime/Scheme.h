@@ -50,11 +50,12 @@ public:
 
     // An output drives one input; linking it again replaces the target. The
     // place of the call names the output if it ever runs away in a loop.
-    void link(EventOutput& from, const EventInput& to, std::source_location where = std::source_location::current())
+    void link(EventOutput& from, const EventInput& to, const char* file = __builtin_FILE(),
+              unsigned line = __builtin_LINE())
     {
         from.target_ = &to;
         from.delivery_ = &runtime_.delivery;
-        from.linkedAt_ = where;
+        from.linkedAt_ = {file, line};
     }
     // reader asks source on every read.
     void link(DataInput& reader, const DataOutput& source)
