@@ -4,90 +4,13 @@
 #include "ui/win32/Surface.h"
 #include "ui/win32/Text.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace ui {
 
 namespace {
-
-constexpr const wchar_t* pictureClass = L"BrindlemaxPicture";
-
-THIImgBtn::Native* nativeOf(HWND button)
-{
-    return reinterpret_cast<THIImgBtn::Native*>(GetWindowLongPtrW(button, GWLP_USERDATA));
-}
-
-void paint(HWND button, const THIImgBtn::Native& native)
-{
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(button, &paint);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, native.picture);
-    BitBlt(dc, 0, 0, native.pictureSize.cx, native.pictureSize.cy, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-    EndPaint(button, &paint);
-}
-
-bool onShape(HWND button, LPARAM point)
-{
-    const POINT at{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
-    HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    const bool inside = GetWindowRgn(button, shape) != ERROR && PtInRegion(shape, at.x, at.y);
-    DeleteObject(shape);
-    return inside;
-}
-
-LRESULT CALLBACK pictureProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    THIImgBtn::Native* native = nativeOf(button);
-    if (!native)
-        return DefWindowProcW(button, message, wParam, lParam);
-    switch (message) {
-    case WM_PAINT:
-        paint(button, *native);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1; // the picture covers all of the shape
-    case WM_NCHITTEST:
-        if (native->plain)
-            return HTTRANSPARENT;
-        break;
-    case WM_LBUTTONDOWN:
-        native->pressed = true;
-        SetCapture(button);
-        return 0;
-    case WM_LBUTTONUP:
-        // A press that ends off the shape is no click.
-        if (native->pressed) {
-            native->pressed = false;
-            ReleaseCapture();
-            if (onShape(button, lParam) && native->owner)
-                native->owner->userClicked();
-        }
-        return 0;
-    case WM_CAPTURECHANGED:
-        native->pressed = false;
-        return 0;
-    }
-    return DefWindowProcW(button, message, wParam, lParam);
-}
-
-void registerPictureClass()
-{
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = pictureProcedure;
-        windowClass.hInstance = win32::instance();
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = pictureClass;
-        if (!RegisterClassExW(&windowClass))
-            win32::fail(L"The window class \"BrindlemaxPicture\" could not be registered.");
-        return true;
-    }();
-    (void)registered;
-}
 
 // The picture's pixels as 0x00RRGGBB, top row first.
 std::vector<DWORD> pixelsOf(HBITMAP picture, SIZE size)
@@ -109,72 +32,79 @@ std::vector<DWORD> pixelsOf(HBITMAP picture, SIZE size)
 }
 
 // The part of the button's rectangle that the picture covers with any colour
-// but that of its top left pixel.
-HRGN shapeOf(HBITMAP picture, SIZE size, int width, int height)
+// but that of its top left pixel, in the surface's coordinates.
+HRGN shapeOf(HBITMAP picture, SIZE size, const RECT& place)
 {
-    HRGN shape = CreateRectRgn(0, 0, 0, 0);
-    if (size.cx <= 0 || size.cy <= 0)
-        return shape;
-    const std::vector<DWORD> pixels = pixelsOf(picture, size);
-    const DWORD background = pixels[0];
-    const int columns = std::min<int>(size.cx, width);
-    for (int y = 0; y < std::min<int>(size.cy, height); ++y) {
-        const DWORD* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(size.cx);
-        for (int x = 0; x < columns;) {
-            if (row[x] == background) {
-                ++x;
-                continue;
+    std::vector<RECT> runs;
+    if (size.cx > 0 && size.cy > 0) {
+        const std::vector<DWORD> pixels = pixelsOf(picture, size);
+        const DWORD background = pixels[0];
+        const int columns = std::min<int>(size.cx, place.right - place.left);
+        for (int y = 0; y < std::min<int>(size.cy, place.bottom - place.top); ++y) {
+            const DWORD* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(size.cx);
+            for (int x = 0; x < columns;) {
+                if (row[x] == background) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < columns && row[x] != background)
+                    ++x;
+                runs.push_back({place.left + start, place.top + y, place.left + x, place.top + y + 1});
             }
-            const int start = x;
-            while (x < columns && row[x] != background)
-                ++x;
-            HRGN run = CreateRectRgn(start, y, x, y + 1);
-            CombineRgn(shape, shape, run, RGN_OR);
-            DeleteObject(run);
         }
     }
-    return shape;
+    if (runs.empty())
+        return CreateRectRgn(0, 0, 0, 0);
+    // The runs as one region in one call: combining them one by one costs a
+    // pass over the growing region each.
+    std::vector<BYTE> data(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
+    auto* header = reinterpret_cast<RGNDATAHEADER*>(data.data());
+    header->dwSize = sizeof(RGNDATAHEADER);
+    header->iType = RDH_RECTANGLES;
+    header->nCount = static_cast<DWORD>(runs.size());
+    header->rcBound = place;
+    std::copy(runs.begin(), runs.end(), reinterpret_cast<RECT*>(data.data() + sizeof(RGNDATAHEADER)));
+    return ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
 }
 
-std::unique_ptr<THIImgBtn::Native> makeButton(Surface& parent, const THIImgBtn::Settings& settings)
+std::unique_ptr<THIImgBtn::Native> makePicture(Surface& parent, const THIImgBtn::Settings& settings)
 {
-    registerPictureClass();
     const std::wstring name = win32::fromUtf8(settings.picture);
-    auto picture =
+    win32::Picture picture;
+    picture.bitmap =
         static_cast<HBITMAP>(LoadImageW(win32::instance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!picture)
+    if (!picture.bitmap)
         win32::fail(L"The bitmap resource \"" + name + L"\" could not be loaded.");
     BITMAP bitmap{};
-    GetObjectW(picture, sizeof bitmap, &bitmap);
-    const SIZE pictureSize{bitmap.bmWidth, bitmap.bmHeight};
-
+    GetObjectW(picture.bitmap, sizeof bitmap, &bitmap);
+    picture.size = {bitmap.bmWidth, bitmap.bmHeight};
     const Rect& rect = settings.rect;
-    HWND button = CreateWindowExW(0, pictureClass, L"", WS_CHILD | WS_CLIPSIBLINGS, rect.left, rect.top, rect.width,
-                                  rect.height, parent.window(), nullptr, win32::instance(), nullptr);
-    if (!button)
-        win32::fail(L"The picture \"" + name + L"\" could not be created.");
-    const bool plain = settings.mode == THIImgBtn::Mode::Plain;
-    if (!plain)
-        SetWindowRgn(button, shapeOf(picture, pictureSize, rect.width, rect.height), FALSE);
-    return std::make_unique<THIImgBtn::Native>(button, picture, pictureSize, plain);
+    picture.place = {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+    if (settings.mode == THIImgBtn::Mode::Shaped)
+        picture.shape = shapeOf(picture.bitmap, picture.size, picture.place);
+    return std::make_unique<THIImgBtn::Native>(parent.drawings(), std::move(picture));
 }
 
 } // namespace
 
-THIImgBtn::Native::~Native()
+THIImgBtn::Native::Native(win32::Drawings& drawings, win32::Picture picture)
+    : drawings(drawings), picture(std::move(picture))
 {
-    if (IsWindow(button)) {
-        SetWindowLongPtrW(button, GWLP_USERDATA, 0);
-        DestroyWindow(button);
-    }
-    DeleteObject(picture);
+    drawings.add(this->picture);
 }
 
-THIImgBtn::THIImgBtn(Surface& parent, const Settings& settings) : THIImgBtn(makeButton(parent, settings), settings)
+THIImgBtn::Native::~Native()
 {
-    Native& button = native();
-    button.owner = this;
-    SetWindowLongPtrW(button.button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&button));
+    drawings.remove(picture);
+    if (picture.shape)
+        DeleteObject(picture.shape);
+    DeleteObject(picture.bitmap);
+}
+
+THIImgBtn::THIImgBtn(Surface& parent, const Settings& settings) : THIImgBtn(makePicture(parent, settings), settings)
+{
+    native().picture.clicked = [this] { userClicked(); };
 }
 
 THIImgBtn::Native& THIImgBtn::native() const

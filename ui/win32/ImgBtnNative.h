@@ -1,25 +1,18 @@
 #pragma once
 
 #include "ui/ImgBtn.h"
-#include "ui/win32/Windows.h"
+#include "ui/win32/Drawings.h"
 
 namespace ui {
 
 struct THIImgBtn::Native final : ImgBtnControl {
-    Native(HWND button, HBITMAP picture, SIZE pictureSize, bool plain)
-        : button(button), picture(picture), pictureSize(pictureSize), plain(plain)
-    {
-    }
+    Native(win32::Drawings& drawings, win32::Picture picture);
     ~Native() override;
 
-    void setVisible(bool visible) override { ShowWindow(button, visible ? SW_SHOWNA : SW_HIDE); }
+    void setVisible(bool visible) override { drawings.setVisible(picture, visible); }
 
-    HWND button;
-    HBITMAP picture;
-    SIZE pictureSize;
-    bool plain;                 // the mouse passes through it
-    THIImgBtn* owner = nullptr; // told of clicks once set
-    bool pressed = false;       // the left button went down on the shape
+    win32::Drawings& drawings;
+    win32::Picture picture;
 };
 
 } // namespace ui

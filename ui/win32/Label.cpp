@@ -5,64 +5,66 @@
 #include "ui/win32/Surface.h"
 #include "ui/win32/Text.h"
 
+#include <utility>
+
 namespace ui {
 
 namespace {
 
-DWORD alignmentStyle(Alignment alignment)
+UINT alignmentFormat(Alignment alignment)
 {
     switch (alignment) {
     case Alignment::Left:
-        return SS_LEFT;
+        return DT_LEFT;
     case Alignment::Centre:
-        return SS_CENTER;
+        return DT_CENTER;
     case Alignment::Right:
-        return SS_RIGHT;
+        return DT_RIGHT;
     }
-    return SS_LEFT;
+    return DT_LEFT;
 }
 
-SIZE textSize(HWND label, HFONT font, const std::wstring& text)
+SIZE textSize(HFONT font, const std::wstring& text)
 {
     SIZE size{0, 0};
-    HDC dc = GetDC(label);
-    HGDIOBJ old = SelectObject(dc, font);
+    HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
-    ReleaseDC(label, dc);
+    DeleteDC(dc);
     return size;
 }
 
 } // namespace
 
-HBRUSH THILabel::Native::colour(HDC dc)
+THILabel::Native::Native(win32::Drawings& drawings, win32::Caption caption)
+    : drawings(drawings), caption(std::move(caption))
 {
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, win32::colourOf(colour_));
-    return win32::brushOf(colour_);
+    drawings.add(this->caption);
 }
 
-THILabel::THILabel(Surface& parent, const Settings& settings) : native_(std::make_unique<Native>())
+THILabel::Native::~Native()
 {
-    const std::wstring caption = win32::fromUtf8(settings.caption);
-    // Without SS_NOTIFY a static control lets clicks through to its parent.
-    HWND label = win32::createControl(parent.window(), 0, L"STATIC", caption,
-                                      WS_VISIBLE | SS_NOPREFIX | alignmentStyle(settings.alignment), settings.rect,
-                                      settings.font);
-    native_->label = label;
-    native_->colour_ = settings.colour;
-    win32::attachHandler(label, native_.get());
+    drawings.remove(caption);
+}
+
+THILabel::THILabel(Surface& parent, const Settings& settings)
+{
+    win32::Caption caption;
+    caption.text = win32::fromUtf8(settings.caption);
+    caption.font = win32::fontOf(settings.font);
+    caption.format = alignmentFormat(settings.alignment);
+    caption.background = win32::brushOf(settings.colour);
+    const Rect& rect = settings.rect;
+    caption.place = {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
     if (settings.autoSize) {
-        const SIZE size = textSize(label, win32::fontOf(settings.font), caption);
-        SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const SIZE size = textSize(caption.font, caption.text);
+        caption.place.right = caption.place.left + size.cx;
+        caption.place.bottom = caption.place.top + size.cy;
     }
+    native_ = std::make_unique<Native>(parent.drawings(), std::move(caption));
 }
 
-THILabel::~THILabel()
-{
-    win32::detachHandler(native_->label);
-    if (IsWindow(native_->label))
-        DestroyWindow(native_->label);
-}
+THILabel::~THILabel() = default;
 
 } // namespace ui

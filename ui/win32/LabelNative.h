@@ -1,15 +1,18 @@
 #pragma once
 
 #include "ui/Label.h"
-#include "ui/win32/Windows.h"
+#include "ui/win32/Drawings.h"
 
 namespace ui {
 
-struct THILabel::Native final : win32::ControlHandler {
-    HWND label = nullptr;
-    Colour colour_ = Colour::ButtonFace;
+struct THILabel::Native {
+    Native(win32::Drawings& drawings, win32::Caption caption);
+    ~Native();
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
 
-    HBRUSH colour(HDC dc) override;
+    win32::Drawings& drawings;
+    win32::Caption caption;
 };
 
 } // namespace ui

@@ -11,7 +11,7 @@ THIPanel::THIPanel(Surface& parent, const Settings& settings)
     HWND panel = win32::createControl(parent.window(), WS_EX_CONTROLPARENT, win32::surfaceClass(), L"",
                                       WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, settings.rect, Font{});
     win32::setSurfaceBrush(panel, win32::brushOf(settings.colour));
-    native_ = std::make_unique<Native>(Native{panel, Surface(panel)});
+    native_ = std::make_unique<Native>(panel);
 }
 
 THIPanel::~THIPanel()

@@ -6,7 +6,9 @@
 namespace ui {
 
 struct THIPanel::Native {
-    HWND panel = nullptr;
+    explicit Native(HWND panel) : panel(panel), surface(panel) {}
+
+    HWND panel;
     Surface surface;
 };
 

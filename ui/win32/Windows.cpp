@@ -1,5 +1,6 @@
 #include "ui/win32/Windows.h"
 
+#include "ui/win32/Surface.h"
 #include "ui/win32/Text.h"
 
 #include <commctrl.h>
@@ -9,6 +10,7 @@ namespace ui::win32 {
 namespace {
 
 constexpr const wchar_t* handlerProperty = L"Brindlemax.ControlHandler";
+constexpr const wchar_t* surfaceProperty = L"Brindlemax.Surface";
 constexpr UINT deferredMessage = WM_APP + 1;
 
 ControlHandler* handlerOf(LPARAM control)
@@ -92,6 +94,21 @@ LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPAR
             if (HBRUSH brush = handler->colour(reinterpret_cast<HDC>(wParam)))
                 return reinterpret_cast<LRESULT>(brush);
         break;
+    case WM_PAINT:
+        if (Surface* surface = surfaceOf(window)) {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, &paint);
+            surface->drawings().paint(dc, paint.rcPaint);
+            EndPaint(window, &paint);
+            return 0;
+        }
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (Surface* surface = surfaceOf(window); surface && surface->drawings().mouse(message, lParam))
+            return 0;
+        break;
     case WM_ERASEBKGND:
         if (auto brush = reinterpret_cast<HBRUSH>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
             RECT area;
@@ -102,6 +119,11 @@ LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+Surface* surfaceOf(HWND window)
+{
+    return static_cast<Surface*>(GetPropW(window, surfaceProperty));
 }
 
 const wchar_t* surfaceClass()
@@ -148,3 +170,18 @@ void postDeferred(HWND control)
 }
 
 } // namespace ui::win32
+
+namespace ui {
+
+Surface::Surface(HWND window) : window_(window), drawings_(window)
+{
+    SetPropW(window, win32::surfaceProperty, this);
+}
+
+Surface::~Surface()
+{
+    if (IsWindow(window_))
+        RemovePropW(window_, win32::surfaceProperty);
+}
+
+} // namespace ui
