@@ -97,7 +97,10 @@ void Drawings::remove(Fill& fill)
 
 void Drawings::repaint(const RECT& place) const
 {
-    if (IsWindow(surface_))
+    // A hidden window is painted whole when it shows; asking the window
+    // manager for each of the hundreds of changes made while the window is
+    // built would cost a round trip each.
+    if (IsWindowVisible(surface_))
         InvalidateRect(surface_, &place, TRUE);
 }
 

@@ -5,6 +5,9 @@
 #include "ui/win32/Text.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,27 +71,48 @@ HRGN shapeOf(HBITMAP picture, SIZE size, const RECT& place)
     return ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
 }
 
+// The bitmap resource of that name. The cells' 128 resources hold three
+// pictures between them: a bitmap is made once for each content and shared
+// by every picture showing it, as the resources stay mapped as long as the
+// program runs.
+std::shared_ptr<HBITMAP__> bitmapResource(const std::wstring& name)
+{
+    static std::map<std::string_view, std::weak_ptr<HBITMAP__>> made;
+    HRSRC found = FindResourceW(win32::instance(), name.c_str(), RT_BITMAP);
+    HGLOBAL loaded = found ? LoadResource(win32::instance(), found) : nullptr;
+    const auto* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    if (!bytes)
+        win32::fail(L"The bitmap resource \"" + name + L"\" could not be loaded.");
+    const std::string_view content(bytes, SizeofResource(win32::instance(), found));
+    if (std::shared_ptr<HBITMAP__> shared = made[content].lock())
+        return shared;
+    auto handle =
+        static_cast<HBITMAP>(LoadImageW(win32::instance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!handle)
+        win32::fail(L"The bitmap resource \"" + name + L"\" could not be loaded.");
+    std::shared_ptr<HBITMAP__> bitmap(handle, [](HBITMAP unused) { DeleteObject(unused); });
+    made[content] = bitmap;
+    return bitmap;
+}
+
 std::unique_ptr<THIImgBtn::Native> makePicture(Surface& parent, const THIImgBtn::Settings& settings)
 {
-    const std::wstring name = win32::fromUtf8(settings.picture);
+    std::shared_ptr<HBITMAP__> shared = bitmapResource(win32::fromUtf8(settings.picture));
     win32::Picture picture;
-    picture.bitmap =
-        static_cast<HBITMAP>(LoadImageW(win32::instance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!picture.bitmap)
-        win32::fail(L"The bitmap resource \"" + name + L"\" could not be loaded.");
+    picture.bitmap = shared.get();
     BITMAP bitmap{};
     GetObjectW(picture.bitmap, sizeof bitmap, &bitmap);
     picture.size = {bitmap.bmWidth, bitmap.bmHeight};
     picture.place = parent.place(settings.rect);
     if (settings.mode == THIImgBtn::Mode::Shaped)
         picture.shape = shapeOf(picture.bitmap, picture.size, picture.place);
-    return std::make_unique<THIImgBtn::Native>(parent.drawings(), std::move(picture));
+    return std::make_unique<THIImgBtn::Native>(parent.drawings(), std::move(picture), std::move(shared));
 }
 
 } // namespace
 
-THIImgBtn::Native::Native(win32::Drawings& drawings, win32::Picture picture)
-    : drawings(drawings), picture(std::move(picture))
+THIImgBtn::Native::Native(win32::Drawings& drawings, win32::Picture picture, std::shared_ptr<HBITMAP__> bitmap)
+    : drawings(drawings), picture(std::move(picture)), bitmap(std::move(bitmap))
 {
     drawings.add(this->picture);
 }
@@ -98,7 +122,6 @@ THIImgBtn::Native::~Native()
     drawings.remove(picture);
     if (picture.shape)
         DeleteObject(picture.shape);
-    DeleteObject(picture.bitmap);
 }
 
 THIImgBtn::THIImgBtn(Surface& parent, const Settings& settings) : THIImgBtn(makePicture(parent, settings), settings)
