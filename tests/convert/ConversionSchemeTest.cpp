@@ -40,10 +40,8 @@ public:
     rt::THIHub& resultHub = scheme.make<rt::THIHub>(1, 2);
     convert::THiStrPad& padder = scheme.make<convert::THiStrPad>(convert::THiStrPad::Settings{63, "", ""});
     rt::THIHub& polarityHub = scheme.make<rt::THIHub>(1, 2);
-    rt::THIMultiElement& maskSelector
-        = preview::makeModeValueSelectorHost(scheme, preview::maskSelectorInstance());
-    rt::THIMultiElement& padSelector
-        = preview::makeModeValueSelectorHost(scheme, preview::padSelectorInstance());
+    rt::THIMultiElement& maskSelector = rt::makeHost<preview::ModeValueSelector>(scheme, preview::ModeValueSelector::Mask);
+    rt::THIMultiElement& padSelector = rt::makeHost<preview::ModeValueSelector>(scheme, preview::ModeValueSelector::Pad);
     rt::THIHub& selectorHub = scheme.make<rt::THIHub>(1, 2);
     Capture& capture = scheme.make<Capture>();
 
@@ -65,8 +63,8 @@ public:
         scheme.link(padder.padText, padSelector.dataOut(0));
         scheme.link(selectorHub.out(0), maskSelector.in(0));
         scheme.link(selectorHub.out(1), padSelector.in(0));
-        preview::installModeValueSelector(maskSelector, preview::maskSelectorInstance());
-        preview::installModeValueSelector(padSelector, preview::padSelectorInstance());
+        maskSelector.install<preview::ModeValueSelector>(preview::ModeValueSelector::Mask);
+        padSelector.install<preview::ModeValueSelector>(preview::ModeValueSelector::Pad);
         runtime.delivery.on = true;
     }
 
