@@ -20,6 +20,7 @@
 #include "ui/ScrollBar.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 namespace editor {
@@ -82,12 +83,15 @@ ui::THILabel::Settings caption(ui::Rect rect, std::string text, ui::Alignment al
             .font = {.bold = bold}};
 }
 
-std::string bitmap(int number)
-{
-    return "BITMAP" + std::to_string(number);
-}
-
 } // namespace
+
+std::string SegmentEditorPanel::pictureName(int segment, bool lit)
+{
+    if (segment < 0 || segment >= 8)
+        throw std::out_of_range("segment " + std::to_string(segment));
+    const Picture& picture = pictures[segment];
+    return "BITMAP" + std::to_string(lit ? picture.lit : picture.unlit);
+}
 
 // The inner elements the links and the macro elements' installation use.
 // Only the constructor needs them: the panel keeps none.
@@ -175,10 +179,10 @@ void SegmentEditorPanel::createElements(Elements& e, ui::Surface& surface)
     e.bitHub = &make<rt::THIHub>(8, 1);
     for (Segment s : pictureOrder)
         e.unlitPictures[s] = &make<ui::THIImgBtn>(
-            surface, ui::THIImgBtn::Settings{pictures[s].rect, bitmap(pictures[s].unlit), ui::THIImgBtn::Mode::Shaped, true});
+            surface, ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, false), ui::THIImgBtn::Mode::Shaped, true});
     for (Segment s : pictureOrder)
         e.litPictures[s] = &make<ui::THIImgBtn>(
-            surface, ui::THIImgBtn::Settings{pictures[s].rect, bitmap(pictures[s].lit), ui::THIImgBtn::Mode::Shaped, false});
+            surface, ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, true), ui::THIImgBtn::Mode::Shaped, false});
     e.bitSplitter = &make<rt::THIIntToBits>(8);
     for (int bit = 0; bit < 8; ++bit) {
         const SegmentLetter& letter = segmentLetters[bit];

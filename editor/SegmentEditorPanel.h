@@ -4,6 +4,7 @@
 #include "ui/Control.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace editor {
@@ -20,6 +21,10 @@ class SegmentEditorPanel : public rt::Container {
 public:
     static constexpr rt::OuterPoints outerPoints{.inputs = 2, .dataInputs = 1};
     static constexpr std::array<std::string_view, 1> classNames{"TClassChildPanel_6C622A0"};
+
+    // The bitmap resource of segment s (0..7, A..H), unlit or lit; throws
+    // std::out_of_range for another s.
+    static std::string pictureName(int segment, bool lit);
 
     SegmentEditorPanel(rt::THIMultiElement& host, ui::Surface& parent);
 
