@@ -4,11 +4,10 @@
 // read from the code memory and from the one link the test taps, code padder
 // to code splitter.
 
-#include "app/MainWindowScheme.h"
+#include "../app/MainWindowFixture.h"
 #include "runtime/CodeText.h"
 #include "runtime/Cp1251.h"
 #include "support/ConversionCases.h"
-#include "support/ManualClock.h"
 #include "TableTranscription.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +28,9 @@ public:
     }};
 };
 
-class ConversionScheme : public testing::Test {
+class ConversionScheme : public MainWindowFixture {
 protected:
-    ConversionScheme() : runtime{.delivery = {}, .clocks = clocks.factory()}, scheme(runtime)
+    ConversionScheme()
     {
         scheme.link(scheme.codePadder.onResult, padded.in);
         scheme.link(padded.out, scheme.codeSplitter.in(0));
@@ -46,7 +45,7 @@ protected:
     // returns what the code memory keeps. The memo is cleared first, which
     // converts the empty text; only the conversion of the text itself is left
     // in the tap.
-    std::string type(const std::string& cp1251)
+    std::string enter(const std::string& cp1251)
     {
         if (cp1251.empty()) {
             padded.passed.clear();
@@ -56,9 +55,9 @@ protected:
             padded.passed.clear();
             scheme.inputMemo.doAdd(rt::TData(cp1251));
         }
-        return codeText();
+        return codeKept();
     }
-    std::string codeText() const { return scheme.codeMemory.value.get().value_or(rt::TData()).toStr(); }
+    std::string codeKept() const { return scheme.codeMemory.value.get().value_or(rt::TData()).toStr(); }
     // What the splitter got last.
     std::string lastPadded() const
     {
@@ -70,9 +69,6 @@ protected:
     }
     std::optional<rt::TData> mask() const { return scheme.maskSelector.dataOut(0).get(); }
 
-    testing_support::ManualClocks clocks;
-    rt::Runtime runtime;
-    MainWindowScheme scheme;
     Tap& padded = scheme.make<Tap>();
 };
 
@@ -106,27 +102,27 @@ TEST_F(ConversionScheme, ConvertsInBothPolarities)
     for (const testing_support::ConversionCase& c : testing_support::conversionCases) {
         SCOPED_TRACE(c.input);
         polarity(0);
-        EXPECT_EQ(type(cp(c.input)), cp(c.cathode));
+        EXPECT_EQ(enter(cp(c.input)), cp(c.cathode));
         polarity(1);
-        EXPECT_EQ(type(cp(c.input)), cp(c.anode));
+        EXPECT_EQ(enter(cp(c.input)), cp(c.anode));
     }
 }
 
 TEST_F(ConversionScheme, PadsToSixteenCodesWithThePolaritysGroup)
 {
     polarity(0);
-    type("1");
+    enter("1");
     EXPECT_EQ(lastPadded(), "$06," + repeat("$00,", 14) + "$00");
     polarity(1);
-    type("1");
+    enter("1");
     EXPECT_EQ(lastPadded(), "$F9," + repeat("$FF,", 14) + "$FF");
     // An empty result is added as an empty line: the code memo then reads
     // one line break, which is padded like any text.
-    EXPECT_EQ(type(""), "");
+    EXPECT_EQ(enter(""), "");
     EXPECT_EQ(lastPadded(), "\r\n" + repeat("$FF,", 15) + "$");
     // Sixteen codes and more pass whole.
-    type("0123456789ABCDEFG");
-    EXPECT_EQ(lastPadded(), codeText());
+    enter("0123456789ABCDEFG");
+    EXPECT_EQ(lastPadded(), codeKept());
     EXPECT_EQ(lastPadded().size(), 68u);
 }
 
@@ -135,14 +131,14 @@ TEST_F(ConversionScheme, PadsToSixteenCodesWithThePolaritysGroup)
 TEST_F(ConversionScheme, EveryConversionPadsTheEmptiedMemoThenTheCode)
 {
     polarity(0);
-    type("12");
+    enter("12");
     EXPECT_EQ(padded.passed,
               (std::vector<std::string>{repeat("$00,", 15) + "$00", "$06,$5B," + repeat("$00,", 13) + "$00"}));
 }
 
 TEST_F(ConversionScheme, BeforeTheFirstBroadcastOnlyTheTokenChanges)
 {
-    EXPECT_EQ(type("1<#13#10>2"), "1\r\n2");
+    EXPECT_EQ(enter("1<#13#10>2"), "1\r\n2");
     EXPECT_EQ(lastPadded(), "1\r\n2" + std::string(59, ' '));
     EXPECT_EQ(mask(), std::optional<rt::TData>(rt::TData{}));
 }
@@ -151,14 +147,14 @@ TEST_F(ConversionScheme, PolarityRoundTrip)
 {
     polarity(1);
     polarity(0);
-    EXPECT_EQ(type("8"), "$7F,");
+    EXPECT_EQ(enter("8"), "$7F,");
     EXPECT_EQ(mask(), std::optional<rt::TData>(rt::TData(0)));
     polarity(1);
-    EXPECT_EQ(type("8"), "$80,");
+    EXPECT_EQ(enter("8"), "$80,");
     EXPECT_EQ(mask(), std::optional<rt::TData>(rt::TData(255)));
     // A state other than 0 or 1 clears the table but keeps the pad group.
     polarity(2);
-    EXPECT_EQ(type("8"), "8");
+    EXPECT_EQ(enter("8"), "8");
     EXPECT_EQ(lastPadded(), "8" + repeat("$FF,", 15) + "$F");
 }
 
@@ -176,7 +172,7 @@ TEST_F(ConversionScheme, LargeTextsConvertCompletely)
         for (const bool anode : {false, true}) {
             SCOPED_TRACE(std::to_string(size) + (anode ? " anode" : " cathode"));
             polarity(anode ? 1 : 0);
-            const std::string converted = type(text);
+            const std::string converted = enter(text);
             // The memo keeps every line break as one: what the conversion
             // reads is the memo's text, not the bytes put in.
             const std::string read = scheme.inputMemo.text.get()->toStr();
