@@ -11,7 +11,7 @@ namespace {
 
 std::unique_ptr<THICheckBox::Native> makeBox(Surface& parent, const THICheckBox::Settings& settings)
 {
-    HWND box = win32::createControl(parent.window(), 0, L"BUTTON", win32::fromUtf8(settings.caption),
+    HWND box = win32::createControl(parent, 0, L"BUTTON", win32::fromUtf8(settings.caption),
                                     WS_TABSTOP | BS_AUTOCHECKBOX, settings.rect, settings.font);
     return std::make_unique<THICheckBox::Native>(box, settings.colour);
 }

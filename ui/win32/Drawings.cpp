@@ -83,6 +83,18 @@ void Drawings::remove(Caption& caption)
     repaint(caption.place);
 }
 
+void Drawings::add(Fill& fill)
+{
+    fills_.push_back(&fill);
+    repaint(fill.place);
+}
+
+void Drawings::remove(Fill& fill)
+{
+    std::erase(fills_, &fill);
+    repaint(fill.place);
+}
+
 void Drawings::repaint(const RECT& place) const
 {
     if (IsWindow(surface_))
@@ -91,6 +103,9 @@ void Drawings::repaint(const RECT& place) const
 
 void Drawings::paint(HDC dc, const RECT& dirty) const
 {
+    for (auto fill = fills_.rbegin(); fill != fills_.rend(); ++fill)
+        if (meets((*fill)->place, dirty))
+            FillRect(dc, &(*fill)->place, (*fill)->brush);
     if (!pictures_.empty()) {
         HDC source = CreateCompatibleDC(dc);
         const HGDIOBJ original = GetCurrentObject(source, OBJ_BITMAP);

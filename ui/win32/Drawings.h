@@ -30,12 +30,18 @@ struct Caption {
     HBRUSH background = nullptr;
 };
 
+// A filled rectangle: a panel's background.
+struct Fill {
+    RECT place{};
+    HBRUSH brush = nullptr;
+};
+
 // What a surface draws on itself instead of holding as child windows. The
-// window has 144 pictures and 28 captions; as child windows each cost trips
-// to the window manager to create, show and paint, which made up most of the
-// program's start-up. They stack as child windows did: the first picture
-// added lies on top of those added later, captions lie on top of pictures,
-// and every child window on top of them all.
+// window has 17 panels, 144 pictures and 28 captions; as child windows each
+// cost trips to the window manager to create, show and paint, which made up
+// most of the program's start-up. They stack as child windows did: the first
+// added lies on top of those added later, pictures lie on top of fills and
+// captions on top of pictures, and every child window on top of them all.
 class Drawings {
 public:
     explicit Drawings(HWND surface) : surface_(surface) {}
@@ -49,6 +55,9 @@ public:
 
     void add(Caption& caption);
     void remove(Caption& caption);
+
+    void add(Fill& fill);
+    void remove(Fill& fill);
 
     // Draws what meets the dirty rectangle.
     void paint(HDC dc, const RECT& dirty) const;
@@ -64,6 +73,7 @@ private:
     HWND surface_;
     std::vector<Picture*> pictures_;
     std::vector<Caption*> captions_;
+    std::vector<Fill*> fills_;
     Picture* pressed_ = nullptr;
 };
 

@@ -26,7 +26,7 @@ std::unique_ptr<THIEdit::Native> makeField(Surface& parent, const THIEdit::Setti
 {
     // ES_AUTOHSCROLL: without it the control refuses text wider than itself,
     // and the program's texts may be longer than the field.
-    HWND edit = win32::createControl(parent.window(), settings.sunkenEdge ? WS_EX_CLIENTEDGE : 0, L"EDIT", L"",
+    HWND edit = win32::createControl(parent, settings.sunkenEdge ? WS_EX_CLIENTEDGE : 0, L"EDIT", L"",
                                      WS_TABSTOP | ES_AUTOHSCROLL | alignmentStyle(settings.alignment), settings.rect,
                                      settings.font);
     // The typing limit is the rules' to keep: the control holds any length.

@@ -79,8 +79,7 @@ std::unique_ptr<THIImgBtn::Native> makePicture(Surface& parent, const THIImgBtn:
     BITMAP bitmap{};
     GetObjectW(picture.bitmap, sizeof bitmap, &bitmap);
     picture.size = {bitmap.bmWidth, bitmap.bmHeight};
-    const Rect& rect = settings.rect;
-    picture.place = {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+    picture.place = parent.place(settings.rect);
     if (settings.mode == THIImgBtn::Mode::Shaped)
         picture.shape = shapeOf(picture.bitmap, picture.size, picture.place);
     return std::make_unique<THIImgBtn::Native>(parent.drawings(), std::move(picture));

@@ -55,8 +55,7 @@ THILabel::THILabel(Surface& parent, const Settings& settings)
     caption.font = win32::fontOf(settings.font);
     caption.format = alignmentFormat(settings.alignment);
     caption.background = win32::brushOf(settings.colour);
-    const Rect& rect = settings.rect;
-    caption.place = {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+    caption.place = parent.place(settings.rect);
     if (settings.autoSize) {
         const SIZE size = textSize(caption.font, caption.text);
         caption.place.right = caption.place.left + size.cx;

@@ -15,7 +15,7 @@ std::unique_ptr<THIMemo::Native> makeMemo(Surface& parent, const THIMemo::Settin
     // scroll bars. ES_AUTOVSCROLL all the same: without it the control
     // refuses any text, typed or the program's, beyond the lines it shows,
     // and a long conversion would be lost.
-    HWND edit = win32::createControl(parent.window(), WS_EX_CLIENTEDGE, L"EDIT", L"",
+    HWND edit = win32::createControl(parent, WS_EX_CLIENTEDGE, L"EDIT", L"",
                                      WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_NOHIDESEL,
                                      settings.rect, settings.font);
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);

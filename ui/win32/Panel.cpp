@@ -5,20 +5,23 @@
 
 namespace ui {
 
-THIPanel::THIPanel(Surface& parent, const Settings& settings)
+THIPanel::Native::Native(Surface& parent, const Rect& rect, HBRUSH brush)
+    : surface(parent, rect), background{parent.place(rect), brush}
 {
-    // A control parent: Tab walks into the panel's controls and out again.
-    HWND panel = win32::createControl(parent.window(), WS_EX_CONTROLPARENT, win32::surfaceClass(), L"",
-                                      WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, settings.rect, Font{});
-    win32::setSurfaceBrush(panel, win32::brushOf(settings.colour));
-    native_ = std::make_unique<Native>(panel);
+    surface.drawings().add(background);
 }
 
-THIPanel::~THIPanel()
+THIPanel::Native::~Native()
 {
-    if (IsWindow(native_->panel))
-        DestroyWindow(native_->panel);
+    surface.drawings().remove(background);
 }
+
+THIPanel::THIPanel(Surface& parent, const Settings& settings)
+    : native_(std::make_unique<Native>(parent, settings.rect, win32::brushOf(settings.colour)))
+{
+}
+
+THIPanel::~THIPanel() = default;
 
 Surface& THIPanel::surface() const
 {

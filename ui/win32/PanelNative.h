@@ -1,15 +1,19 @@
 #pragma once
 
 #include "ui/Panel.h"
+#include "ui/win32/Drawings.h"
 #include "ui/win32/Surface.h"
 
 namespace ui {
 
+// A panel has no window: its background is a fill of the surface it stands
+// on, and its children are made on that surface too (see Surface).
 struct THIPanel::Native {
-    explicit Native(HWND panel) : panel(panel), surface(panel) {}
+    Native(Surface& parent, const Rect& rect, HBRUSH brush);
+    ~Native();
 
-    HWND panel;
     Surface surface;
+    win32::Fill background;
 };
 
 } // namespace ui

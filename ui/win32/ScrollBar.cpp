@@ -12,7 +12,7 @@ namespace {
 
 std::unique_ptr<THIScrollBar::Native> makeBar(Surface& parent, const THIScrollBar::Settings& settings)
 {
-    HWND bar = win32::createControl(parent.window(), 0, L"SCROLLBAR", L"",
+    HWND bar = win32::createControl(parent, 0, L"SCROLLBAR", L"",
                                     WS_TABSTOP | (settings.vertical ? SBS_VERT : SBS_HORZ), settings.rect, Font{});
     // The control's maximum counts the page: the thumb's top stops at the
     // highest position.

@@ -61,11 +61,12 @@ HBRUSH brushOf(Colour colour)
     return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
 }
 
-HWND createControl(HWND parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
+HWND createControl(Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                    const Rect& rect, const Font& font)
 {
-    HWND control = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | style, rect.left, rect.top,
-                                   rect.width, rect.height, parent, nullptr, instance(), nullptr);
+    const RECT place = parent.place(rect);
+    HWND control = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | style, place.left, place.top,
+                                   rect.width, rect.height, parent.window(), nullptr, instance(), nullptr);
     if (!control)
         fail(L"The control \"" + std::wstring(windowClass) + L"\" could not be created.");
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(font)), FALSE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Control.h"
+#include "ui/win32/Surface.h"
 #include "ui/win32/Windows.h"
 
 namespace ui::win32 {
@@ -12,9 +13,9 @@ HFONT fontOf(const Font& font);
 HBRUSH brushOf(Colour colour);
 COLORREF colourOf(Colour colour);
 
-// Creates a child control on parent at rect, with the font set; ends the
-// program through fail() when the system refuses.
-HWND createControl(HWND parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
+// Creates a child control on the surface at rect, with the font set; ends
+// the program through fail() when the system refuses.
+HWND createControl(Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                    const Rect& rect, const Font& font);
 
 } // namespace ui::win32

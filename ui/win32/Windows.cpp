@@ -126,22 +126,6 @@ Surface* surfaceOf(HWND window)
     return static_cast<Surface*>(GetPropW(window, surfaceProperty));
 }
 
-const wchar_t* surfaceClass()
-{
-    static const wchar_t* const name = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = surfaceProcedure;
-        windowClass.hInstance = instance();
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = L"BrindlemaxSurface";
-        if (!RegisterClassExW(&windowClass))
-            fail(L"The window class \"BrindlemaxSurface\" could not be registered.");
-        return L"BrindlemaxSurface";
-    }();
-    return name;
-}
-
 void setSurfaceBrush(HWND surface, HBRUSH brush)
 {
     SetWindowLongPtrW(surface, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(brush));
@@ -173,14 +157,21 @@ void postDeferred(HWND control)
 
 namespace ui {
 
-Surface::Surface(HWND window) : window_(window), drawings_(window)
+Surface::Surface(HWND window)
+    : window_(window), ownDrawings_(std::make_unique<win32::Drawings>(window)), drawings_(*ownDrawings_)
 {
     SetPropW(window, win32::surfaceProperty, this);
 }
 
+Surface::Surface(Surface& host, const Rect& area)
+    : window_(host.window_), origin_{host.origin_.x + area.left, host.origin_.y + area.top},
+      drawings_(host.drawings_)
+{
+}
+
 Surface::~Surface()
 {
-    if (IsWindow(window_))
+    if (ownDrawings_ && IsWindow(window_))
         RemovePropW(window_, win32::surfaceProperty);
 }
 

@@ -17,8 +17,8 @@
 namespace ui::win32 {
 
 // What a parent window is told about one of its controls, passed on to the
-// control's owner. Every surface (the main window, a panel) hands these on,
-// so a control answers them wherever it stands.
+// control's owner. The main window hands these on, so a control answers them
+// wherever it stands.
 class ControlHandler {
 public:
     virtual ~ControlHandler() = default;
@@ -41,12 +41,10 @@ void detachHandler(HWND control);
 // The module all windows and resources come from.
 HINSTANCE instance();
 
-// The window class of surfaces: windows that only hold controls and fill
-// their background. Registered on first use.
-const wchar_t* surfaceClass();
-
-// The window procedure behind surfaceClass(), for a window class of its own
-// that adds to it.
+// The window procedure of a window that is a Surface, for its window class
+// to call with what it does not handle itself: it hands the controls'
+// messages to their handlers, paints the surface's Drawings and passes them
+// the mouse.
 LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Sets a surface's background brush (not owned).
