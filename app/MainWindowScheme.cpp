@@ -40,20 +40,18 @@ const char* const contactLine = "Brindlemax 1.0 · вопросы и пожел�
 } // namespace
 
 template <std::size_t N>
-std::array<rt::THIMultiElement*, N> MainWindowScheme::makeDigitCells(int first)
+std::array<rt::THIMultiElement*, N> MainWindowScheme::makeDigitCells(std::size_t firstCell)
 {
     std::array<rt::THIMultiElement*, N> cells{};
     for (std::size_t i = 0; i < N; ++i)
-        cells[i] = &make<rt::THIMultiElement>(*this, preview::DigitCell::className(first + static_cast<int>(i)),
-                                              preview::DigitCell::outerPoints);
+        cells[i] = &rt::makeHost<preview::DigitCell>(*this, firstCell - 1 + i); // cell c is instance c - 1
     return cells;
 }
 
 MainWindowScheme::MainWindowScheme(rt::Runtime& runtime)
     : rt::Scheme(runtime),
       mainForm(make<ui::THIMainForm>(mainWindowSettings())),
-      segmentEditorPanel(make<rt::THIMultiElement>(*this, editor::SegmentEditorPanel::className,
-                                                   editor::SegmentEditorPanel::outerPoints)),
+      segmentEditorPanel(rt::makeHost<editor::SegmentEditorPanel>(*this)),
       windowTool(make<ui::THIWinTools>()),
       digitCells1to12(makeDigitCells<12>(1)),
       reconvertTimer(make<rt::THITimer>(runtime.clocks, rt::THITimer::Settings{10, 1, false})),
@@ -68,13 +66,12 @@ MainWindowScheme::MainWindowScheme(rt::Runtime& runtime)
       convertHub(make<rt::THIHub>(2, 1)),
       anodeReset(make<rt::THIDoData>(rt::TData(0))),
       startupTimer(make<rt::THITimer>(runtime.clocks, rt::THITimer::Settings{10, 1, true})),
-      codeSplitter(make<rt::THIMultiElement>(*this, std::string(preview::CodeSplitter::className),
-                                             preview::CodeSplitter::outerPoints)),
+      codeSplitter(rt::makeHost<preview::CodeSplitter>(*this)),
       polarityHub(make<rt::THIHub>(1, 2)),
       codePadder(make<convert::THiStrPad>(convert::THiStrPad::Settings{.length = 63, .defaultString = "", .defaultPadText = ""})),
       commonAnodeBox(make<ui::THICheckBox>(mainForm.clientArea(), boxSettings({35, 205, 85, 20}, "Общий анод"))),
-      maskSelector(preview::makeModeValueSelectorHost(*this, preview::maskSelectorInstance())),
-      padSelector(preview::makeModeValueSelectorHost(*this, preview::padSelectorInstance())),
+      maskSelector(rt::makeHost<preview::ModeValueSelector>(*this, preview::ModeValueSelector::Mask)),
+      padSelector(rt::makeHost<preview::ModeValueSelector>(*this, preview::ModeValueSelector::Pad)),
       selectorHub(make<rt::THIHub>(1, 2)),
       stayOnTopBox(make<ui::THICheckBox>(mainForm.clientArea(), boxSettings({165, 205, 120, 20}, "Поверх всех окон"))),
       startupHub(make<rt::THIHub>(1, 2)),
@@ -132,7 +129,8 @@ void MainWindowScheme::makeLinks()
     link(anodeHub.out(1), segmentEditorPanel.in(0));
 }
 
-// Each container's inside is built here, in this order, after every link.
+// Each container's inside is built here, after every link, in the order the
+// hosts were made (cells 13 to 16 last, as they were made).
 void MainWindowScheme::installContainers()
 {
     ui::Surface& client = mainForm.clientArea();
@@ -140,8 +138,8 @@ void MainWindowScheme::installContainers()
     for (int cell = 1; cell <= 12; ++cell)
         digitCell(cell).install<preview::DigitCell>(client, cell);
     codeSplitter.install<preview::CodeSplitter>();
-    preview::installModeValueSelector(maskSelector, preview::maskSelectorInstance());
-    preview::installModeValueSelector(padSelector, preview::padSelectorInstance());
+    maskSelector.install<preview::ModeValueSelector>(preview::ModeValueSelector::Mask);
+    padSelector.install<preview::ModeValueSelector>(preview::ModeValueSelector::Pad);
     for (int cell = 13; cell <= 16; ++cell)
         digitCell(cell).install<preview::DigitCell>(client, cell);
 }

@@ -65,7 +65,7 @@ public:
 
 private:
     template <std::size_t N>
-    std::array<rt::THIMultiElement*, N> makeDigitCells(int first);
+    std::array<rt::THIMultiElement*, N> makeDigitCells(std::size_t firstCell);
     void makeLinks();
     void installContainers();
 };

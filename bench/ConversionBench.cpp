@@ -40,7 +40,7 @@ struct Road {
     convert::THIStrList& str2 = scheme.make<convert::THIStrList>(resources::resourceText("Str2"));
     rt::THIMemory& codeMemory = scheme.make<rt::THIMemory>();
     convert::THiStrPad& padder = scheme.make<convert::THiStrPad>(convert::THiStrPad::Settings{63, "", ""});
-    rt::THIMultiElement& padSelector = preview::makeModeValueSelectorHost(scheme, preview::padSelectorInstance());
+    rt::THIMultiElement& padSelector = rt::makeHost<preview::ModeValueSelector>(scheme, preview::ModeValueSelector::Pad);
     rt::THIMemory& padded = scheme.make<rt::THIMemory>();
 
     Road()
@@ -54,7 +54,7 @@ struct Road {
         scheme.link(padder.string, codeMemory.value);
         scheme.link(padder.padText, padSelector.dataOut(0));
         scheme.link(padder.onResult, padded.doValue);
-        preview::installModeValueSelector(padSelector, preview::padSelectorInstance());
+        padSelector.install<preview::ModeValueSelector>(preview::ModeValueSelector::Pad);
         runtime.delivery.on = true;
         tableSelector.doIndex(rt::TData(1));
         padSelector.in(0)(rt::TData(1));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "runtime/Hub.h"
-#include "runtime/Math.h"
-#include "runtime/Memory.h"
 #include "runtime/MultiElement.h"
+
+#include <array>
+#include <string_view>
 
 namespace editor {
 
@@ -15,17 +15,9 @@ namespace editor {
 class DisplayEncoder : public rt::Container {
 public:
     static constexpr rt::OuterPoints outerPoints{.inputs = 2, .outputs = 5, .dataInputs = 1};
+    static constexpr std::array<std::string_view, 1> classNames{"TClassMultiElement_6C62B90"};
 
     explicit DisplayEncoder(rt::THIMultiElement& host);
-
-private:
-    rt::THIMath& gate0_;
-    rt::THIMath& gate1_;
-    rt::THIMemory& patternStore_;
-    rt::THIMath& gate2_;
-    rt::THIMath& gate3_;
-    rt::THIMath& gate4_;
-    rt::THIHub& fanOutHub_;
 };
 
 } // namespace editor

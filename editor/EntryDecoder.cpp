@@ -1,5 +1,8 @@
 #include "editor/EntryDecoder.h"
 
+#include "runtime/Hub.h"
+#include "runtime/Math.h"
+
 namespace editor {
 
 namespace {
@@ -7,20 +10,21 @@ namespace {
 const rt::THIMath::Settings plainXor{.firstOperand = 0.0, .secondOperand = 0.0};
 } // namespace
 
-EntryDecoder::EntryDecoder(rt::THIMultiElement& host)
-    : Container(host),
-      gates_{make<rt::THIMath>(plainXor), make<rt::THIMath>(plainXor), make<rt::THIMath>(plainXor),
-             make<rt::THIMath>(plainXor), make<rt::THIMath>(plainXor)},
-      mergeHub_(make<rt::THIHub>(5, 1))
+EntryDecoder::EntryDecoder(rt::THIMultiElement& host) : Container(host)
 {
-    for (int k = 0; k < 5; ++k)
-        link(outer().onEvent(k), gates_[k].get().doOperation);
-    for (int k = 0; k < 5; ++k)
-        link(gates_[k].get().onResult, mergeHub_.in(k));
-    link(mergeHub_.out(0), outer().doWork(0));
+    std::array<rt::THIMath*, 5> gates{};
+    for (rt::THIMath*& gate : gates)
+        gate = &make<rt::THIMath>(plainXor);
+    auto& mergeHub = make<rt::THIHub>(5, 1);
 
-    for (rt::THIMath& gate : gates_)
-        link(gate.secondOperand, outer().getData(0));
+    for (int k = 0; k < 5; ++k)
+        link(outer().onEvent(k), gates[k]->doOperation);
+    for (int k = 0; k < 5; ++k)
+        link(gates[k]->onResult, mergeHub.in(k));
+    link(mergeHub.out(0), outer().doWork(0));
+
+    for (rt::THIMath* gate : gates)
+        link(gate->secondOperand, outer().getData(0));
 }
 
 } // namespace editor

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "runtime/Hub.h"
-#include "runtime/Math.h"
 #include "runtime/MultiElement.h"
 
 #include <array>
-#include <functional>
+#include <string_view>
 
 namespace editor {
 
@@ -15,12 +13,9 @@ namespace editor {
 class EntryDecoder : public rt::Container {
 public:
     static constexpr rt::OuterPoints outerPoints{.inputs = 5, .outputs = 1, .dataInputs = 1};
+    static constexpr std::array<std::string_view, 1> classNames{"TClassMultiElement_6C62CF0"};
 
     explicit EntryDecoder(rt::THIMultiElement& host);
-
-private:
-    std::array<std::reference_wrapper<rt::THIMath>, 5> gates_;
-    rt::THIHub& mergeHub_;
 };
 
 } // namespace editor

@@ -1,27 +1,32 @@
 #include "editor/MaskKeeper.h"
 
+#include "runtime/DoData.h"
+#include "runtime/Hub.h"
+#include "runtime/IndexToChanel.h"
+#include "runtime/Memory.h"
+
 namespace editor {
 
-MaskKeeper::MaskKeeper(rt::THIMultiElement& host)
-    : Container(host),
-      highConstant_(make<rt::THIDoData>(rt::TData(255))),
-      maskStore_(make<rt::THIMemory>()),
-      lowConstant_(make<rt::THIDoData>(rt::TData(0))),
-      maskHub_(make<rt::THIHub>(2, 1)),
-      channelSelector_(make<rt::THIIndexToChanel>(2)),
-      flagReader_(make<rt::THIDoData>())
+MaskKeeper::MaskKeeper(rt::THIMultiElement& host) : Container(host)
 {
-    link(outer().onEvent(0), flagReader_.doData);
-    link(flagReader_.onEventData, channelSelector_.doEvent);
-    link(channelSelector_.onEvent(0), lowConstant_.doData);
-    link(channelSelector_.onEvent(1), highConstant_.doData);
-    link(lowConstant_.onEventData, maskHub_.in(0));
-    link(highConstant_.onEventData, maskHub_.in(1));
-    link(maskHub_.out(0), maskStore_.doValue);
-    link(maskStore_.onData, outer().doWork(0));
+    auto& highConstant = make<rt::THIDoData>(rt::TData(255));
+    auto& maskStore = make<rt::THIMemory>();
+    auto& lowConstant = make<rt::THIDoData>(rt::TData(0));
+    auto& maskHub = make<rt::THIHub>(2, 1);
+    auto& channelSelector = make<rt::THIIndexToChanel>(2);
+    auto& flagReader = make<rt::THIDoData>();
 
-    link(outer().data(0), maskStore_.value);
-    link(flagReader_.data, outer().getData(0));
+    link(outer().onEvent(0), flagReader.doData);
+    link(flagReader.onEventData, channelSelector.doEvent);
+    link(channelSelector.onEvent(0), lowConstant.doData);
+    link(channelSelector.onEvent(1), highConstant.doData);
+    link(lowConstant.onEventData, maskHub.in(0));
+    link(highConstant.onEventData, maskHub.in(1));
+    link(maskHub.out(0), maskStore.doValue);
+    link(maskStore.onData, outer().doWork(0));
+
+    link(outer().data(0), maskStore.value);
+    link(flagReader.data, outer().getData(0));
 }
 
 } // namespace editor

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "runtime/DoData.h"
-#include "runtime/Hub.h"
-#include "runtime/IndexToChanel.h"
-#include "runtime/Memory.h"
 #include "runtime/MultiElement.h"
+
+#include <array>
+#include <string_view>
 
 namespace editor {
 
@@ -15,16 +14,9 @@ namespace editor {
 class MaskKeeper : public rt::Container {
 public:
     static constexpr rt::OuterPoints outerPoints{.inputs = 1, .outputs = 1, .dataInputs = 1, .dataOutputs = 1};
+    static constexpr std::array<std::string_view, 1> classNames{"TClassMultiElement_6C62980"};
 
     explicit MaskKeeper(rt::THIMultiElement& host);
-
-private:
-    rt::THIDoData& highConstant_;
-    rt::THIMemory& maskStore_;
-    rt::THIDoData& lowConstant_;
-    rt::THIHub& maskHub_;
-    rt::THIIndexToChanel& channelSelector_;
-    rt::THIDoData& flagReader_;
 };
 
 } // namespace editor

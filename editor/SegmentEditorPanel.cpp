@@ -20,6 +20,7 @@
 #include "ui/ScrollBar.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 namespace editor {
@@ -30,15 +31,6 @@ using Mode = rt::THIConvertor::Mode;
 
 // Segments by bit: 0 = A (top) ... 6 = G (middle), 7 = H (the point).
 enum Segment { A, B, C, D, E, F, G, H };
-
-constexpr const char* segmentSwitchClass[8] = {
-    "TClassMultiElement_6C62E50", "TClassMultiElement_6C62610", "TClassMultiElement_6C63270",
-    "TClassMultiElement_6C63530", "TClassMultiElement_6C63690", "TClassMultiElement_6C62FB0",
-    "TClassMultiElement_6C63110", "TClassMultiElement_6C633D0",
-};
-constexpr const char* maskKeeperClass = "TClassMultiElement_6C62980";
-constexpr const char* displayEncoderClass = "TClassMultiElement_6C62B90";
-constexpr const char* entryDecoderClass = "TClassMultiElement_6C62CF0";
 
 struct Picture {
     ui::Rect rect;
@@ -91,12 +83,15 @@ ui::THILabel::Settings caption(ui::Rect rect, std::string text, ui::Alignment al
             .font = {.bold = bold}};
 }
 
-std::string bitmap(int number)
-{
-    return "BITMAP" + std::to_string(number);
-}
-
 } // namespace
+
+std::string SegmentEditorPanel::pictureName(int segment, bool lit)
+{
+    if (segment < 0 || segment >= 8)
+        throw std::out_of_range("segment " + std::to_string(segment));
+    const Picture& picture = pictures[segment];
+    return "BITMAP" + std::to_string(lit ? picture.lit : picture.unlit);
+}
 
 // The inner elements the links and the macro elements' installation use.
 // Only the constructor needs them: the panel keeps none.
@@ -184,10 +179,10 @@ void SegmentEditorPanel::createElements(Elements& e, ui::Surface& surface)
     e.bitHub = &make<rt::THIHub>(8, 1);
     for (Segment s : pictureOrder)
         e.unlitPictures[s] = &make<ui::THIImgBtn>(
-            surface, ui::THIImgBtn::Settings{pictures[s].rect, bitmap(pictures[s].unlit), ui::THIImgBtn::Mode::Shaped, true});
+            surface, ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, false), ui::THIImgBtn::Mode::Shaped, true});
     for (Segment s : pictureOrder)
         e.litPictures[s] = &make<ui::THIImgBtn>(
-            surface, ui::THIImgBtn::Settings{pictures[s].rect, bitmap(pictures[s].lit), ui::THIImgBtn::Mode::Shaped, false});
+            surface, ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, true), ui::THIImgBtn::Mode::Shaped, false});
     e.bitSplitter = &make<rt::THIIntToBits>(8);
     for (int bit = 0; bit < 8; ++bit) {
         const SegmentLetter& letter = segmentLetters[bit];
@@ -196,19 +191,19 @@ void SegmentEditorPanel::createElements(Elements& e, ui::Surface& surface)
     }
     // B's switch stands apart from the other seven, as in the scheme's own
     // element order, which the installation and the destruction follow.
-    e.segmentSwitches[B] = &make<rt::THIMultiElement>(*this, segmentSwitchClass[B], SegmentSwitch::outerPoints);
+    e.segmentSwitches[B] = &rt::makeHost<SegmentSwitch>(*this, B);
     e.codeHub = &make<rt::THIHub>(1, 2);
     e.cableReceiver = &make<rt::THICableEvent>(8, 0);
     e.cableSender = &make<rt::THICableWork>(8, 0);
     e.changeMonitor = &make<rt::THIChangeMon>();
     e.zeroMemory = &make<rt::THIMemory>(rt::TData(0));
-    e.maskKeeper = &make<rt::THIMultiElement>(*this, maskKeeperClass, MaskKeeper::outerPoints);
-    e.displayEncoder = &make<rt::THIMultiElement>(*this, displayEncoderClass, DisplayEncoder::outerPoints);
-    e.entryDecoder = &make<rt::THIMultiElement>(*this, entryDecoderClass, EntryDecoder::outerPoints);
+    e.maskKeeper = &rt::makeHost<MaskKeeper>(*this);
+    e.displayEncoder = &rt::makeHost<DisplayEncoder>(*this);
+    e.entryDecoder = &rt::makeHost<EntryDecoder>(*this);
     for (int bit = 0; bit < 8; ++bit)
         make<ui::THILabel>(surface, caption({bitLabelLeft(bit), 134, 10, 17}, std::to_string(bit), Alignment::Centre));
     for (Segment s : {A, F, G, C, H, D, E})
-        e.segmentSwitches[s] = &make<rt::THIMultiElement>(*this, segmentSwitchClass[s], SegmentSwitch::outerPoints);
+        e.segmentSwitches[s] = &rt::makeHost<SegmentSwitch>(*this, s);
 }
 
 void SegmentEditorPanel::linkOuterPoints(Elements& e)

@@ -3,6 +3,10 @@
 #include "runtime/MultiElement.h"
 #include "ui/Control.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace editor {
 
 // The large editable digit: eight segment pictures, eight bit boxes, the
@@ -15,8 +19,12 @@ namespace editor {
 // Nothing leaves the panel. It stands on the surface given to its creator.
 class SegmentEditorPanel : public rt::Container {
 public:
-    static constexpr const char* className = "TClassChildPanel_6C622A0";
     static constexpr rt::OuterPoints outerPoints{.inputs = 2, .dataInputs = 1};
+    static constexpr std::array<std::string_view, 1> classNames{"TClassChildPanel_6C622A0"};
+
+    // The bitmap resource of segment s (0..7, A..H), unlit or lit; throws
+    // std::out_of_range for another s.
+    static std::string pictureName(int segment, bool lit);
 
     SegmentEditorPanel(rt::THIMultiElement& host, ui::Surface& parent);
 

@@ -1,5 +1,9 @@
 #include "editor/SegmentSwitch.h"
 
+#include "runtime/DoData.h"
+#include "runtime/Hub.h"
+#include "runtime/Math.h"
+
 namespace editor {
 
 namespace {
@@ -8,29 +12,29 @@ namespace {
 const rt::THIMath::Settings xorWithOne{.firstOperand = 0.0, .secondOperand = 1.0};
 } // namespace
 
-SegmentSwitch::SegmentSwitch(rt::THIMultiElement& host)
-    : Container(host),
-      switchOffConstant_(make<rt::THIDoData>(rt::TData(0))),
-      stateHub_(make<rt::THIHub>(3, 3)),
-      switchOnConstant_(make<rt::THIDoData>(rt::TData(1))),
-      inverter_(make<rt::THIMath>(xorWithOne)),
-      entryGate_(make<rt::THIMath>(xorWithOne)),
-      exitGate_(make<rt::THIMath>(xorWithOne))
+SegmentSwitch::SegmentSwitch(rt::THIMultiElement& host) : Container(host)
 {
-    link(outer().onEvent(0), switchOnConstant_.doData);
-    link(outer().onEvent(1), switchOffConstant_.doData);
-    link(outer().onEvent(2), entryGate_.doOperation);
-    link(entryGate_.onResult, stateHub_.in(0));
-    link(switchOnConstant_.onEventData, stateHub_.in(1));
-    link(switchOffConstant_.onEventData, stateHub_.in(2));
-    link(stateHub_.out(0), inverter_.doOperation);
-    link(stateHub_.out(1), outer().doWork(1));
-    link(stateHub_.out(2), exitGate_.doOperation);
-    link(inverter_.onResult, outer().doWork(0));
-    link(exitGate_.onResult, outer().doWork(2));
+    auto& switchOffConstant = make<rt::THIDoData>(rt::TData(0));
+    auto& stateHub = make<rt::THIHub>(3, 3);
+    auto& switchOnConstant = make<rt::THIDoData>(rt::TData(1));
+    auto& inverter = make<rt::THIMath>(xorWithOne);
+    auto& entryGate = make<rt::THIMath>(xorWithOne);
+    auto& exitGate = make<rt::THIMath>(xorWithOne);
 
-    link(entryGate_.secondOperand, outer().getData(0));
-    link(exitGate_.secondOperand, outer().getData(0));
+    link(outer().onEvent(0), switchOnConstant.doData);
+    link(outer().onEvent(1), switchOffConstant.doData);
+    link(outer().onEvent(2), entryGate.doOperation);
+    link(entryGate.onResult, stateHub.in(0));
+    link(switchOnConstant.onEventData, stateHub.in(1));
+    link(switchOffConstant.onEventData, stateHub.in(2));
+    link(stateHub.out(0), inverter.doOperation);
+    link(stateHub.out(1), outer().doWork(1));
+    link(stateHub.out(2), exitGate.doOperation);
+    link(inverter.onResult, outer().doWork(0));
+    link(exitGate.onResult, outer().doWork(2));
+
+    link(entryGate.secondOperand, outer().getData(0));
+    link(exitGate.secondOperand, outer().getData(0));
 }
 
 } // namespace editor

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "runtime/DoData.h"
-#include "runtime/Hub.h"
-#include "runtime/Math.h"
 #include "runtime/MultiElement.h"
+
+#include <array>
+#include <string_view>
 
 namespace editor {
 
@@ -16,16 +16,14 @@ namespace editor {
 class SegmentSwitch : public rt::Container {
 public:
     static constexpr rt::OuterPoints outerPoints{.inputs = 3, .outputs = 3, .dataInputs = 1};
+    // One switch for each segment, A to H (bit 0 to bit 7).
+    static constexpr std::array<std::string_view, 8> classNames{
+        "TClassMultiElement_6C62E50", "TClassMultiElement_6C62610", "TClassMultiElement_6C63270",
+        "TClassMultiElement_6C63530", "TClassMultiElement_6C63690", "TClassMultiElement_6C62FB0",
+        "TClassMultiElement_6C63110", "TClassMultiElement_6C633D0",
+    };
 
     explicit SegmentSwitch(rt::THIMultiElement& host);
-
-private:
-    rt::THIDoData& switchOffConstant_;
-    rt::THIHub& stateHub_;
-    rt::THIDoData& switchOnConstant_;
-    rt::THIMath& inverter_;
-    rt::THIMath& entryGate_;
-    rt::THIMath& exitGate_;
 };
 
 } // namespace editor

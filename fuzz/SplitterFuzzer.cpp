@@ -65,8 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     rt::Runtime runtime;
     rt::Scheme scheme{runtime};
-    auto& host = scheme.make<rt::THIMultiElement>(scheme, std::string(preview::CodeSplitter::className),
-                                                  preview::CodeSplitter::outerPoints);
+    auto& host = rt::makeHost<preview::CodeSplitter>(scheme);
     auto& recorder = scheme.make<Recorder>();
     const rt::DataOutput maskSource{[&] {
         recorder.log.push_back({noOutput, rt::TData(mask)});

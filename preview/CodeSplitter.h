@@ -2,6 +2,7 @@
 
 #include "runtime/MultiElement.h"
 
+#include <array>
 #include <string_view>
 
 namespace preview {
@@ -16,8 +17,8 @@ namespace preview {
 class CodeSplitter : public rt::Container {
 public:
     static constexpr int picks = 16;
-    static constexpr std::string_view className = "TClassMultiElement_6C64A80";
     static constexpr rt::OuterPoints outerPoints{.inputs = 1, .outputs = picks, .dataInputs = 1};
+    static constexpr std::array<std::string_view, 1> classNames{"TClassMultiElement_6C64A80"};
 
     explicit CodeSplitter(rt::THIMultiElement& host);
 };

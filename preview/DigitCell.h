@@ -26,7 +26,7 @@ public:
     static constexpr int segments = 8;
     static constexpr rt::OuterPoints outerPoints{.inputs = 1};
 
-    // The instance names of cells 1 to 16, left to right.
+    // Cells 1 to 16, left to right: cell c is instance c - 1.
     static constexpr std::array<std::string_view, cells> classNames{
         "TClassChildPanel_6C637F0", "TClassChildPanel_6C63950", "TClassChildPanel_6C63AB0",
         "TClassChildPanel_6C63C10", "TClassChildPanel_6C63D70", "TClassChildPanel_6C63ED0",
@@ -35,7 +35,6 @@ public:
         "TClassChildPanel_6DD0660", "TClassChildPanel_6DD07C0", "TClassChildPanel_6DD0920",
         "TClassChildPanel_6DD0A80",
     };
-    static std::string className(int cell) { return std::string(classNames.at(cell - 1)); }
 
     // Where cell c (1..16) stands on the main window: the cells touch and
     // make one strip.

@@ -5,11 +5,30 @@
 #include "runtime/IndexToChanel.h"
 #include "runtime/Memory.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace preview {
 
-ModeValueSelector::ModeValueSelector(rt::THIMultiElement& host, rt::TData forIndex0, rt::TData forIndex1)
-    : Container(host)
+namespace {
+
+// The constants for index 0 and index 1.
+std::array<rt::TData, 2> constantsOf(ModeValueSelector::Instance instance)
 {
+    switch (instance) {
+    case ModeValueSelector::Mask:
+        return {rt::TData(0), rt::TData(255)};
+    case ModeValueSelector::Pad:
+        return {rt::TData("$00,"), rt::TData("$FF,")};
+    }
+    throw std::out_of_range("mode value selector instance " + std::to_string(instance));
+}
+
+} // namespace
+
+ModeValueSelector::ModeValueSelector(rt::THIMultiElement& host, Instance instance) : Container(host)
+{
+    auto [forIndex0, forIndex1] = constantsOf(instance);
     auto& router = make<rt::THIIndexToChanel>(2);
     // A constant given counts even when it is 0 (the mask for index 0).
     auto& first = make<rt::THIDoData>(std::move(forIndex0));
@@ -24,26 +43,6 @@ ModeValueSelector::ModeValueSelector(rt::THIMultiElement& host, rt::TData forInd
     link(second.onEventData, collector.in(1));
     link(collector.out(0), memory.doValue);
     link(outer().data(0), memory.value);
-}
-
-ModeValueSelectorInstance maskSelectorInstance()
-{
-    return {"TClassMultiElement_6DD0030", rt::TData(0), rt::TData(255)};
-}
-
-ModeValueSelectorInstance padSelectorInstance()
-{
-    return {"TClassMultiElement_6DD0240", rt::TData("$00,"), rt::TData("$FF,")};
-}
-
-rt::THIMultiElement& makeModeValueSelectorHost(rt::Scheme& parent, const ModeValueSelectorInstance& instance)
-{
-    return parent.make<rt::THIMultiElement>(parent, instance.className, ModeValueSelector::outerPoints);
-}
-
-ModeValueSelector& installModeValueSelector(rt::THIMultiElement& host, const ModeValueSelectorInstance& instance)
-{
-    return host.install<ModeValueSelector>(instance.forIndex0, instance.forIndex1);
 }
 
 } // namespace preview

@@ -2,6 +2,7 @@
 
 #include "runtime/Scheme.h"
 
+#include <cstddef>
 #include <deque>
 #include <string>
 
@@ -95,5 +96,17 @@ private:
     THIMultiElement& host_;
     THIEditMulti& outer_;
 };
+
+// Every container kind C declares, the same way:
+//   static constexpr rt::OuterPoints outerPoints;
+//   static constexpr std::array<std::string_view, N> classNames;
+// one class name for each instance of the kind in the program. makeHost
+// makes the host of instance `instance` in parent; its inside is built later
+// with host.install<C>(...), when the parent decides containers are built.
+template <class C>
+THIMultiElement& makeHost(Scheme& parent, std::size_t instance = 0)
+{
+    return parent.make<THIMultiElement>(parent, std::string(C::classNames.at(instance)), C::outerPoints);
+}
 
 } // namespace rt

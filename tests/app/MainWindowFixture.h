@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ShownStrip.h"
 #include "app/MainWindowScheme.h"
-#include "preview/DigitCell.h"
 #include "runtime/Cp1251.h"
 #include "support/ManualClock.h"
 #include "support/Typing.h"
 #include "ui/qt/CheckBoxNative.h"
-#include "ui/qt/ImgBtnNative.h"
 #include "ui/qt/MainFormNative.h"
 #include "ui/qt/MemoNative.h"
 
@@ -53,23 +52,8 @@ protected:
 
     std::string codeText() const { return scheme.codeMemo.text.get()->toStr(); }
 
-    // The code digit cell c (1..16) shows, read off its eight pictures.
-    int cellShows(int cell) const
-    {
-        auto* inner = dynamic_cast<preview::DigitCell*>(scheme.digitCell(cell).inner());
-        int code = 0;
-        for (int k = 0; k < preview::DigitCell::segments; ++k)
-            if (!inner->picture(k).native().button->isHidden())
-                code |= 1 << k;
-        return code;
-    }
-    std::array<int, 16> strip() const
-    {
-        std::array<int, 16> codes{};
-        for (int c = 1; c <= 16; ++c)
-            codes[c - 1] = cellShows(c);
-        return codes;
-    }
+    int cellShows(int cell) const { return ::cellShows(scheme, cell); }
+    std::array<int, 16> strip() const { return stripShows(scheme); }
 
     testing_support::ManualClocks clocks;
     rt::Runtime runtime;

@@ -31,6 +31,38 @@ TEST_F(MainWindowSchemeTest, BuildsTheWindowHiddenWithItsTimers)
     EXPECT_EQ(startupClock().interval(), 10);
 }
 
+// Each container host carries its instance's class name and its kind's
+// outer points; the digit cells are numbered from the left.
+TEST_F(MainWindowSchemeTest, ContainerHostsCarryTheirClassNamesAndPoints)
+{
+    struct Host {
+        const rt::THIMultiElement& host;
+        const char* className;
+        rt::OuterPoints points;
+    };
+    const rt::OuterPoints cellPoints{.inputs = 1};
+    const rt::OuterPoints selectorPoints{.inputs = 1, .dataOutputs = 1};
+    const Host hosts[] = {
+        {scheme.segmentEditorPanel, "TClassChildPanel_6C622A0", {.inputs = 2, .dataInputs = 1}},
+        {scheme.codeSplitter, "TClassMultiElement_6C64A80", {.inputs = 1, .outputs = 16, .dataInputs = 1}},
+        {scheme.maskSelector, "TClassMultiElement_6DD0030", selectorPoints},
+        {scheme.padSelector, "TClassMultiElement_6DD0240", selectorPoints},
+        {scheme.digitCell(1), "TClassChildPanel_6C637F0", cellPoints},
+        {scheme.digitCell(12), "TClassChildPanel_6C64710", cellPoints},
+        {scheme.digitCell(13), "TClassChildPanel_6DD0660", cellPoints},
+        {scheme.digitCell(16), "TClassChildPanel_6DD0A80", cellPoints},
+    };
+    for (const Host& h : hosts) {
+        SCOPED_TRACE(h.className);
+        EXPECT_EQ(h.host.className(), h.className);
+        EXPECT_EQ(h.host.points().inputs, h.points.inputs);
+        EXPECT_EQ(h.host.points().outputs, h.points.outputs);
+        EXPECT_EQ(h.host.points().dataInputs, h.points.dataInputs);
+        EXPECT_EQ(h.host.points().dataOutputs, h.points.dataOutputs);
+        EXPECT_NE(h.host.inner(), nullptr);
+    }
+}
+
 TEST_F(MainWindowSchemeTest, NothingIsDeliveredBeforeStart)
 {
     startupClock().tick();

@@ -1,6 +1,7 @@
 // Runs the built brindlemax-codes program as a process.
 
 #include "CodesCases.h"
+#include "support/ConversionCases.h"
 #include "convert/CharacterTable.h"
 #include "convert/Resources.h"
 #include "convert/StrList.h"
@@ -26,22 +27,26 @@ std::string windowConversion(const std::string& cp1251, bool anode)
 
 } // namespace
 
+// The shared table of conversion cases, each given as one argument.
 TEST(CodesCli, DefaultIsTheWindowsCodeText)
 {
+    std::vector<testing_support::CodesCase> shared;
+    for (const testing_support::ConversionCase& c : testing_support::conversionCases) {
+        shared.push_back({{c.input}, "", c.cathode});
+        shared.push_back({{"--anode", c.input}, "", c.anode});
+    }
+    expectCases(shared);
+}
+
+TEST(CodesCli, ArgumentsJoinWithBlanksAndTextOutsideTheCodePage)
+{
     expectCases({
-        {{"12"}, "", "$06,$5B,"},
-        {{"--anode", "12"}, "", "$F9,$A4,"},
         {{"A", "b"}, "", "$77,$00,$7C,"},
-        {{"A#"}, "", "$77,#"},
-        {{"Ёж"}, "", "$79,$76,"},
-        {{"AB\r\nCD"}, "", "$77,$7C,\r\n$39,$5E,"},
         {{"AB\nCD"}, "", "$77,$7C,\n$39,$5E,"},
-        {{"<#13#10>"}, "", "$58,#$06,$4F,#$06,$3F,$4C,"},
         // Outside Windows-1251: copied unchanged.
         {{"1😀2ĀŁ"}, "", "$06,😀$5B,ĀŁ"},
         {{"--", "-5"}, "", "$40,$6D,"},
         {{"-"}, "", "$40,"},
-        {{""}, "", ""},
     });
 }
 

@@ -1,18 +1,12 @@
-// The conversion road as the main window wires it, with a memory standing in
-// for each memo: input text -> replacer (table chosen by polarity) -> code
-// memory -> padder (fill from the pad selector).
+// The conversion road of the real main window scheme, driven through its own
+// elements without the toolkit: text goes into the input memo by the memo's
+// clear and add inputs, the polarity into the polarity hub; what comes out is
+// read from the code memory and from the one link the test taps, code padder
+// to code splitter.
 
-#include "convert/GetIndexData.h"
-#include "convert/MultiReplace.h"
-#include "convert/Resources.h"
-#include "convert/StrList.h"
-#include "convert/StrPad.h"
-#include "preview/ModeValueSelector.h"
+#include "../app/MainWindowFixture.h"
 #include "runtime/CodeText.h"
 #include "runtime/Cp1251.h"
-#include "runtime/Hub.h"
-#include "runtime/Memory.h"
-#include "support/Capture.h"
 #include "support/ConversionCases.h"
 #include "TableTranscription.h"
 
@@ -21,77 +15,61 @@
 #include <array>
 #include <random>
 
-using testing_support::Capture;
-
 namespace {
 
-class ConversionScheme {
+// Stands in the padder's link to the splitter: keeps what passes, passes it on.
+class Tap : public rt::Element {
 public:
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+    std::vector<std::string> passed;
+    rt::EventOutput out;
+    const rt::EventInput in{[this](rt::TData value) {
+        passed.push_back(value.toStr());
+        out.fire(std::move(value));
+    }};
+};
 
-    rt::THIMemory& inputText = scheme.make<rt::THIMemory>();
-    rt::THIHub& convertHub = scheme.make<rt::THIHub>(2, 1);
-    convert::THiMultiReplace& replacer = scheme.make<convert::THiMultiReplace>();
-    convert::THIGetIndexData& tableSelector = scheme.make<convert::THIGetIndexData>(2);
-    convert::THIStrList& str1 = scheme.make<convert::THIStrList>(resources::resourceText("Str1"));
-    convert::THIStrList& str2 = scheme.make<convert::THIStrList>(resources::resourceText("Str2"));
-    rt::THIMemory& codeMemory = scheme.make<rt::THIMemory>();
-    rt::THIHub& resultHub = scheme.make<rt::THIHub>(1, 2);
-    convert::THiStrPad& padder = scheme.make<convert::THiStrPad>(convert::THiStrPad::Settings{63, "", ""});
-    rt::THIHub& polarityHub = scheme.make<rt::THIHub>(1, 2);
-    rt::THIMultiElement& maskSelector
-        = preview::makeModeValueSelectorHost(scheme, preview::maskSelectorInstance());
-    rt::THIMultiElement& padSelector
-        = preview::makeModeValueSelectorHost(scheme, preview::padSelectorInstance());
-    rt::THIHub& selectorHub = scheme.make<rt::THIHub>(1, 2);
-    Capture& capture = scheme.make<Capture>();
-
+class ConversionScheme : public MainWindowFixture {
+protected:
     ConversionScheme()
     {
-        scheme.link(replacer.onResult, codeMemory.doValue);
-        scheme.link(replacer.text, inputText.value);
-        scheme.link(replacer.list, tableSelector.value);
-        scheme.link(codeMemory.onData, resultHub.in(0));
-        scheme.link(resultHub.out(0), capture.input("code"));
-        scheme.link(resultHub.out(1), padder.doPad);
-        scheme.link(tableSelector.data(0), str1.text);
-        scheme.link(tableSelector.data(1), str2.text);
-        scheme.link(convertHub.out(0), replacer.doReplace);
-        scheme.link(polarityHub.out(0), selectorHub.in(0));
-        scheme.link(polarityHub.out(1), tableSelector.doIndex);
-        scheme.link(padder.onResult, capture.input("padded"));
-        scheme.link(padder.string, codeMemory.value);
-        scheme.link(padder.padText, padSelector.dataOut(0));
-        scheme.link(selectorHub.out(0), maskSelector.in(0));
-        scheme.link(selectorHub.out(1), padSelector.in(0));
-        preview::installModeValueSelector(maskSelector, preview::maskSelectorInstance());
-        preview::installModeValueSelector(padSelector, preview::padSelectorInstance());
-        runtime.delivery.on = true;
+        scheme.link(scheme.codePadder.onResult, padded.in);
+        scheme.link(padded.out, scheme.codeSplitter.in(0));
+        // Delivery on and the window's start; the startup timer is never
+        // ticked, so no polarity is broadcast until a test sends one.
+        scheme.start();
     }
 
-    void polarity(int state) { polarityHub.in(0)(rt::TData(state)); }
+    void polarity(int state) { scheme.polarityHub.in(0)(rt::TData(state)); }
 
-    // Types text (Windows-1251) and returns what the code memory received.
-    std::string type(const std::string& cp1251)
+    // Puts text (Windows-1251) in the input memo, which converts it, and
+    // returns what the code memory keeps. The memo is cleared first, which
+    // converts the empty text; only the conversion of the text itself is left
+    // in the tap.
+    std::string enter(const std::string& cp1251)
     {
-        capture.log.clear();
-        inputText.doValue(rt::TData(cp1251));
-        convertHub.in(0)(rt::TData(cp1251));
-        return codeText();
+        if (cp1251.empty()) {
+            padded.passed.clear();
+            scheme.inputMemo.doClear(rt::TData());
+        } else {
+            scheme.inputMemo.doClear(rt::TData());
+            padded.passed.clear();
+            scheme.inputMemo.doAdd(rt::TData(cp1251));
+        }
+        return codeKept();
     }
-    std::string codeText() const { return valueAt("code"); }
-    std::string padded() const { return valueAt("padded"); }
-
-private:
-    std::string valueAt(const std::string& input) const
+    std::string codeKept() const { return scheme.codeMemory.value.get().value_or(rt::TData()).toStr(); }
+    // What the splitter got last.
+    std::string lastPadded() const
     {
-        for (const Capture::Entry& entry : capture.log)
-            if (entry.input == input)
-                return entry.value.toStr();
-        ADD_FAILURE() << "nothing reached " << input;
-        return {};
+        if (padded.passed.empty()) {
+            ADD_FAILURE() << "nothing reached the code splitter";
+            return {};
+        }
+        return padded.passed.back();
     }
+    std::optional<rt::TData> mask() const { return scheme.maskSelector.dataOut(0).get(); }
+
+    Tap& padded = scheme.make<Tap>();
 };
 
 std::string cp(const std::string& utf8) { return rt::cp1251FromUtf8(utf8); }
@@ -119,70 +97,68 @@ std::array<std::string, 256> codeOfEveryByte(bool anode)
 
 } // namespace
 
-TEST(ConversionScheme, ConvertsInBothPolarities)
+TEST_F(ConversionScheme, ConvertsInBothPolarities)
 {
-    ConversionScheme scheme;
     for (const testing_support::ConversionCase& c : testing_support::conversionCases) {
         SCOPED_TRACE(c.input);
-        scheme.polarity(0);
-        EXPECT_EQ(scheme.type(cp(c.input)), cp(c.cathode));
-        scheme.polarity(1);
-        EXPECT_EQ(scheme.type(cp(c.input)), cp(c.anode));
+        polarity(0);
+        EXPECT_EQ(enter(cp(c.input)), cp(c.cathode));
+        polarity(1);
+        EXPECT_EQ(enter(cp(c.input)), cp(c.anode));
     }
 }
 
-TEST(ConversionScheme, PadsToSixteenCodesWithThePolaritysGroup)
+TEST_F(ConversionScheme, PadsToSixteenCodesWithThePolaritysGroup)
 {
-    ConversionScheme scheme;
-    scheme.polarity(0);
-    scheme.type("1");
-    EXPECT_EQ(scheme.padded(), "$06," + repeat("$00,", 14) + "$00");
-    scheme.polarity(1);
-    scheme.type("1");
-    EXPECT_EQ(scheme.padded(), "$F9," + repeat("$FF,", 14) + "$FF");
-    scheme.type("");
-    EXPECT_EQ(scheme.padded(), repeat("$FF,", 15) + "$FF");
+    polarity(0);
+    enter("1");
+    EXPECT_EQ(lastPadded(), "$06," + repeat("$00,", 14) + "$00");
+    polarity(1);
+    enter("1");
+    EXPECT_EQ(lastPadded(), "$F9," + repeat("$FF,", 14) + "$FF");
+    // An empty result is added as an empty line: the code memo then reads
+    // one line break, which is padded like any text.
+    EXPECT_EQ(enter(""), "");
+    EXPECT_EQ(lastPadded(), "\r\n" + repeat("$FF,", 15) + "$");
     // Sixteen codes and more pass whole.
-    scheme.type("0123456789ABCDEFG");
-    EXPECT_EQ(scheme.padded(), scheme.codeText());
-    EXPECT_EQ(scheme.padded().size(), 68u);
+    enter("0123456789ABCDEFG");
+    EXPECT_EQ(lastPadded(), codeKept());
+    EXPECT_EQ(lastPadded().size(), 68u);
 }
 
-TEST(ConversionScheme, EveryConversionPadsOnce)
+// The code memo is cleared, then the code is added: the padder runs on each
+// change, so the strip goes dark before it shows the new codes.
+TEST_F(ConversionScheme, EveryConversionPadsTheEmptiedMemoThenTheCode)
 {
-    ConversionScheme scheme;
-    scheme.polarity(0);
-    scheme.type("12");
-    EXPECT_EQ(scheme.capture.log,
-              (std::vector<Capture::Entry>{{"code", "$06,$5B,"},
-                                           {"padded", "$06,$5B," + repeat("$00,", 13) + "$00"}}));
+    polarity(0);
+    enter("12");
+    EXPECT_EQ(padded.passed,
+              (std::vector<std::string>{repeat("$00,", 15) + "$00", "$06,$5B," + repeat("$00,", 13) + "$00"}));
 }
 
-TEST(ConversionScheme, BeforeTheFirstBroadcastOnlyTheTokenChanges)
+TEST_F(ConversionScheme, BeforeTheFirstBroadcastOnlyTheTokenChanges)
 {
-    ConversionScheme scheme;
-    EXPECT_EQ(scheme.type("1<#13#10>2"), "1\r\n2");
-    EXPECT_EQ(scheme.padded(), "1\r\n2" + std::string(59, ' '));
-    EXPECT_EQ(scheme.maskSelector.dataOut(0).get(), std::optional<rt::TData>(rt::TData{}));
+    EXPECT_EQ(enter("1<#13#10>2"), "1\r\n2");
+    EXPECT_EQ(lastPadded(), "1\r\n2" + std::string(59, ' '));
+    EXPECT_EQ(mask(), std::optional<rt::TData>(rt::TData{}));
 }
 
-TEST(ConversionScheme, PolarityRoundTrip)
+TEST_F(ConversionScheme, PolarityRoundTrip)
 {
-    ConversionScheme scheme;
-    scheme.polarity(1);
-    scheme.polarity(0);
-    EXPECT_EQ(scheme.type("8"), "$7F,");
-    EXPECT_EQ(scheme.maskSelector.dataOut(0).get(), std::optional<rt::TData>(rt::TData(0)));
-    scheme.polarity(1);
-    EXPECT_EQ(scheme.type("8"), "$80,");
-    EXPECT_EQ(scheme.maskSelector.dataOut(0).get(), std::optional<rt::TData>(rt::TData(255)));
+    polarity(1);
+    polarity(0);
+    EXPECT_EQ(enter("8"), "$7F,");
+    EXPECT_EQ(mask(), std::optional<rt::TData>(rt::TData(0)));
+    polarity(1);
+    EXPECT_EQ(enter("8"), "$80,");
+    EXPECT_EQ(mask(), std::optional<rt::TData>(rt::TData(255)));
     // A state other than 0 or 1 clears the table but keeps the pad group.
-    scheme.polarity(2);
-    EXPECT_EQ(scheme.type("8"), "8");
-    EXPECT_EQ(scheme.padded(), "8" + repeat("$FF,", 15) + "$F");
+    polarity(2);
+    EXPECT_EQ(enter("8"), "8");
+    EXPECT_EQ(lastPadded(), "8" + repeat("$FF,", 15) + "$F");
 }
 
-TEST(ConversionScheme, LargeTextsConvertCompletely)
+TEST_F(ConversionScheme, LargeTextsConvertCompletely)
 {
     // Mostly Latin and Cyrillic letters and digits, with blanks, line breaks,
     // punctuation without rows and bytes of the upper half without rows.
@@ -195,13 +171,16 @@ TEST(ConversionScheme, LargeTextsConvertCompletely)
             c = pool[pick(random)];
         for (const bool anode : {false, true}) {
             SCOPED_TRACE(std::to_string(size) + (anode ? " anode" : " cathode"));
+            polarity(anode ? 1 : 0);
+            const std::string converted = enter(text);
+            // The memo keeps every line break as one: what the conversion
+            // reads is the memo's text, not the bytes put in.
+            const std::string read = scheme.inputMemo.text.get()->toStr();
+            ASSERT_GE(read.size(), size);
             const auto codes = codeOfEveryByte(anode);
             std::string expected;
-            for (const char c : text)
+            for (const char c : read)
                 expected += codes[static_cast<unsigned char>(c)];
-            ConversionScheme scheme;
-            scheme.polarity(anode ? 1 : 0);
-            const std::string converted = scheme.type(text);
             ASSERT_EQ(converted.size(), expected.size());
             EXPECT_TRUE(converted == expected);
         }

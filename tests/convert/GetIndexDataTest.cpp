@@ -1,13 +1,12 @@
 #include "convert/GetIndexData.h"
 #include "runtime/Memory.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Fixture {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct Fixture : public testing_support::TestScheme {
     rt::THIMemory& first = scheme.make<rt::THIMemory>(rt::TData("first"));
     rt::THIMemory& second = scheme.make<rt::THIMemory>(rt::TData("second"));
     convert::THIGetIndexData& selector = scheme.make<convert::THIGetIndexData>(2);
@@ -16,20 +15,22 @@ struct Fixture {
     {
         scheme.link(selector.data(0), first.value);
         scheme.link(selector.data(1), second.value);
-        runtime.delivery.on = true;
+        start();
     }
     rt::TData read() const { return selector.value.get().value(); }
 };
 
 } // namespace
 
-TEST(GetIndexData, AnswersNothingUntilAnIndexIsSet)
+using GetIndexData = testing_support::SchemeFixture;
+
+TEST_F(GetIndexData, AnswersNothingUntilAnIndexIsSet)
 {
     Fixture f;
     EXPECT_EQ(f.read(), rt::TData{});
 }
 
-TEST(GetIndexData, IndexPicksThePointAndAnythingElseClears)
+TEST_F(GetIndexData, IndexPicksThePointAndAnythingElseClears)
 {
     const std::vector<std::pair<rt::TData, rt::TData>> cases = {
         {0, "first"},
@@ -48,7 +49,7 @@ TEST(GetIndexData, IndexPicksThePointAndAnythingElseClears)
     }
 }
 
-TEST(GetIndexData, ReadsItsPointAtEveryRead)
+TEST_F(GetIndexData, ReadsItsPointAtEveryRead)
 {
     Fixture f;
     f.selector.doIndex(rt::TData(1));
@@ -56,12 +57,10 @@ TEST(GetIndexData, ReadsItsPointAtEveryRead)
     EXPECT_EQ(f.read(), rt::TData("changed"));
 }
 
-TEST(GetIndexData, UnlinkedPointAnswersNothing)
+TEST_F(GetIndexData, UnlinkedPointAnswersNothing)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& selector = scheme.make<convert::THIGetIndexData>(2);
-    runtime.delivery.on = true;
+    start();
     selector.doIndex(rt::TData(1));
     EXPECT_EQ(selector.value.get(), std::optional<rt::TData>(rt::TData{}));
 }

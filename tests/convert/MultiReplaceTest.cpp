@@ -1,6 +1,7 @@
 #include "convert/MultiReplace.h"
 #include "runtime/Memory.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,10 @@ using testing_support::Capture;
 
 namespace {
 
-struct Fixture {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct Fixture : public testing_support::TestScheme {
     rt::THIMemory& text = scheme.make<rt::THIMemory>();
     rt::THIMemory& table = scheme.make<rt::THIMemory>();
     convert::THiMultiReplace& replacer;
-    Capture& capture = scheme.make<Capture>();
 
     explicit Fixture(convert::THiMultiReplace::Settings settings = {})
         : replacer(scheme.make<convert::THiMultiReplace>(std::move(settings)))
@@ -34,7 +32,7 @@ TEST(MultiReplace, ReadsTextAndTableAtEveryRun)
 {
     Fixture f;
     f.linkBoth();
-    f.runtime.delivery.on = true;
+    f.start();
     f.text.doValue(rt::TData("ab"));
     f.table.doValue(rt::TData("a~1;\r\nb~2;\r\n"));
     f.replacer.doReplace(rt::TData("ignored"));
@@ -47,7 +45,7 @@ TEST(MultiReplace, NumbersAreReadAsText)
 {
     Fixture f;
     f.linkBoth();
-    f.runtime.delivery.on = true;
+    f.start();
     f.text.doValue(rt::TData(12));
     f.table.doValue(rt::TData("1~one;"));
     f.replacer.doReplace({});
@@ -58,14 +56,14 @@ TEST(MultiReplace, UnlinkedPointsTakeDefaultListThenTrigger)
 {
     {
         Fixture f({{}, "a~1;"});
-        f.runtime.delivery.on = true;
+        f.start();
         f.replacer.doReplace(rt::TData("ab"));
         EXPECT_EQ(f.capture.log, (std::vector<Capture::Entry>{{"result", "1b"}}));
     }
     {
         // The text uses the trigger up: the list reads nothing, no rows.
         Fixture f;
-        f.runtime.delivery.on = true;
+        f.start();
         f.replacer.doReplace(rt::TData("a<#13#10>"));
         EXPECT_EQ(f.capture.log, (std::vector<Capture::Entry>{{"result", "a\r\n"}}));
     }
@@ -75,7 +73,7 @@ TEST(MultiReplace, OwnSyntax)
 {
     Fixture f({{"=", "|", "<br>"}, ""});
     f.linkBoth();
-    f.runtime.delivery.on = true;
+    f.start();
     f.text.doValue(rt::TData("a~b;"));
     f.table.doValue(rt::TData("a=A<br>|~=T|"));
     f.replacer.doReplace({});

@@ -1,5 +1,5 @@
 #include "convert/StrList.h"
-#include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,8 @@ TEST(StrList, TextIsEveryLineFollowedByCrLf)
         {"a\rb\r\n\r\n", "a\r\nb\r\n\r\n"},
     };
     for (const auto& [loaded, text] : cases) {
-        rt::Runtime runtime;
-        rt::Scheme scheme(runtime);
-        auto& list = scheme.make<convert::THIStrList>(loaded);
+        testing_support::TestScheme each;
+        auto& list = each.scheme.make<convert::THIStrList>(loaded);
         EXPECT_EQ(list.text.get(), std::optional<rt::TData>(text)) << '"' << loaded << '"';
     }
 }

@@ -1,6 +1,7 @@
 #include "convert/StrPad.h"
 #include "runtime/Memory.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +35,16 @@ TEST(PadRight, FillRepeatedAndCutNeverCuttingTheText)
 
 namespace {
 
-struct Fixture {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct Fixture : public testing_support::TestScheme {
     rt::THIMemory& string = scheme.make<rt::THIMemory>();
     rt::THIMemory& fill = scheme.make<rt::THIMemory>();
     convert::THiStrPad& padder;
-    Capture& capture = scheme.make<Capture>();
 
     explicit Fixture(convert::THiStrPad::Settings settings)
         : padder(scheme.make<convert::THiStrPad>(std::move(settings)))
     {
         scheme.link(padder.onResult, capture.input("result"));
-        runtime.delivery.on = true;
+        start();
     }
 };
 

@@ -87,12 +87,12 @@ TEST(DisplayEncoder, OperandsAreReadWhenEachOutputRuns)
 {
     Host host;
     host.setSource(0);
-    auto& hub = host.parent.make<rt::THIHub>(1, 2);
-    auto& anode = host.parent.make<rt::THIDoData>(rt::TData(255));
-    host.parent.link(host.host.out(0), hub.in(0));
-    host.parent.link(hub.out(0), host.capture.input("0"));
-    host.parent.link(hub.out(1), anode.doData);
-    host.parent.link(anode.onEventData, host.source.doValue);
+    auto& hub = host.scheme.make<rt::THIHub>(1, 2);
+    auto& anode = host.scheme.make<rt::THIDoData>(rt::TData(255));
+    host.scheme.link(host.host.out(0), hub.in(0));
+    host.scheme.link(hub.out(0), host.capture.input("0"));
+    host.scheme.link(hub.out(1), anode.doData);
+    host.scheme.link(anode.onEventData, host.source.doValue);
 
     host.fire(0, 5);
 

@@ -26,8 +26,7 @@ EditorTestScheme::EditorTestScheme()
                                                                                .checked = false,
                                                                                .colour = ui::Colour::ButtonFace,
                                                                                .font = {}})),
-      panelHost(scheme.make<rt::THIMultiElement>(scheme, editor::SegmentEditorPanel::className,
-                                                 editor::SegmentEditorPanel::outerPoints))
+      panelHost(rt::makeHost<editor::SegmentEditorPanel>(scheme))
 {
     top.resize(310, 240);
     scheme.link(panelHost.dataIn(0), anodeBox.checked);
@@ -37,7 +36,7 @@ EditorTestScheme::EditorTestScheme()
 
 void EditorTestScheme::start()
 {
-    runtime.delivery.on = true;
+    TestScheme::start();
     panelHost.in(1)(rt::TData());
     anodeBox.doCheck(rt::TData(0));
 }

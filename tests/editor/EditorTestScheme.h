@@ -3,7 +3,8 @@
 #include "editor/SegmentEditorPanel.h"
 #include "runtime/MultiElement.h"
 #include "ui/CheckBox.h"
-#include "ui/qt/Surface.h"
+#include "support/TestScheme.h"
+#include "support/TestWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -18,7 +19,7 @@ namespace editor_tests {
 // common-anode box, and the segment editor panel hosted and linked as the
 // main window links it (the box's state answers outer data input 0, its check
 // event drives outer input 0).
-class EditorTestScheme {
+class EditorTestScheme : public testing_support::TestWindow, public testing_support::TestScheme {
 public:
     EditorTestScheme();
 
@@ -29,10 +30,6 @@ public:
     // Shows the window and waits until it can take input.
     bool show();
 
-    QWidget top;
-    ui::Surface surface{&top};
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
     ui::THICheckBox& anodeBox;
     rt::THIMultiElement& panelHost;
 };

@@ -2,7 +2,7 @@
 
 #include "runtime/Memory.h"
 #include "runtime/MultiElement.h"
-#include "support/Capture.h"
+#include "support/TestScheme.h"
 
 #include <string>
 
@@ -11,23 +11,20 @@ namespace editor_tests {
 // A parent scheme holding one macro element: every outer output goes to the
 // capture under its number, outer data input 0 reads `source` when linked.
 template <class Macro>
-struct MacroHost {
-    rt::Runtime runtime;
-    rt::Scheme parent{runtime};
-    rt::THIMemory& source = parent.make<rt::THIMemory>();
-    rt::THIMultiElement& host = parent.make<rt::THIMultiElement>(parent, "TClassMultiElement_Test", Macro::outerPoints);
-    testing_support::Capture& capture = parent.make<testing_support::Capture>();
+struct MacroHost : testing_support::TestScheme {
+    rt::THIMemory& source = scheme.make<rt::THIMemory>();
+    rt::THIMultiElement& host = rt::makeHost<Macro>(scheme);
 
     enum class Data { Linked, Unlinked };
 
     explicit MacroHost(Data data = Data::Linked)
     {
         for (int k = 0; k < Macro::outerPoints.outputs; ++k)
-            parent.link(host.out(k), capture.input(std::to_string(k)));
+            scheme.link(host.out(k), capture.input(std::to_string(k)));
         if (data == Data::Linked)
-            parent.link(host.dataIn(0), source.value);
+            scheme.link(host.dataIn(0), source.value);
         host.template install<Macro>();
-        runtime.delivery.on = true;
+        start();
     }
 
     void fire(int input, rt::TData value = {}) { host.in(input)(std::move(value)); }

@@ -61,7 +61,7 @@ TEST(MaskKeeper, MaskIsStoredBeforeItIsAnnounced)
     host.setSource(1);
     rt::TData seen;
     const rt::EventInput reader{[&](rt::TData) { seen = maskData(host); }};
-    host.parent.link(host.host.out(0), reader);
+    host.scheme.link(host.host.out(0), reader);
 
     host.fire(0);
 

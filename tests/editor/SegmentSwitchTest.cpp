@@ -1,5 +1,6 @@
 #include "MacroHost.h"
 #include "editor/SegmentSwitch.h"
+#include "runtime/DoData.h"
 #include "runtime/Hub.h"
 
 #include <gtest/gtest.h>
@@ -78,12 +79,12 @@ TEST(SegmentSwitch, PolarityIsReadAtEveryUse)
     // same call already reads it.
     Host host;
     host.setSource(0);
-    auto& hub = host.parent.make<rt::THIHub>(1, 2);
-    auto& polarityOne = host.parent.make<rt::THIDoData>(rt::TData(1));
-    host.parent.link(host.host.out(1), hub.in(0));
-    host.parent.link(hub.out(0), host.capture.input("1"));
-    host.parent.link(hub.out(1), polarityOne.doData);
-    host.parent.link(polarityOne.onEventData, host.source.doValue);
+    auto& hub = host.scheme.make<rt::THIHub>(1, 2);
+    auto& polarityOne = host.scheme.make<rt::THIDoData>(rt::TData(1));
+    host.scheme.link(host.host.out(1), hub.in(0));
+    host.scheme.link(hub.out(0), host.capture.input("1"));
+    host.scheme.link(hub.out(1), polarityOne.doData);
+    host.scheme.link(polarityOne.onEventData, host.source.doValue);
 
     host.fire(2, 1);
 
@@ -96,15 +97,15 @@ TEST(SegmentSwitch, ReenteredFromItsBitOutput)
 {
     Host host;
     host.setSource(0);
-    auto& hub = host.parent.make<rt::THIHub>(1, 2);
-    host.parent.link(host.host.out(2), hub.in(0));
-    host.parent.link(hub.out(0), host.capture.input("2"));
+    auto& hub = host.scheme.make<rt::THIHub>(1, 2);
+    host.scheme.link(host.host.out(2), hub.in(0));
+    host.scheme.link(hub.out(0), host.capture.input("2"));
     bool reentered = false;
     const rt::EventInput reenter{[&](rt::TData) {
         if (!std::exchange(reentered, true))
             host.fire(2, 0);
     }};
-    host.parent.link(hub.out(1), reenter);
+    host.scheme.link(hub.out(1), reenter);
 
     host.fire(0);
 

@@ -1,5 +1,6 @@
 #include "preview/CodeSplitter.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ std::string padded(std::string text, const std::string& group)
 // The main window's side: the host of the splitter, its sixteen outputs
 // captured as "cell 1" .. "cell 16", and the mask the splitter reads, whose
 // reads land in the same log as "mask".
-class Splitter : public testing::Test {
+class Splitter : public testing_support::SchemeFixture {
 protected:
     void build(std::optional<rt::TData> mask)
     {
@@ -37,7 +38,7 @@ protected:
         maskValue = mask.value_or(rt::TData());
         if (mask)
             scheme.link(host.dataIn(0), maskSource);
-        runtime.delivery.on = true;
+        start();
     }
 
     Codes sentCodes() const
@@ -57,11 +58,7 @@ protected:
         return codes;
     }
 
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
-    rt::THIMultiElement& host = scheme.make<rt::THIMultiElement>(scheme, std::string(CodeSplitter::className),
-                                                                 CodeSplitter::outerPoints);
-    Capture& capture = scheme.make<Capture>();
+    rt::THIMultiElement& host = rt::makeHost<CodeSplitter>(scheme);
     rt::TData maskValue;
     const rt::DataOutput maskSource{[this] {
         capture.log.push_back({"mask", maskValue});

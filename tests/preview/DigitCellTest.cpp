@@ -5,6 +5,7 @@
 #include "ui/qt/Bitmap.h"
 #include "ui/qt/ImgBtnNative.h"
 #include "ui/qt/PanelNative.h"
+#include "support/WindowSchemeFixture.h"
 
 #include <QEvent>
 #include <QTest>
@@ -18,11 +19,11 @@ namespace {
 using preview::DigitCell;
 
 // The main window's side: a window, and the hosts of the cells it holds.
-class Cells : public testing::Test {
+class Cells : public testing_support::WindowSchemeFixture {
 protected:
     DigitCell& addCell(int cell)
     {
-        auto& host = scheme.make<rt::THIMultiElement>(scheme, DigitCell::className(cell), DigitCell::outerPoints);
+        auto& host = rt::makeHost<DigitCell>(scheme, cell - 1);
         auto& inner = host.install<DigitCell>(surface, cell);
         hosts.push_back(&host);
         return inner;
@@ -40,10 +41,6 @@ protected:
         return shown;
     }
 
-    QWidget top;
-    ui::Surface surface{&top};
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
     std::vector<rt::THIMultiElement*> hosts;
 };
 
@@ -104,7 +101,7 @@ TEST(DigitCellPictures, ThereAreOnlySixteenCells)
 TEST_F(Cells, AllSegmentsAreDarkUntilTheFirstCode)
 {
     DigitCell& cell = addCell(1);
-    runtime.delivery.on = true;
+    start();
 
     EXPECT_EQ(shownSegments(cell), 0);
 }
@@ -122,7 +119,7 @@ class CellCodes : public Cells, public testing::WithParamInterface<CodeCase> {};
 TEST_P(CellCodes, ShowsBitKAsSegmentK)
 {
     DigitCell& cell = addCell(5);
-    runtime.delivery.on = true;
+    start();
 
     // From all lit and from all dark, so that every segment has to be set.
     for (int before : {0xFF, 0x00}) {
@@ -168,7 +165,7 @@ protected:
 TEST_F(Cells, SetsTheSegmentsInTheOrderAToHEachAtOnce)
 {
     DigitCell& cell = addCell(1);
-    runtime.delivery.on = true;
+    start();
     VisibilityLog log;
     for (int k = 0; k < DigitCell::segments; ++k)
         log.watch(widgetOf(cell.picture(k)), static_cast<char>('A' + k));
@@ -184,7 +181,7 @@ TEST_F(Cells, SetsTheSegmentsInTheOrderAToHEachAtOnce)
 TEST_F(Cells, ARepeatedCodeChangesNothing)
 {
     DigitCell& cell = addCell(1);
-    runtime.delivery.on = true;
+    start();
     hosts.back()->in(0)(rt::TData(0x5B));
     VisibilityLog log;
     for (int k = 0; k < DigitCell::segments; ++k)
@@ -200,7 +197,7 @@ TEST_F(Cells, EachCellShowsOnlyItsOwnCode)
 {
     DigitCell& first = addCell(1);
     DigitCell& second = addCell(2);
-    runtime.delivery.on = true;
+    start();
 
     hosts[0]->in(0)(rt::TData(0x06));
     hosts[1]->in(0)(rt::TData(0x80));
@@ -214,7 +211,7 @@ using testing_support::PressCounter;
 TEST_F(Cells, IgnoresTheMouseAndTheKeyboard)
 {
     DigitCell& cell = addCell(1);
-    runtime.delivery.on = true;
+    start();
     hosts.back()->in(0)(rt::TData(0xFF));
     top.resize(960, 260);
     PressCounter panelPresses;

@@ -1,7 +1,7 @@
 // The sixteen digit cells as they look: drawn offscreen and read back pixel
 // by pixel at the middle of every segment.
 #include "preview/DigitCell.h"
-#include "ui/qt/Surface.h"
+#include "support/WindowSchemeFixture.h"
 
 #include <QImage>
 #include <QWidget>
@@ -44,22 +44,18 @@ struct Strip {
 
 void PrintTo(const Strip& strip, std::ostream* out) { *out << strip.what; }
 
-class DigitStrip : public testing::TestWithParam<Strip> {};
+class DigitStrip : public testing_support::WindowSchemeFixture, public testing::WithParamInterface<Strip> {};
 
 TEST_P(DigitStrip, ShowsEachSegmentGreenWhereLitAndBlackWhereNot)
 {
-    QWidget top;
     top.resize(960, 260);
-    ui::Surface surface(&top);
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     std::vector<rt::THIMultiElement*> hosts;
     for (int c = 1; c <= DigitCell::cells; ++c) {
-        auto& host = scheme.make<rt::THIMultiElement>(scheme, DigitCell::className(c), DigitCell::outerPoints);
+        auto& host = rt::makeHost<DigitCell>(scheme, c - 1);
         host.install<DigitCell>(surface, c);
         hosts.push_back(&host);
     }
-    runtime.delivery.on = true;
+    start();
 
     const QImage before = top.grab().toImage();
     for (int c = 1; c <= DigitCell::cells; ++c)

@@ -1,22 +1,20 @@
 #include "preview/ModeValueSelector.h"
 #include "support/Printers.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
-using preview::ModeValueSelectorInstance;
+using preview::ModeValueSelector;
 
 namespace {
 
-struct Fixture {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct Fixture : public testing_support::TestScheme {
     rt::THIMultiElement& host;
 
-    explicit Fixture(const ModeValueSelectorInstance& instance)
-        : host(preview::makeModeValueSelectorHost(scheme, instance))
+    explicit Fixture(ModeValueSelector::Instance instance) : host(rt::makeHost<ModeValueSelector>(scheme, instance))
     {
-        preview::installModeValueSelector(host, instance);
-        runtime.delivery.on = true;
+        host.install<ModeValueSelector>(instance);
+        start();
     }
     std::optional<rt::TData> read() const { return host.dataOut(0).get(); }
 };
@@ -31,8 +29,8 @@ struct Step {
 
 TEST(ModeValueSelector, InstancesCarryTheirClassNames)
 {
-    Fixture mask(preview::maskSelectorInstance());
-    Fixture pad(preview::padSelectorInstance());
+    Fixture mask(ModeValueSelector::Mask);
+    Fixture pad(ModeValueSelector::Pad);
     EXPECT_EQ(mask.host.className(), "TClassMultiElement_6DD0030");
     EXPECT_EQ(pad.host.className(), "TClassMultiElement_6DD0240");
     EXPECT_EQ(mask.host.points().inputs, 1);
@@ -41,8 +39,8 @@ TEST(ModeValueSelector, InstancesCarryTheirClassNames)
 
 TEST(ModeValueSelector, KeepsNothingBeforeTheFirstChoice)
 {
-    Fixture mask(preview::maskSelectorInstance());
-    Fixture pad(preview::padSelectorInstance());
+    Fixture mask(ModeValueSelector::Mask);
+    Fixture pad(ModeValueSelector::Pad);
     EXPECT_EQ(mask.read(), std::optional<rt::TData>(rt::TData{}));
     EXPECT_EQ(pad.read(), std::optional<rt::TData>(rt::TData{}));
     // Indices outside 0 and 1 choose nothing either.
@@ -69,8 +67,8 @@ TEST(ModeValueSelector, SequencesOfIndices)
         {"+0", 0, "$00,"},
         {256, 0, "$00,"},      // ignored
     };
-    Fixture mask(preview::maskSelectorInstance());
-    Fixture pad(preview::padSelectorInstance());
+    Fixture mask(ModeValueSelector::Mask);
+    Fixture pad(ModeValueSelector::Pad);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
         mask.host.in(0)(steps[i].index);
@@ -82,11 +80,10 @@ TEST(ModeValueSelector, SequencesOfIndices)
 
 TEST(ModeValueSelector, DuringBuildNothingIsKept)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
-    auto& host = preview::makeModeValueSelectorHost(scheme, preview::maskSelectorInstance());
-    preview::installModeValueSelector(host, preview::maskSelectorInstance());
+    testing_support::TestScheme s;
+    auto& host = rt::makeHost<ModeValueSelector>(s.scheme, ModeValueSelector::Mask);
+    host.install<ModeValueSelector>(ModeValueSelector::Mask);
     host.in(0)(rt::TData(1));
-    runtime.delivery.on = true;
+    s.start();
     EXPECT_EQ(host.dataOut(0).get(), std::optional<rt::TData>(rt::TData{}));
 }

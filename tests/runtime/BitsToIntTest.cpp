@@ -1,6 +1,7 @@
 #include "runtime/BitsToInt.h"
 #include "runtime/Memory.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,9 @@ using Log = std::vector<Capture::Entry>;
 
 namespace {
 
-struct BitsToIntFixture : testing::Test {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct BitsToIntFixture : public testing_support::SchemeFixture {
     rt::THIBitsToInt& packer = scheme.make<rt::THIBitsToInt>(8);
     std::vector<rt::THIMemory*> bits;
-    Capture& capture = scheme.make<Capture>();
 
     BitsToIntFixture()
     {
@@ -23,7 +21,7 @@ struct BitsToIntFixture : testing::Test {
             scheme.link(packer.bit(k), bits.back()->value);
         }
         scheme.link(packer.onNumber, capture.input("number"));
-        runtime.delivery.on = true;
+        start();
     }
 
     void set(std::vector<rt::TData> values)
@@ -34,6 +32,8 @@ struct BitsToIntFixture : testing::Test {
 };
 
 } // namespace
+
+using BitsToInt = testing_support::SchemeFixture;
 
 TEST_F(BitsToIntFixture, SumsTwoToTheKForEveryNonZeroRead)
 {
@@ -68,14 +68,11 @@ TEST_F(BitsToIntFixture, ReadsAtTheMomentOfTheTriggerAndIgnoresItsValue)
     EXPECT_EQ(capture.log, (Log{{"number", 1}, {"number", 9}}));
 }
 
-TEST(BitsToInt, UnlinkedBitTakesTheTriggerOnce)
+TEST_F(BitsToInt, UnlinkedBitTakesTheTriggerOnce)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& packer = scheme.make<rt::THIBitsToInt>(8);
-    auto& capture = scheme.make<Capture>();
     scheme.link(packer.onNumber, capture.input("number"));
-    runtime.delivery.on = true;
+    start();
 
     packer.doNumber(rt::TData(1));
     packer.doNumber(rt::TData(0));

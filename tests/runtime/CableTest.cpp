@@ -1,5 +1,6 @@
 #include "runtime/Cable.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,9 @@ using Log = std::vector<Capture::Entry>;
 
 namespace {
 
-struct Cable {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct Cable : public testing_support::TestScheme {
     rt::THICableWork& sender;
     rt::THICableEvent& receiver;
-    Capture& capture = scheme.make<Capture>();
 
     Cable(int senderOffset, int receiverOffset)
         : sender(scheme.make<rt::THICableWork>(8, senderOffset)),
@@ -30,7 +28,7 @@ struct Cable {
 TEST(Cable, ChannelKReachesOutputKUnchanged)
 {
     Cable cable(0, 0);
-    cable.runtime.delivery.on = true;
+    cable.start();
 
     for (int k : {3, 0, 7, 3})
         cable.sender.doWork(k)(rt::TData(k * 10));
@@ -44,7 +42,7 @@ TEST(Cable, ChannelKReachesOutputKUnchanged)
 TEST(Cable, OffsetsShiftTheChannelsAndChannelsOutsideTheReceiverAreDropped)
 {
     Cable cable(2, 0);
-    cable.runtime.delivery.on = true;
+    cable.start();
 
     cable.sender.doWork(0)(rt::TData(1)); // channel 2
     cable.sender.doWork(5)(rt::TData(2)); // channel 7
@@ -57,7 +55,7 @@ TEST(Cable, DeliversNothingWhileTheSchemeIsBuilt)
 {
     Cable cable(0, 0);
     cable.sender.doWork(1)(rt::TData(1));
-    cable.runtime.delivery.on = true;
+    cable.start();
     cable.sender.doWork(1)(rt::TData(2));
 
     EXPECT_EQ(cable.capture.log, (Log{{"1", 2}}));

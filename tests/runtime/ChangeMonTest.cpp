@@ -1,6 +1,7 @@
 #include "runtime/ChangeMon.h"
 #include "runtime/Hub.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,20 @@ using Log = std::vector<Capture::Entry>;
 
 namespace {
 
-struct ChangeMonFixture : testing::Test {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct ChangeMonFixture : public testing_support::SchemeFixture {
     rt::THIChangeMon& monitor = scheme.make<rt::THIChangeMon>();
-    Capture& capture = scheme.make<Capture>();
 
     ChangeMonFixture()
     {
         scheme.link(monitor.onData, capture.input("changed"));
         scheme.link(monitor.onNotChange, capture.input("same"));
-        runtime.delivery.on = true;
+        start();
     }
 };
 
 } // namespace
+
+using ChangeMon = testing_support::SchemeFixture;
 
 TEST_F(ChangeMonFixture, ComparesKindAndValueWithTheLastValuePassed)
 {
@@ -43,18 +43,15 @@ TEST_F(ChangeMonFixture, FirstValueAlwaysPassesEvenNull)
 
 // The chain behind the passed value comes straight back with the same value:
 // it must meet the new value already stored, or the loop never ends.
-TEST(ChangeMon, StoresBeforePassingOn)
+TEST_F(ChangeMon, StoresBeforePassingOn)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& monitor = scheme.make<rt::THIChangeMon>();
     auto& hub = scheme.make<rt::THIHub>(1, 2);
-    auto& capture = scheme.make<Capture>();
     scheme.link(monitor.onData, hub.in(0));
     scheme.link(hub.out(0), capture.input("changed"));
     scheme.link(hub.out(1), monitor.doData);
     scheme.link(monitor.onNotChange, capture.input("same"));
-    runtime.delivery.on = true;
+    start();
 
     monitor.doData(rt::TData(5));
     monitor.doData(rt::TData(6));
@@ -62,16 +59,13 @@ TEST(ChangeMon, StoresBeforePassingOn)
     EXPECT_EQ(capture.log, (Log{{"changed", 5}, {"same", 5}, {"changed", 6}, {"same", 6}}));
 }
 
-TEST(ChangeMon, LinkedDataReadGivesTheValueToCompare)
+TEST_F(ChangeMon, LinkedDataReadGivesTheValueToCompare)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& monitor = scheme.make<rt::THIChangeMon>();
-    auto& capture = scheme.make<Capture>();
     const rt::DataOutput source{[] { return std::optional<rt::TData>(3); }};
     scheme.link(monitor.data, source);
     scheme.link(monitor.onData, capture.input("changed"));
-    runtime.delivery.on = true;
+    start();
 
     monitor.doData(rt::TData(1));
     monitor.doData(rt::TData(2));

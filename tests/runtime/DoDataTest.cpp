@@ -1,6 +1,7 @@
 #include "runtime/DoData.h"
 #include "runtime/Memory.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,8 @@ using testing_support::Capture;
 
 namespace {
 
-struct DoDataScheme {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct DoDataScheme : public testing_support::TestScheme {
     rt::THIMemory& source = scheme.make<rt::THIMemory>(TData("read"));
-    Capture& capture = scheme.make<Capture>();
 
     // What one trigger of a THIDoData with this constant sends.
     std::vector<Capture::Entry> send(rt::Setting constant, TData trigger, bool linkData = false)
@@ -22,7 +20,7 @@ struct DoDataScheme {
         scheme.link(doData.onEventData, capture.input("sent"));
         if (linkData)
             scheme.link(doData.data, source.value);
-        runtime.delivery.on = true;
+        start();
         capture.log.clear();
         doData.doData(std::move(trigger));
         return capture.log;

@@ -1,58 +1,52 @@
 #include "runtime/Hub.h"
 #include "support/Capture.h"
 #include "support/Probe.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
 using testing_support::Capture;
 
-TEST(Hub, FiresOutputsInOrderAndEachChainFinishesFirst)
+using Hub = testing_support::SchemeFixture;
+
+TEST_F(Hub, FiresOutputsInOrderAndEachChainFinishesFirst)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& outer = scheme.make<rt::THIHub>(1, 2);
     auto& inner = scheme.make<rt::THIHub>(1, 2);
-    auto& capture = scheme.make<Capture>();
     scheme.link(outer.out(0), inner.in(0));
     scheme.link(inner.out(0), capture.input("inner 0"));
     scheme.link(inner.out(1), capture.input("inner 1"));
     scheme.link(outer.out(1), capture.input("outer 1"));
-    runtime.delivery.on = true;
+    start();
 
     outer.in(0)(rt::TData(5));
 
     EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"inner 0", 5}, {"inner 1", 5}, {"outer 1", 5}}));
 }
 
-TEST(Hub, EachOutputGetsItsOwnCopy)
+TEST_F(Hub, EachOutputGetsItsOwnCopy)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& hub = scheme.make<rt::THIHub>(1, 3);
     // The first target spoils what it was given; the later ones must not see it.
     auto& spoiler = scheme.make<testing_support::Probe>([](testing_support::Probe&, rt::TData value) {
         value = rt::TData("spoilt");
     });
-    auto& capture = scheme.make<Capture>();
     scheme.link(hub.out(0), spoiler.doWork);
     scheme.link(hub.out(1), capture.input("1"));
     scheme.link(hub.out(2), capture.input("2"));
-    runtime.delivery.on = true;
+    start();
 
     hub.in(0)(rt::TData("code text"));
 
     EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"1", "code text"}, {"2", "code text"}}));
 }
 
-TEST(Hub, EveryInputFiresEveryOutputInOrder)
+TEST_F(Hub, EveryInputFiresEveryOutputInOrder)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& hub = scheme.make<rt::THIHub>(2, 2);
-    auto& capture = scheme.make<Capture>();
     scheme.link(hub.out(0), capture.input("0"));
     scheme.link(hub.out(1), capture.input("1"));
-    runtime.delivery.on = true;
+    start();
 
     hub.in(1)(rt::TData(1));
     hub.in(0)(rt::TData());
@@ -62,14 +56,11 @@ TEST(Hub, EveryInputFiresEveryOutputInOrder)
                                {"0", 1}, {"1", 1}, {"0", {}}, {"1", {}}, {"0", 2.5}, {"1", 2.5}}));
 }
 
-TEST(Hub, AnUnlinkedOutputIsSkipped)
+TEST_F(Hub, AnUnlinkedOutputIsSkipped)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& hub = scheme.make<rt::THIHub>(1, 3);
-    auto& capture = scheme.make<Capture>();
     scheme.link(hub.out(2), capture.input("2"));
-    runtime.delivery.on = true;
+    start();
 
     hub.in(0)(rt::TData(8));
 

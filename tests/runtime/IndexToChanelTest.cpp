@@ -1,6 +1,7 @@
 #include "runtime/IndexToChanel.h"
 #include "runtime/Memory.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,14 @@ using testing_support::Capture;
 
 namespace {
 
-struct Router {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct Router : public testing_support::TestScheme {
     rt::THIIndexToChanel& router;
-    Capture& capture = scheme.make<Capture>();
 
     explicit Router(rt::Setting data = std::nullopt) : router(scheme.make<rt::THIIndexToChanel>(2, std::move(data)))
     {
         scheme.link(router.onEvent(0), capture.input("0"));
         scheme.link(router.onEvent(1), capture.input("1"));
-        runtime.delivery.on = true;
+        start();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "support/Capture.h"
 #include "support/Printers.h"
 #include "support/Probe.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,16 @@ using rt::TData;
 using testing_support::Capture;
 using testing_support::Probe;
 
-TEST(Memory, HoldsItsInitialValueUntilWritten)
+using Memory = testing_support::SchemeFixture;
+
+TEST_F(Memory, HoldsItsInitialValueUntilWritten)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& empty = scheme.make<rt::THIMemory>();
     auto& zero = scheme.make<rt::THIMemory>(TData(0));
     rt::DataInput emptyRead, zeroRead;
     scheme.link(emptyRead, empty.value);
     scheme.link(zeroRead, zero.value);
-    runtime.delivery.on = true;
+    start();
 
     EXPECT_EQ(emptyRead.read(), std::optional<TData>(TData()));
     EXPECT_EQ(zeroRead.read(), std::optional<TData>(TData(0)));
@@ -30,21 +31,18 @@ TEST(Memory, HoldsItsInitialValueUntilWritten)
     EXPECT_EQ(emptyRead.read(), std::optional<TData>(TData())) << "nothing is a value to keep too";
 }
 
-TEST(Memory, StoresBeforeItFires)
+TEST_F(Memory, StoresBeforeItFires)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& memory = scheme.make<rt::THIMemory>(TData(1));
     auto& hub = scheme.make<rt::THIHub>(1, 2);
     // A chain behind onData reads the memory back.
     auto& reader = scheme.make<Probe>([](Probe& self, TData) { self.onResult.fire(self.data.value()); });
-    auto& capture = scheme.make<Capture>();
     scheme.link(memory.onData, hub.in(0));
     scheme.link(hub.out(0), capture.input("fired"));
     scheme.link(hub.out(1), reader.doWork);
     scheme.link(reader.data, memory.value);
     scheme.link(reader.onResult, capture.input("read back"));
-    runtime.delivery.on = true;
+    start();
 
     memory.doValue(TData(2));
     memory.doValue(TData("x"));
@@ -53,16 +51,13 @@ TEST(Memory, StoresBeforeItFires)
                                {"fired", 2}, {"read back", 2}, {"fired", "x"}, {"read back", "x"}}));
 }
 
-TEST(Memory, ADataReadFiresNothing)
+TEST_F(Memory, ADataReadFiresNothing)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& memory = scheme.make<rt::THIMemory>(TData(5));
-    auto& capture = scheme.make<Capture>();
     rt::DataInput read;
     scheme.link(memory.onData, capture.input("fired"));
     scheme.link(read, memory.value);
-    runtime.delivery.on = true;
+    start();
 
     EXPECT_EQ(read.value(), TData(5));
     EXPECT_EQ(read.value(), TData(5));

@@ -3,6 +3,7 @@
 #include "runtime/Operand.h"
 #include "support/Printers.h"
 #include "support/Probe.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@ TEST(Operand, ASettingIsEmptyWhenNothingZeroOrEmptyText)
     }
 }
 
-struct OperandRule : testing::Test {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct OperandRule : public testing_support::SchemeFixture {
     rt::THIMemory& source = scheme.make<rt::THIMemory>(TData("linked"));
     rt::DataInput linked;
     rt::DataInput unlinked;
@@ -30,7 +29,7 @@ struct OperandRule : testing::Test {
     OperandRule()
     {
         scheme.link(linked, source.value);
-        runtime.delivery.on = true;
+        start();
     }
 };
 
@@ -102,9 +101,7 @@ private:
     rt::Setting firstSetting_;
 };
 
-struct OuterOperand : testing::Test {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct OuterOperand : public testing_support::SchemeFixture {
     rt::THIMemory& source = scheme.make<rt::THIMemory>(TData(9));
     rt::THIMultiElement& host = scheme.make<rt::THIMultiElement>(scheme, "TClassTest", rt::OuterPoints{1, 1, 2, 0});
     rt::THIMemory& result = scheme.make<rt::THIMemory>();
@@ -112,7 +109,7 @@ struct OuterOperand : testing::Test {
     TData run(rt::Setting firstSetting, TData trigger)
     {
         host.install<TwoOperandReader>(std::move(firstSetting));
-        runtime.delivery.on = true;
+        start();
         host.in(0)(std::move(trigger));
         return result.stored();
     }

@@ -5,6 +5,7 @@
 #include "runtime/MultiElement.h"
 #include "support/Capture.h"
 #include "support/Probe.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +26,17 @@ Probe::Body countDown()
 
 } // namespace
 
-TEST(Reentrancy, AHubReenteredWhileFiringFinishesEachCallInOrder)
+using Reentrancy = testing_support::SchemeFixture;
+
+TEST_F(Reentrancy, AHubReenteredWhileFiringFinishesEachCallInOrder)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& hub = scheme.make<rt::THIHub>(1, 3);
     auto& down = scheme.make<Probe>(countDown());
-    auto& capture = scheme.make<Capture>();
     scheme.link(hub.out(0), capture.input("before"));
     scheme.link(hub.out(1), down.doWork);
     scheme.link(down.onResult, hub.in(0));
     scheme.link(hub.out(2), capture.input("after"));
-    runtime.delivery.on = true;
+    start();
 
     hub.in(0)(TData(2));
 
@@ -47,20 +47,17 @@ TEST(Reentrancy, AHubReenteredWhileFiringFinishesEachCallInOrder)
                                {"after", 0}, {"after", 1}, {"after", 2}}));
 }
 
-TEST(Reentrancy, TwoHubsInALoop)
+TEST_F(Reentrancy, TwoHubsInALoop)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& ping = scheme.make<rt::THIHub>(2, 2);
     auto& pong = scheme.make<rt::THIHub>(1, 2);
     auto& down = scheme.make<Probe>(countDown());
-    auto& capture = scheme.make<Capture>();
     scheme.link(ping.out(0), pong.in(0));
     scheme.link(ping.out(1), capture.input("ping"));
     scheme.link(pong.out(0), down.doWork);
     scheme.link(down.onResult, ping.in(1));
     scheme.link(pong.out(1), capture.input("pong"));
-    runtime.delivery.on = true;
+    start();
 
     ping.in(0)(TData(1));
 
@@ -68,24 +65,21 @@ TEST(Reentrancy, TwoHubsInALoop)
                                {"pong", 0}, {"ping", 0}, {"pong", 1}, {"ping", 1}}));
 }
 
-TEST(Reentrancy, AMemoryRewrittenFromItsOwnChainFiresEachValueItWasGiven)
+TEST_F(Reentrancy, AMemoryRewrittenFromItsOwnChainFiresEachValueItWasGiven)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& memory = scheme.make<rt::THIMemory>();
     auto& hub = scheme.make<rt::THIHub>(1, 2);
     auto& down = scheme.make<Probe>(countDown());
     auto& reader = scheme.make<Probe>([](Probe& self, TData fired) {
         self.onResult.fire(TData(fired.toStr() + " while holding " + self.data.value().toStr()));
     });
-    auto& capture = scheme.make<Capture>();
     scheme.link(memory.onData, hub.in(0));
     scheme.link(hub.out(0), down.doWork);
     scheme.link(down.onResult, memory.doValue);
     scheme.link(hub.out(1), reader.doWork);
     scheme.link(reader.data, memory.value);
     scheme.link(reader.onResult, capture.input("seen"));
-    runtime.delivery.on = true;
+    start();
 
     memory.doValue(TData(2));
 
@@ -95,52 +89,43 @@ TEST(Reentrancy, AMemoryRewrittenFromItsOwnChainFiresEachValueItWasGiven)
     EXPECT_EQ(memory.stored(), TData(0));
 }
 
-TEST(Reentrancy, ASenderReenteredWhileFiringSendsEachCallsOwnTrigger)
+TEST_F(Reentrancy, ASenderReenteredWhileFiringSendsEachCallsOwnTrigger)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& sender = scheme.make<rt::THIDoData>();
     auto& hub = scheme.make<rt::THIHub>(1, 2);
     auto& down = scheme.make<Probe>(countDown());
-    auto& capture = scheme.make<Capture>();
     scheme.link(sender.onEventData, hub.in(0));
     scheme.link(hub.out(0), down.doWork);
     scheme.link(down.onResult, sender.doData);
     scheme.link(hub.out(1), capture.input("sent"));
-    runtime.delivery.on = true;
+    start();
 
     sender.doData(TData(3));
 
     EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"sent", 0}, {"sent", 1}, {"sent", 2}, {"sent", 3}}));
 }
 
-TEST(Reentrancy, ARouterReenteredOnTheOtherChannel)
+TEST_F(Reentrancy, ARouterReenteredOnTheOtherChannel)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& router = scheme.make<rt::THIIndexToChanel>(2, TData("payload"));
     auto& hub = scheme.make<rt::THIHub>(1, 2);
     auto& toZero = scheme.make<rt::THIDoData>(TData(0));
-    auto& capture = scheme.make<Capture>();
     scheme.link(router.onEvent(1), hub.in(0));
     scheme.link(hub.out(0), toZero.doData);
     scheme.link(toZero.onEventData, router.doEvent);
     scheme.link(hub.out(1), capture.input("1"));
     scheme.link(router.onEvent(0), capture.input("0"));
-    runtime.delivery.on = true;
+    start();
 
     router.doEvent(TData(1));
 
     EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"0", "payload"}, {"1", "payload"}}));
 }
 
-TEST(Reentrancy, AContainerReenteredThroughItsParent)
+TEST_F(Reentrancy, AContainerReenteredThroughItsParent)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& host = scheme.make<rt::THIMultiElement>(scheme, "TClassLoop", rt::OuterPoints{1, 2, 0, 0});
     auto& down = scheme.make<Probe>(countDown());
-    auto& capture = scheme.make<Capture>();
     scheme.link(host.out(0), down.doWork);
     scheme.link(down.onResult, host.in(0));
     scheme.link(host.out(1), capture.input("out 1"));
@@ -149,7 +134,7 @@ TEST(Reentrancy, AContainerReenteredThroughItsParent)
     inside.link(inside.outer().onEvent(0), fanOut.in(0));
     inside.link(fanOut.out(0), inside.outer().doWork(0));
     inside.link(fanOut.out(1), inside.outer().doWork(1));
-    runtime.delivery.on = true;
+    start();
 
     host.in(0)(TData(2));
 
@@ -159,7 +144,7 @@ TEST(Reentrancy, AContainerReenteredThroughItsParent)
 // A link loop that never settles is stopped at a fixed depth, with one
 // message naming the output by the line that linked it; the stack never
 // overflows and delivery works again afterwards.
-TEST(Reentrancy, ALinkLoopIsStoppedAtAFixedDepthWithAMessageNamingTheOutput)
+TEST_F(Reentrancy, ALinkLoopIsStoppedAtAFixedDepthWithAMessageNamingTheOutput)
 {
     constexpr int limit = rt::Delivery::maxDepth;
     const struct {
@@ -168,20 +153,19 @@ TEST(Reentrancy, ALinkLoopIsStoppedAtAFixedDepthWithAMessageNamingTheOutput)
     } cases[] = {{limit - 1, false}, {limit, false}, {limit + 1, true}, {-1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
-        rt::Runtime runtime;
+        testing_support::TestScheme each; // a fresh delivery switch for every case
         std::vector<std::string> reports;
-        runtime.delivery.report = [&](const std::string& message) { reports.push_back(message); };
-        rt::Scheme scheme(runtime);
+        each.runtime.delivery.report = [&](const std::string& message) { reports.push_back(message); };
         int calls = 0;
         // Passes n - 1 on while n > 0, and a negative n on for ever.
-        auto& loop = scheme.make<Probe>([&](Probe& self, TData n) {
+        auto& loop = each.scheme.make<Probe>([&](Probe& self, TData n) {
             ++calls;
             if (n.toInt() != 0)
                 self.onResult.fire(TData(n.toInt() < 0 ? n.toInt() : n.toInt() - 1));
         });
         const int linkLine = __LINE__ + 1;
-        scheme.link(loop.onResult, loop.doWork);
-        runtime.delivery.on = true;
+        each.scheme.link(loop.onResult, loop.doWork);
+        each.start();
 
         loop.doWork(TData(c.start));
 
@@ -204,12 +188,10 @@ TEST(Reentrancy, ALinkLoopIsStoppedAtAFixedDepthWithAMessageNamingTheOutput)
 // Once the limit is hit nothing more is delivered until the outermost
 // delivery returns: a loop that fans out cannot go on for an exponential
 // time. The loop is entered through an output, as every event arrives.
-TEST(Reentrancy, ALoopThatFansOutStopsWhole)
+TEST_F(Reentrancy, ALoopThatFansOutStopsWhole)
 {
-    rt::Runtime runtime;
     int reports = 0;
     runtime.delivery.report = [&](const std::string&) { ++reports; };
-    rt::Scheme scheme(runtime);
     auto& source = scheme.make<Probe>([](Probe& self, TData value) { self.onResult.fire(value); });
     auto& hub = scheme.make<rt::THIHub>(1, 2);
     int calls = 0;
@@ -221,7 +203,7 @@ TEST(Reentrancy, ALoopThatFansOutStopsWhole)
     scheme.link(hub.out(1), counter.doWork);
     scheme.link(counter.onResult, hub.in(0));
     scheme.link(source.onResult, hub.in(0));
-    runtime.delivery.on = true;
+    start();
 
     source.doWork(TData(1));
 

@@ -2,6 +2,7 @@
 #include "runtime/Memory.h"
 #include "runtime/MultiElement.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,9 @@ public:
 
 } // namespace
 
-TEST(Scheme, DestroysItsElementsInReverseOrderOfCreation)
+using Scheme = testing_support::SchemeFixture;
+
+TEST_F(Scheme, DestroysItsElementsInReverseOrderOfCreation)
 {
     std::vector<std::string> deaths;
     {
@@ -56,13 +59,10 @@ TEST(Scheme, DestroysItsElementsInReverseOrderOfCreation)
     EXPECT_EQ(deaths, (std::vector<std::string>{"5", "4b", "4a", "3", "2b", "2a", "1"}));
 }
 
-TEST(Scheme, NothingIsDeliveredWhileBuilding)
+TEST_F(Scheme, NothingIsDeliveredWhileBuilding)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& memory = scheme.make<rt::THIMemory>(TData(3));
     auto& hub = scheme.make<rt::THIHub>(1, 1);
-    auto& capture = scheme.make<Capture>();
     rt::DataInput read;
     scheme.link(memory.onData, hub.in(0));
     scheme.link(hub.out(0), capture.input("out"));
@@ -75,19 +75,17 @@ TEST(Scheme, NothingIsDeliveredWhileBuilding)
     EXPECT_TRUE(capture.log.empty());
     EXPECT_EQ(read.read(), std::optional<TData>(TData()));
 
-    runtime.delivery.on = true;
+    start();
     EXPECT_EQ(read.read(), std::optional<TData>(TData(4)));
     memory.doValue(TData(5));
     EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"out", 5}}));
 }
 
-TEST(Scheme, AnUnlinkedPointDoesNothing)
+TEST_F(Scheme, AnUnlinkedPointDoesNothing)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& memory = scheme.make<rt::THIMemory>();
     rt::DataInput unlinked;
-    runtime.delivery.on = true;
+    start();
     EXPECT_FALSE(memory.onData.linked());
     memory.doValue(TData(1));
     EXPECT_FALSE(unlinked.linked());
@@ -95,15 +93,12 @@ TEST(Scheme, AnUnlinkedPointDoesNothing)
     EXPECT_EQ(unlinked.value(), TData());
 }
 
-TEST(Scheme, LinkingAnOutputAgainReplacesItsTarget)
+TEST_F(Scheme, LinkingAnOutputAgainReplacesItsTarget)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme(runtime);
     auto& memory = scheme.make<rt::THIMemory>();
-    auto& capture = scheme.make<Capture>();
     scheme.link(memory.onData, capture.input("first"));
     scheme.link(memory.onData, capture.input("second"));
-    runtime.delivery.on = true;
+    start();
     memory.doValue(TData(1));
     EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"second", 1}}));
 }

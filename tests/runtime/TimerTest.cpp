@@ -2,6 +2,7 @@
 #include "support/Capture.h"
 #include "support/ManualClock.h"
 #include "support/Probe.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,13 @@ using testing_support::Probe;
 
 namespace {
 
-struct TimerScheme : testing::Test {
-    ManualClocks clocks;
-    rt::Runtime runtime{{}, clocks.factory()};
-    rt::Scheme scheme{runtime};
-    Capture& capture = scheme.make<Capture>();
+struct TimerScheme : public testing_support::SchemeFixture {
 
     rt::THITimer& makeTimer(rt::THITimer::Settings settings)
     {
         auto& timer = scheme.make<rt::THITimer>(runtime.clocks, settings);
         scheme.link(timer.onTimer, capture.input("tick"));
-        runtime.delivery.on = true;
+        start();
         return timer;
     }
     ManualClocks::Clock& clock() const { return clocks.at(clocks.count() - 1); }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "runtime/Scheme.h"
-#include "support/Capture.h"
+#include "support/TestScheme.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +9,9 @@
 
 namespace testing_support {
 
-// A scheme of the test's own with a capture to link outputs to. Delivery is
-// off until the test calls start(), as while a scheme is being built.
-class SchemeFixture : public testing::Test {
-protected:
-    void start() { runtime.delivery.on = true; }
-
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
-    Capture& capture = scheme.make<Capture>();
-};
+// TestScheme as a test fixture: TEST_F(Suite, ...) with
+// `using Suite = testing_support::SchemeFixture;` or a class derived from it.
+class SchemeFixture : public testing::Test, public TestScheme {};
 
 using Log = std::vector<Capture::Entry>;
 

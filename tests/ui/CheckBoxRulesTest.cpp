@@ -1,5 +1,6 @@
 #include "FakeControls.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ namespace {
 using testing_support::Capture;
 using Log = std::vector<Capture::Entry>;
 
-class CheckBoxRules : public testing::Test {
+class CheckBoxRules : public testing_support::SchemeFixture {
 protected:
     void build(bool checked)
     {
@@ -18,12 +19,9 @@ protected:
         fake = made.control;
         scheme.link(box->onCheck, capture.input("check"));
         scheme.link(box->onClick, capture.input("click"));
-        runtime.delivery.on = true;
+        start();
     }
 
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
-    Capture& capture = scheme.make<Capture>();
     ui::THICheckBox* box = nullptr;
     ui_fakes::FakeCheckBox* fake = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "ui/CheckBox.h"
 #include "ui/qt/CheckBoxNative.h"
 #include "ui/qt/Surface.h"
+#include "support/WindowSchemeFixture.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,21 +12,16 @@ namespace {
 using testing_support::Capture;
 using Log = std::vector<Capture::Entry>;
 
-class CheckBoxTest : public ::testing::Test {
+class CheckBoxTest : public testing_support::WindowSchemeFixture {
 protected:
-    CheckBoxTest() : surface(&window), scheme(runtime)
+    CheckBoxTest()
     {
         scheme.link(box.onCheck, capture.input("check"));
         scheme.link(box.onClick, capture.input("click"));
-        runtime.delivery.on = true;
-        window.show();
+        start();
+        top.show();
     }
 
-    QWidget window;
-    ui::Surface surface;
-    rt::Runtime runtime;
-    rt::Scheme scheme;
-    Capture& capture = scheme.make<Capture>();
     ui::THICheckBox& box = scheme.make<ui::THICheckBox>(
         surface, ui::THICheckBox::Settings{.rect = {5, 5, 100, 20}, .caption = "Общий анод"});
 };

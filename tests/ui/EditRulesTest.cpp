@@ -1,5 +1,6 @@
 #include "FakeControls.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using testing_support::Capture;
 using ui_fakes::u16;
 using Log = std::vector<Capture::Entry>;
 
-class EditRules : public testing::Test {
+class EditRules : public testing_support::SchemeFixture {
 protected:
     void build(ui::THIEdit::Mode mode, int typingLimit, const char* text = "")
     {
@@ -20,7 +21,7 @@ protected:
         edit = made.element;
         field = made.control;
         scheme.link(edit->onChange, capture.input("change"));
-        runtime.delivery.on = true;
+        start();
     }
 
     // The user's keys, one change each: "<bs>", "<home>", "<end>", "<all>"
@@ -54,9 +55,6 @@ protected:
         edit->userEdited();
     }
 
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
-    Capture& capture = scheme.make<Capture>();
     ui::THIEdit* edit = nullptr;
     ui_fakes::FakeEdit* field = nullptr;
 };

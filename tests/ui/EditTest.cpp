@@ -2,6 +2,7 @@
 #include "ui/qt/EditNative.h"
 #include "ui/qt/Surface.h"
 #include "support/Capture.h"
+#include "support/WindowSchemeFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,7 @@ namespace {
 using testing_support::Capture;
 using Log = std::vector<Capture::Entry>;
 
-class EditField : public testing::Test {
+class EditField : public testing_support::WindowSchemeFixture {
 protected:
     void build(ui::THIEdit::Mode mode, int typingLimit)
     {
@@ -26,7 +27,7 @@ protected:
                                                                          .typingLimit = typingLimit,
                                                                          .alignment = ui::Alignment::Centre});
         scheme.link(edit->onChange, capture.input("change"));
-        runtime.delivery.on = true;
+        start();
         top.resize(100, 40);
         top.show();
         line()->setFocus();
@@ -64,11 +65,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QWidget top;
-    ui::Surface surface{&top};
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
-    Capture& capture = scheme.make<Capture>();
     ui::THIEdit* edit = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "FakeControls.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,16 @@ namespace {
 using testing_support::Capture;
 using Log = std::vector<Capture::Entry>;
 
-TEST(ImgBtnRules, OnlyAShapedButtonFiresItsClickOncePerClickWithNull)
+using ImgBtnRules = testing_support::SchemeFixture;
+
+TEST_F(ImgBtnRules, OnlyAShapedButtonFiresItsClickOncePerClickWithNull)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
-    Capture& capture = scheme.make<Capture>();
     using Made = ui_fakes::OnFake<ui::THIImgBtn, ui_fakes::FakeImgBtn>;
     const Made shaped(scheme, ui::THIImgBtn::Settings{.mode = ui::THIImgBtn::Mode::Shaped});
     const Made plain(scheme, ui::THIImgBtn::Settings{.mode = ui::THIImgBtn::Mode::Plain});
     scheme.link(shaped.element->onClick, capture.input("shaped"));
     scheme.link(plain.element->onClick, capture.input("plain"));
-    runtime.delivery.on = true;
+    start();
 
     plain.element->userClicked();
     shaped.element->userClicked();
@@ -27,10 +27,8 @@ TEST(ImgBtnRules, OnlyAShapedButtonFiresItsClickOncePerClickWithNull)
     EXPECT_EQ(capture.log, (Log{{"shaped", {}}, {"shaped", {}}}));
 }
 
-TEST(ImgBtnRules, VisibleAsSetAndAsTheValueIsTrue)
+TEST_F(ImgBtnRules, VisibleAsSetAndAsTheValueIsTrue)
 {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
     const ui_fakes::OnFake<ui::THIImgBtn, ui_fakes::FakeImgBtn> button(scheme, ui::THIImgBtn::Settings{});
     EXPECT_FALSE(button.control->shown);
     const ui_fakes::OnFake<ui::THIImgBtn, ui_fakes::FakeImgBtn> shown(scheme, ui::THIImgBtn::Settings{.visible = true});

@@ -5,6 +5,7 @@
 #include "ui/qt/ImgBtnNative.h"
 #include "ui/qt/PanelNative.h"
 #include "support/Capture.h"
+#include "support/WindowSchemeFixture.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -22,7 +23,7 @@ using testing_support::PressCounter;
 
 // A shown top-level window with a black panel filling it and one picture
 // button on the panel; clicks go to the window, which finds their target.
-class PictureOnPanel : public testing::Test {
+class PictureOnPanel : public testing_support::WindowSchemeFixture {
 protected:
     void build(ui::THIImgBtn::Mode mode, bool visible, ui::Rect rect = {buttonAt.x(), buttonAt.y(), 12, 8})
     {
@@ -31,7 +32,7 @@ protected:
         button = &scheme.make<ui::THIImgBtn>(panel->surface(), ui::THIImgBtn::Settings{rect, "TESTSHAPE", mode, visible});
         scheme.link(button->onClick, capture.input("click"));
         panel->native().panel->installEventFilter(&panelPresses);
-        runtime.delivery.on = true;
+        start();
         top.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
     }
@@ -44,11 +45,6 @@ protected:
 
     int clicks() const { return static_cast<int>(capture.log.size()); }
 
-    QWidget top;
-    ui::Surface surface{&top};
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
-    Capture& capture = scheme.make<Capture>();
     ui::THIPanel* panel = nullptr;
     ui::THIImgBtn* button = nullptr;
     PressCounter panelPresses;

@@ -2,6 +2,7 @@
 #include "support/Capture.h"
 
 #include "runtime/Cp1251.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,9 @@ TEST(MemoReadRule, DropsOneFinalBreakAfterANonEmptyLastLine)
         EXPECT_EQ(ui::THIMemo::readRule(c.plain), c.read) << c.plain;
 }
 
-class MemoRules : public testing::Test {
+class MemoRules : public testing_support::SchemeFixture {
 protected:
-    MemoRules() { runtime.delivery.on = true; }
+    MemoRules() { start(); }
 
     ui::THIMemo& build(const char* text = "")
     {
@@ -45,9 +46,6 @@ protected:
         return *made.element;
     }
 
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
-    Capture& capture = scheme.make<Capture>();
     ui_fakes::FakeMemo* memo = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "ui/Memo.h"
 #include "ui/qt/MemoNative.h"
 #include "ui/qt/Surface.h"
+#include "support/WindowSchemeFixture.h"
 
 #include <QTest>
 #include <QTextDocument>
@@ -13,12 +14,12 @@ namespace {
 using testing_support::Capture;
 using Log = std::vector<Capture::Entry>;
 
-class MemoTest : public ::testing::Test {
+class MemoTest : public testing_support::WindowSchemeFixture {
 protected:
-    MemoTest() : surface(&window), scheme(runtime)
+    MemoTest()
     {
-        window.resize(700, 100);
-        runtime.delivery.on = true;
+        top.resize(700, 100);
+        start();
     }
 
     ui::THIMemo& makeMemo(const std::string& text = "")
@@ -29,11 +30,6 @@ protected:
     }
     static QPlainTextEdit* edit(ui::THIMemo& memo) { return memo.native().edit; }
 
-    QWidget window;
-    ui::Surface surface;
-    rt::Runtime runtime;
-    rt::Scheme scheme;
-    Capture& capture = scheme.make<Capture>();
 };
 
 TEST_F(MemoTest, ClearThenAppendEachFireOnceAndLeaveExactlyTheLine)
@@ -82,7 +78,7 @@ TEST_F(MemoTest, AppendTakesItsLineFromTheLinkedSource)
 TEST_F(MemoTest, UserTypingFiresTheWholeTextAfterEveryEdit)
 {
     auto& memo = makeMemo();
-    window.show();
+    top.show();
     QTest::keyClicks(edit(memo), "ab");
 
     EXPECT_EQ(capture.log, (Log{{"change", "a"}, {"change", "ab"}}));
@@ -91,7 +87,7 @@ TEST_F(MemoTest, UserTypingFiresTheWholeTextAfterEveryEdit)
 TEST_F(MemoTest, TextOutsideTheCodePageBecomesQuestionMarksInTheMemo)
 {
     auto& memo = makeMemo();
-    window.show();
+    top.show();
     edit(memo)->setFocus();
     edit(memo)->insertPlainText(QString::fromUtf8("Ж€✓😀z"));
 
@@ -121,7 +117,7 @@ TEST_F(MemoTest, UserTextReadsAsTheMemoShowsIt)
         // Replacing a character outside the code page keeps every other one.
         {"\u2713\u00A0x\u2028y", "?\u00A0x\u2029y", "?\u00A0x\r\ny"},
     };
-    window.show();
+    top.show();
     for (const Case& c : cases) {
         auto& memo = makeMemo();
         capture.log.clear();
@@ -138,7 +134,7 @@ TEST_F(MemoTest, UserTextReadsAsTheMemoShowsIt)
 TEST_F(MemoTest, ShiftEnterBreaksTheLine)
 {
     auto& memo = makeMemo();
-    window.show();
+    top.show();
     edit(memo)->setFocus();
     QTest::keyClicks(edit(memo), "a");
     QTest::keyClick(edit(memo), Qt::Key_Return, Qt::ShiftModifier);
@@ -160,12 +156,12 @@ TEST_F(MemoTest, AppendedNoBreakSpaceStaysOne)
 // also where the platform's inactive colours differ from them.
 TEST_F(MemoTest, KeepsItsSelectionShownWithoutFocus)
 {
-    QPalette dimmed = window.palette();
+    QPalette dimmed = top.palette();
     dimmed.setColor(QPalette::Active, QPalette::Highlight, Qt::darkBlue);
     dimmed.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
     dimmed.setColor(QPalette::Inactive, QPalette::Highlight, Qt::lightGray);
     dimmed.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::darkGray);
-    window.setPalette(dimmed);
+    top.setPalette(dimmed);
     auto& memo = makeMemo("text");
     const QPalette shown = edit(memo)->palette();
 

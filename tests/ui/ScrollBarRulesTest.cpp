@@ -1,5 +1,6 @@
 #include "FakeControls.h"
 #include "support/Capture.h"
+#include "support/SchemeFixture.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ using testing_support::Capture;
 using ui::ScrollAction;
 using Log = std::vector<Capture::Entry>;
 
-class ScrollBarRules : public testing::Test {
+class ScrollBarRules : public testing_support::SchemeFixture {
 protected:
     void build(const ui::THIScrollBar::Settings& settings = {})
     {
@@ -18,12 +19,9 @@ protected:
         bar = made.element;
         fake = made.control;
         scheme.link(bar->onPosition, capture.input("position"));
-        runtime.delivery.on = true;
+        start();
     }
 
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
-    Capture& capture = scheme.make<Capture>();
     ui::THIScrollBar* bar = nullptr;
     ui_fakes::FakeScrollBar* fake = nullptr;
 };

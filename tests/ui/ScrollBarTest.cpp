@@ -2,6 +2,7 @@
 #include "ui/qt/ScrollBarNative.h"
 #include "ui/qt/Surface.h"
 #include "support/Capture.h"
+#include "support/WindowSchemeFixture.h"
 
 #include <QLineEdit>
 #include <QStyle>
@@ -15,13 +16,13 @@ namespace {
 using testing_support::Capture;
 using Log = std::vector<Capture::Entry>;
 
-class CodeScrollBar : public testing::Test {
+class CodeScrollBar : public testing_support::WindowSchemeFixture {
 protected:
     CodeScrollBar()
     {
         top.resize(100, 140);
         scheme.link(scrollBar.onPosition, capture.input("position"));
-        runtime.delivery.on = true;
+        start();
         top.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
     }
@@ -46,13 +47,8 @@ protected:
 
     void key(Qt::Key key) { QTest::keyClick(bar(), key); }
 
-    QWidget top;
-    ui::Surface surface{&top};
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
     QLineEdit& before = *new QLineEdit(&top); // the control Tab comes from
     ui::THIScrollBar& scrollBar = scheme.make<ui::THIScrollBar>(surface, ui::THIScrollBar::Settings{.rect = {57, 10, 20, 110}});
-    Capture& capture = scheme.make<Capture>();
 };
 
 TEST_F(CodeScrollBar, RangeIsZeroTo255WithAPageOf32)

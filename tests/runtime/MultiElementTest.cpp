@@ -3,6 +3,7 @@
 #include "runtime/MultiElement.h"
 #include "support/Capture.h"
 #include "support/Printers.h"
+#include "support/SchemeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -46,12 +47,9 @@ public:
     rt::THIMultiElement& inner = make<rt::THIMultiElement>(*this, "TClassInnerEcho", host().points());
 };
 
-struct Parent : testing::Test {
-    rt::Runtime runtime;
-    rt::Scheme scheme{runtime};
+struct Parent : public testing_support::SchemeFixture {
     rt::THIMemory& source0 = scheme.make<rt::THIMemory>(TData("zero"));
     rt::THIMemory& source1 = scheme.make<rt::THIMemory>(TData(1));
-    Capture& capture = scheme.make<Capture>();
 
     rt::THIMultiElement& host(rt::OuterPoints points)
     {
@@ -77,7 +75,7 @@ TEST_F(Parent, OuterPointsCarryEventsAndReadsBothWays)
     rt::DataInput read0, read1;
     linkOuterPoints(container, {&read0, &read1});
     container.install<Echo>();
-    runtime.delivery.on = true;
+    start();
 
     container.in(1)(TData("b"));
     container.in(0)(TData(7));
@@ -95,7 +93,7 @@ TEST_F(Parent, NestedTwoDeep)
     rt::DataInput read0, read1;
     linkOuterPoints(container, {&read0, &read1});
     auto& outer = container.install<EchoOfEcho>();
-    runtime.delivery.on = true;
+    start();
 
     ASSERT_NE(outer.inner.inner(), nullptr);
     container.in(0)(TData("down and up"));
@@ -113,7 +111,7 @@ TEST_F(Parent, AnOuterDataInputLeftUnlinkedTwoDeepReachesNothing)
     rt::DataInput read;
     scheme.link(read, container.dataOut(0)); // container.dataIn(0) stays unlinked
     container.install<EchoOfEcho>();
-    runtime.delivery.on = true;
+    start();
     EXPECT_EQ(read.read(), std::nullopt);
 
     // A sender reading through it falls back to its own constant.
@@ -129,7 +127,7 @@ TEST_F(Parent, AHostWithoutItsInnerSchemeDoesNothing)
     auto& container = host({1, 1, 1, 1});
     rt::DataInput read;
     linkOuterPoints(container, {&read});
-    runtime.delivery.on = true;
+    start();
 
     EXPECT_EQ(container.inner(), nullptr);
     container.in(0)(TData(1));
@@ -160,7 +158,7 @@ TEST_F(Parent, InsideAContainerNothingIsDeliveredWhileBuilding)
     EXPECT_TRUE(capture.log.empty());
     EXPECT_EQ(read.read(), std::optional<TData>(TData()));
 
-    runtime.delivery.on = true;
+    start();
     container.in(0)(TData(1));
     EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"out 0", 1}}));
 }
