@@ -6,6 +6,7 @@
 // same input read in one piece.
 #include "cli/CodesOptions.h"
 #include "cli/CodesStream.h"
+#include "tests/support/ChoppedSource.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,24 +17,7 @@
 
 namespace {
 
-class ChoppedSource : public codes::Source {
-public:
-    ChoppedSource(std::string_view text, std::vector<std::size_t> sizes) : text_(text), sizes_(std::move(sizes)) {}
-    std::size_t read(char* buffer, std::size_t size) override
-    {
-        const std::size_t chop = sizes_[std::min(reads_++, sizes_.size() - 1)];
-        const std::size_t n = std::min({size, chop, text_.size() - at_});
-        std::memcpy(buffer, text_.data() + at_, n);
-        at_ += n;
-        return n;
-    }
-
-private:
-    std::string_view text_;
-    std::vector<std::size_t> sizes_;
-    std::size_t at_ = 0;
-    std::size_t reads_ = 0;
-};
+using testing_support::ChoppedSource;
 
 struct StringSink : codes::Sink {
     void write(std::string_view bytes) override { text += bytes; }
@@ -49,7 +33,7 @@ struct Result {
 Result run(const codes::Options& options, std::string_view text, std::vector<std::size_t> sizes,
            std::size_t blockSize)
 {
-    ChoppedSource source(text, std::move(sizes));
+    ChoppedSource source(std::string(text), std::move(sizes));
     StringSink sink;
     Result result;
     result.status = codes::convertStream(
