@@ -10,7 +10,6 @@ namespace ui::win32 {
 namespace {
 
 constexpr const wchar_t* handlerProperty = L"Brindlemax.ControlHandler";
-constexpr const wchar_t* surfaceProperty = L"Brindlemax.Surface";
 constexpr UINT deferredMessage = WM_APP + 1;
 
 ControlHandler* handlerOf(LPARAM control)
@@ -121,11 +120,6 @@ LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-Surface* surfaceOf(HWND window)
-{
-    return static_cast<Surface*>(GetPropW(window, surfaceProperty));
-}
-
 void setSurfaceBrush(HWND surface, HBRUSH brush)
 {
     SetWindowLongPtrW(surface, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(brush));
@@ -154,25 +148,3 @@ void postDeferred(HWND control)
 }
 
 } // namespace ui::win32
-
-namespace ui {
-
-Surface::Surface(HWND window)
-    : window_(window), ownDrawings_(std::make_unique<win32::Drawings>(window)), drawings_(*ownDrawings_)
-{
-    SetPropW(window, win32::surfaceProperty, this);
-}
-
-Surface::Surface(Surface& host, const Rect& area)
-    : window_(host.window_), origin_{host.origin_.x + area.left, host.origin_.y + area.top},
-      drawings_(host.drawings_)
-{
-}
-
-Surface::~Surface()
-{
-    if (ownDrawings_ && IsWindow(window_))
-        RemovePropW(window_, win32::surfaceProperty);
-}
-
-} // namespace ui
