@@ -97,3 +97,21 @@ e2e_wait_exit() {
         e2e_status=124
     fi
 }
+
+# A message box titled BOX_TITLE (a pattern) from process PID, with no
+# window titled ABSENT_TITLE beside it: answers it with Return and fails
+# unless the process then ends with STATUS.
+e2e_answer_box() {
+    local pid=$1 box_title=$2 absent_title=$3 status=$4 box
+    box=$(e2e_wait_window "$box_title")
+    if xdotool search --onlyvisible --name "$absent_title" >/dev/null 2>&1; then
+        echo "e2e: a window titled '$absent_title' showed beside the box '$box_title'" >&2
+        return 1
+    fi
+    xdotool windowactivate --sync "$box" key --clearmodifiers Return
+    e2e_wait_exit "$pid"
+    [ "$e2e_status" = "$status" ] || {
+        echo "e2e: the box '$box_title' ended the program with $e2e_status, expected $status" >&2
+        return 1
+    }
+}

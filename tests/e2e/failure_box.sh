@@ -13,15 +13,7 @@ e2e_start_display
 errors=$(mktemp)
 trap 'rm -f "$errors"; e2e_cleanup' EXIT
 "$program" "$@" 2>"$errors" &
-pid=$!
-e2e_pids+=("$pid")
-box=$(e2e_wait_window "^Brindlemax$")
-if xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; then
-    echo "the window '$title' showed although the program failed" >&2
-    exit 1
-fi
-xdotool windowactivate --sync "$box" key --clearmodifiers Return
-e2e_wait_exit "$pid"
-[ "$e2e_status" = 1 ] || { echo "exit status $e2e_status, expected 1" >&2; exit 1; }
+e2e_pids+=("$!")
+e2e_answer_box $! "^Brindlemax$" "$title" 1
 grep -qxF "$expected" "$errors" || { echo "expected '$expected', said: $(cat "$errors")" >&2; exit 1; }
 echo "e2e failure box: ok ($expected)"

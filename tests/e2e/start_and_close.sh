@@ -18,15 +18,7 @@ e2e_wait_exit "$pid"
 [ "$e2e_status" = 0 ] || { echo "closing the window ended the program with $e2e_status" >&2; exit 1; }
 
 "$program" /ih &
-pid=$!
-box=$(e2e_wait_window "HiAsm Info")
-if xdotool search --onlyvisible --name "Brindlemax" >/dev/null 2>&1; then
-    echo "/ih opened the main window" >&2
-    exit 1
-fi
-xdotool windowactivate --sync "$box" key --clearmodifiers Return
-e2e_wait_exit "$pid"
-[ "$e2e_status" = 0 ] || { echo "/ih ended with $e2e_status" >&2; exit 1; }
+e2e_answer_box $! "HiAsm Info" "Brindlemax" 0
 
 # The switch is judged on the command line as given: a toolkit option first
 # starts the program normally, and the toolkit still takes its option
