@@ -35,9 +35,7 @@ void THICheckBox::Native::command(WORD code)
 
 HBRUSH THICheckBox::Native::colour(HDC dc)
 {
-    SetBkColor(dc, win32::colourOf(colour_));
-    SetTextColor(dc, RGB(0, 0, 0));
-    return win32::brushOf(colour_);
+    return win32::textColours(dc, colour_);
 }
 
 THICheckBox::THICheckBox(Surface& parent, const Settings& settings)

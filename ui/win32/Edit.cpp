@@ -50,9 +50,7 @@ std::u16string THIEdit::Native::text() const
 
 void THIEdit::Native::setText(const std::u16string& text)
 {
-    const bool outer = std::exchange(programEdit_, true);
-    SetWindowTextW(edit, win32::wide(text).c_str());
-    programEdit_ = outer;
+    changes_.byProgram([&] { SetWindowTextW(edit, win32::wide(text).c_str()); });
 }
 
 int THIEdit::Native::caret() const
@@ -69,24 +67,20 @@ void THIEdit::Native::setCaret(int caret)
 
 void THIEdit::Native::command(WORD code)
 {
-    if (code != EN_CHANGE || programEdit_ || !owner || reportPending_)
-        return;
-    reportPending_ = true;
-    win32::postDeferred(edit);
+    if (owner)
+        changes_.noticed(edit, code);
 }
 
 void THIEdit::Native::deferred()
 {
-    reportPending_ = false;
+    changes_.reported();
     if (owner)
         owner->userEdited();
 }
 
 HBRUSH THIEdit::Native::colour(HDC dc)
 {
-    SetBkColor(dc, win32::colourOf(colour_));
-    SetTextColor(dc, RGB(0, 0, 0));
-    return win32::brushOf(colour_);
+    return win32::textColours(dc, colour_);
 }
 
 THIEdit::THIEdit(Surface& parent, const Settings& settings) : THIEdit(makeField(parent, settings), settings)

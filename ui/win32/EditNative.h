@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Edit.h"
+#include "ui/win32/EditChanges.h"
 #include "ui/win32/Windows.h"
 
 namespace ui {
@@ -10,13 +11,10 @@ struct THIEdit::Native final : EditControl, win32::ControlHandler {
     ~Native() override;
 
     std::u16string text() const override;
-    // WM_SETTEXT reports EN_CHANGE like a user's edit: guarded.
     void setText(const std::u16string& text) override;
     int caret() const override;
     void setCaret(int caret) override;
 
-    // EN_CHANGE comes from inside the control's handling of the edit; the
-    // rules hear of it once the control is done (deferred()).
     void command(WORD code) override;
     void deferred() override;
     HBRUSH colour(HDC dc) override;
@@ -26,8 +24,7 @@ struct THIEdit::Native final : EditControl, win32::ControlHandler {
 
 private:
     Colour colour_;
-    bool programEdit_ = false;
-    bool reportPending_ = false;
+    win32::EditChanges changes_;
 };
 
 } // namespace ui

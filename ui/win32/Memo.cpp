@@ -90,22 +90,20 @@ std::u16string THIMemo::Native::text() const
 
 void THIMemo::Native::setText(const std::u16string& text)
 {
-    const bool outer = std::exchange(programEdit_, true);
-    SetWindowTextW(edit, rawOf(text).c_str());
-    programEdit_ = outer;
+    changes_.byProgram([&] { SetWindowTextW(edit, rawOf(text).c_str()); });
 }
 
 void THIMemo::Native::append(const std::u16string& text)
 {
-    const bool outer = std::exchange(programEdit_, true);
-    DWORD start = 0, end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const int length = GetWindowTextLengthW(edit);
-    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
-    const std::wstring added = rawOf(text);
-    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
-    SendMessageW(edit, EM_SETSEL, start, end);
-    programEdit_ = outer;
+    changes_.byProgram([&] {
+        DWORD start = 0, end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        const int length = GetWindowTextLengthW(edit);
+        SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
+        const std::wstring added = rawOf(text);
+        SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
+        SendMessageW(edit, EM_SETSEL, start, end);
+    });
 }
 
 int THIMemo::Native::caret() const
@@ -123,24 +121,20 @@ void THIMemo::Native::setCaret(int caret)
 
 void THIMemo::Native::command(WORD code)
 {
-    if (code != EN_CHANGE || programEdit_ || !owner || reportPending_)
-        return;
-    reportPending_ = true;
-    win32::postDeferred(edit);
+    if (owner)
+        changes_.noticed(edit, code);
 }
 
 void THIMemo::Native::deferred()
 {
-    reportPending_ = false;
+    changes_.reported();
     if (owner)
         owner->userEdited();
 }
 
 HBRUSH THIMemo::Native::colour(HDC dc)
 {
-    SetBkColor(dc, win32::colourOf(colour_));
-    SetTextColor(dc, RGB(0, 0, 0));
-    return win32::brushOf(colour_);
+    return win32::textColours(dc, colour_);
 }
 
 THIMemo::THIMemo(Surface& parent, const Settings& settings) : THIMemo(makeMemo(parent, settings), settings)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Memo.h"
+#include "ui/win32/EditChanges.h"
 #include "ui/win32/Windows.h"
 
 namespace ui {
@@ -25,8 +26,7 @@ struct THIMemo::Native final : MemoControl, win32::ControlHandler {
 
 private:
     Colour colour_;
-    bool programEdit_ = false;
-    bool reportPending_ = false;
+    win32::EditChanges changes_;
 };
 
 } // namespace ui

@@ -61,6 +61,13 @@ HBRUSH brushOf(Colour colour)
     return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
 }
 
+HBRUSH textColours(HDC dc, Colour colour)
+{
+    SetBkColor(dc, colourOf(colour));
+    SetTextColor(dc, RGB(0, 0, 0));
+    return brushOf(colour);
+}
+
 HWND createControl(Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                    const Rect& rect, const Font& font)
 {

@@ -12,6 +12,9 @@ HFONT fontOf(const Font& font);
 // The system's brush or colour for a scheme colour; never to be deleted.
 HBRUSH brushOf(Colour colour);
 COLORREF colourOf(Colour colour);
+// Sets black text on the colour in dc, as a control's WM_CTLCOLOR* answer
+// does, and gives the brush to fill the control with.
+HBRUSH textColours(HDC dc, Colour colour);
 
 // Creates a child control on the surface at rect, with the font set; ends
 // the program through fail() when the system refuses.
