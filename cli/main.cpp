@@ -117,7 +117,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (options.version) {
-        std::cout << "brindlemax-codes " BRINDLEMAX_VERSION "\n";
+        std::cout << "brindlemax-codes " BRINDLEMAX_VERSION "\n"
+                     "Copyright (c) 2026 the Brindlemax developers. MIT License.\n";
         return 0;
     }
     codes::StandardInput input;

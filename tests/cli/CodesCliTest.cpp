@@ -243,6 +243,7 @@ TEST(CodesCli, HelpAndVersion)
     const ProgramRun version = codes({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("brindlemax-codes ", 0), 0u);
+    EXPECT_NE(version.out.find("MIT License"), std::string::npos) << version.out;
 }
 
 TEST(CodesCli, EmptyCArrayIsRefused)

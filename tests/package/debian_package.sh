@@ -21,6 +21,8 @@ for file in usr/bin/brindlemax usr/bin/brindlemax-codes usr/share/applications/b
             usr/share/man/man1/brindlemax.1.gz usr/share/man/man1/brindlemax-codes.1.gz; do
     [ -f "$work/root/$file" ] || fail "not in the package: $file"
 done
+grep -qx 'License: Expat' "$work/root/usr/share/doc/brindlemax/copyright" \
+    || fail "the copyright file names no MIT (Expat) licence"
 out=$("$work/root/usr/bin/brindlemax-codes" --anode 12)
 [ "$out" = '$F9,$A4,' ] || fail "brindlemax-codes from the package printed '$out'"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# cpack makes a .zip of the Windows build: one folder with the read-me and
-# the programs; brindlemax-codes.exe runs from it under Wine.
+# cpack makes a .zip of the Windows build: one folder with the read-me, the
+# licence and the programs; brindlemax-codes.exe runs from it under Wine.
 # Usage: windows_zip.sh BUILD "PROGRAM.exe ..." WINE-LAUNCHER...
 set -euo pipefail
 build=$1
@@ -17,14 +17,17 @@ zips=("$work"/out/brindlemax-*-win64.zip)
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "${zips[0]}")
 folder=$work/unpacked/$(basename "${zips[0]}" .zip)
-for file in README.txt $programs; do
+for file in README.txt LICENSE.txt $programs; do
     [ -f "$folder/$file" ] || fail "not in the zip: $file"
 done
-[ "$(find "$folder" -type f | wc -l)" -eq $((1 + $(wc -w <<<"$programs"))) ] \
-    || fail "more than the read-me and the programs: $(cd "$folder" && find . -type f)"
-lines=$(wc -l <"$folder/README.txt")
-[ "$lines" -gt 0 ] && [ "$(grep -c $'\r$' "$folder/README.txt")" -eq "$lines" ] \
-    || fail "README.txt does not have CR LF lines"
+[ "$(find "$folder" -type f | wc -l)" -eq $((2 + $(wc -w <<<"$programs"))) ] \
+    || fail "more than the read-me, the licence and the programs: $(cd "$folder" && find . -type f)"
+for text in README.txt LICENSE.txt; do
+    lines=$(wc -l <"$folder/$text")
+    [ "$lines" -gt 0 ] && [ "$(grep -c $'\r$' "$folder/$text")" -eq "$lines" ] \
+        || fail "$text does not have CR LF lines"
+done
+grep -q '^MIT License' "$folder/LICENSE.txt" || fail "LICENSE.txt is not the MIT licence"
 # Bytes as written: no CR before the newline.
 out=$("$@" "$folder/brindlemax-codes.exe" 12 | tr '\r' '#')
 [ "$out" = '$06,$5B,' ] || fail "brindlemax-codes.exe from the zip printed '$out'"
