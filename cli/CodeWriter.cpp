@@ -12,6 +12,11 @@ FormatContext contextOf(const Options& options)
     context.width = options.order.width();
     context.name = options.name;
     context.frameWidth = FrameLayout::width(options.frameShape);
+    context.layout = &options.layout();
+    context.order = &options.order;
+    context.anode = options.anode;
+    context.columns = options.terminalColumns;
+    context.unicode = options.unicodeTerminal;
     return context;
 }
 
@@ -22,14 +27,14 @@ CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuf
       format_(options.format->writer(contextOf(options))), layout_(format_->layout()), texts_(*format_, layout_),
       copiesUnknown_(format_->copiesUnknown()), frames_(options.frames),
       merger_(options.mergeDots, options.mergeColons, table.layout->point(), table.anode),
-      stream_(layout_, texts_, out), rowOfByte_(table.rowOfByte())
+      stream_(layout_, texts_, out), drawing_(format_->drawing(out)), rowOfByte_(table.rowOfByte())
 {
     verbatim_ = copiesUnknown_ && !merger_.active() && options.order == BitOrder::natural(*table.layout) && !frames_;
     if (!verbatim_)
         requireCodes(table_);
     if (frames_)
         frameLayout_.emplace(options.frameShape, order_, table.anode ? table.layout->all() : 0, layout_, texts_, out,
-                             reporter);
+                             reporter, drawing_.get());
     for (const convert::TableRow& row : table_.rows)
         codeTextUtf8_.push_back(rt::utf8FromCp1251(row.code));
     updateFast();
@@ -42,7 +47,7 @@ CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuf
 void CodeWriter::updateFast()
 {
     fast_ = nullptr;
-    if (merger_.active() || frames_ || layout_.perLine || (!copiesUnknown_ && stream_.written() == 0))
+    if (merger_.active() || frames_ || drawing_ || layout_.perLine || (!copiesUnknown_ && stream_.written() == 0))
         return;
     for (int byte = 0; byte < 256; ++byte) {
         const std::int32_t row = rowOfByte_[static_cast<std::size_t>(byte)];
@@ -107,6 +112,10 @@ void CodeWriter::writeCode(Code code)
         frameLayout_->code(code);
         return;
     }
+    if (drawing_) {
+        drawing_->code(order_.apply(code));
+        return;
+    }
     stream_.write(order_.apply(code));
     if (stream_.written() == 1)
         updateFast();
@@ -122,7 +131,13 @@ void CodeWriter::lineBreakFollows(std::string_view breaks)
 bool CodeWriter::finish()
 {
     flushPending();
-    return frames_ ? frameLayout_->finish() : stream_.finish();
+    if (frames_)
+        return frameLayout_->finish();
+    if (drawing_) {
+        drawing_->finish();
+        return true;
+    }
+    return stream_.finish();
 }
 
 } // namespace codes

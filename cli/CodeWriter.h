@@ -83,6 +83,7 @@ private:
     bool verbatim_;
     PointMerger merger_;
     StreamLayout stream_;
+    std::unique_ptr<Drawing> drawing_;
     std::optional<FrameLayout> frameLayout_;
 
     std::array<std::int32_t, 256> rowOfByte_;

@@ -127,6 +127,12 @@ std::optional<std::string> applyFormat(Parsing& p, const std::string& value)
     return std::nullopt;
 }
 
+std::optional<std::string> applyShow(Parsing& p, const std::string&)
+{
+    p.options.format = findFormat("show");
+    return std::nullopt;
+}
+
 std::optional<std::string> applyName(Parsing& p, const std::string& value)
 {
     if (!isCIdentifier(value))
@@ -205,6 +211,7 @@ const OptionRow optionTable[] = {
      "on standard error with their line and column and left\n"
      "out, and the exit status is 1; with this option it is 0",
      set<&Options::skipUnknown>},
+    {"--show", "", "", "the same as --format show", applyShow},
     {"--name", "", "NAME", "the C array's identifier (default segments)", applyName},
     {"--order", "", "ORDER",
      "which segment each bit carries, highest bit first, as\n"
@@ -319,6 +326,8 @@ std::optional<std::string> refusedCombination(const Parsing& p)
     } else if (!p.digitsGiven) {
         return "--frames needs --digits N";
     }
+    if (options.frameShape.transpose && options.format->draws)
+        return "--format " + std::string(options.format->name) + " draws codes and takes no --transpose";
     if (options.frameShape.transpose && options.order.width() != 8)
         return "--transpose is for 8-bit codes, and the order in force makes "
                + std::to_string(options.order.width()) + "-bit ones";

@@ -44,6 +44,10 @@ struct Options {
     bool tableCp1251 = false;
     InputEncoding encoding = InputEncoding::Utf8;
     bool skipUnknown = false;
+    // Where a drawing is seen: the terminal's width, and whether its
+    // locale is UTF-8.
+    std::size_t terminalColumns = 80;
+    bool unicodeTerminal = true;
     bool help = false;
     bool version = false;
     // The text to convert, as words to be joined by single spaces; none

@@ -62,7 +62,9 @@ int main(int argc, char** argv)
     const auto parsed = codes::parseArguments(codes::commandLineArguments(argc, argv));
     if (const auto* error = std::get_if<codes::UsageError>(&parsed))
         return fail(error->message);
-    const codes::Options& options = std::get<codes::Options>(parsed);
+    codes::Options options = std::get<codes::Options>(parsed);
+    options.terminalColumns = codes::terminalColumns();
+    options.unicodeTerminal = codes::utf8Terminal();
     if (options.help) {
         std::cout << preamble << "Options:\n" << codes::optionsHelp() << epilogue;
         return 0;

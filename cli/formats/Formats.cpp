@@ -11,6 +11,8 @@ std::unique_ptr<FormatWriter> cArrayWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> hexWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> binWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> decWriter(const FormatContext&);
+std::unique_ptr<FormatWriter> showWriter(const FormatContext&);
+std::unique_ptr<FormatWriter> svgWriter(const FormatContext&);
 std::string mapSeg7Image(const CodeTable&);
 std::string mapSeg14Image(const CodeTable&);
 
@@ -25,6 +27,16 @@ const FormatRow table[] = {
      hexWriter},
     {"bin", "\"0b\" and a digit per bit of each code", binWriter},
     {"dec", "decimal", decWriter},
+    {"show",
+     "the codes drawn as digits of lit and unlit segments,\n"
+     "in box characters (ASCII where the locale is not UTF-8),\n"
+     "as many to a row as the terminal is wide (also --show)",
+     showWriter, nullptr, 0, true},
+    {"svg",
+     "the same as an SVG picture, lit segments red, unlit ones\n"
+     "faint, one row of digits (one per frame with --frames);\n"
+     "written once the input has ended",
+     svgWriter, nullptr, 0, true},
     {"map-seg7",
      "the 128-byte table the Linux kernel's 7-segment\n"
      "drivers read from their map_seg7 file (one byte per\n"
