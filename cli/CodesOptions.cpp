@@ -95,7 +95,7 @@ std::string layoutsHelp()
 {
     std::string text;
     for (const int count : segmentCounts()) {
-        text += std::to_string(count) + " segments, bit 0 first: ";
+        text += std::to_string(count) + " segments, bit 0 first:\n  ";
         const SegmentLayout& layout = *segmentLayout(count);
         for (std::size_t i = 0; i < layout.names.size(); ++i)
             text += std::string(i ? " " : "") + std::string(layout.names[i]);
@@ -218,7 +218,8 @@ const OptionRow optionTable[] = {
      "segment names separated by commas, \"-\" for a bit that\n"
      "carries nothing (every segment but the point once), or\n"
      "for 7 segments as eight distinct letters A to H (default\n"
-     "HGFEDCBA); e.g. HABCDEFG, or -,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A.\n"
+     "HGFEDCBA); e.g. HABCDEFG, or for 14 segments\n"
+     "-,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A.\n"
      "Applied after the table and the polarity; the codes are\n"
      "8, 16 or 32 bits wide, as the order needs",
      applyOrder},
@@ -226,7 +227,7 @@ const OptionRow optionTable[] = {
      profilesHelp},
     {"--merge-dots", "", "",
      "a \".\" or \",\" after a character with a code lights that\n"
-     "code's decimal point (segment H) instead of taking a\n"
+     "code's point (segment H, or DP) instead of taking a\n"
      "code of its own: \"3.14\" gives three codes",
      set<&Options::mergeDots>},
     {"--merge-colons", "", "",
@@ -253,7 +254,9 @@ const OptionRow optionTable[] = {
     {"--table", "", "FILE",
      "a table in the window's format (\"find~$XX,;\" rows, one\n"
      "to a line, \"\\ \\\" for a space) instead of the built-in\n"
-     "one, read as UTF-8; --anode inverts its codes",
+     "one, read as UTF-8; --anode inverts its codes. For 14\n"
+     "and 16 segments \"find~$XXXX,;\" (or eight digits), bits\n"
+     "in the order of --segments",
      applyTable},
     {"--table-cp1251", "", "", "read the table file as Windows-1251", set<&Options::tableCp1251>},
     {"--encoding", "", "ENC",

@@ -28,14 +28,15 @@ const FormatRow table[] = {
     {"bin", "\"0b\" and a digit per bit of each code", binWriter},
     {"dec", "decimal", decWriter},
     {"show",
-     "the codes drawn as digits of lit and unlit segments,\n"
-     "in box characters (ASCII where the locale is not UTF-8),\n"
-     "as many to a row as the terminal is wide (also --show)",
+     "the codes drawn as digits of lit and unlit\n"
+     "segments, in box characters (ASCII where the locale is\n"
+     "not UTF-8), as many to a row as the terminal is wide\n"
+     "(also --show)",
      showWriter, nullptr, 0, true},
     {"svg",
-     "the same as an SVG picture, lit segments red, unlit ones\n"
-     "faint, one row of digits (one per frame with --frames);\n"
-     "written once the input has ended",
+     "the same as an SVG picture, lit segments red, unlit\n"
+     "ones faint, one row of digits (one per frame with\n"
+     "--frames); written once the input has ended",
      svgWriter, nullptr, 0, true},
     {"map-seg7",
      "the 128-byte table the Linux kernel's 7-segment\n"
@@ -44,11 +45,11 @@ const FormatRow table[] = {
      "without a row), made from the table alone",
      nullptr, mapSeg7Image, 7},
     {"map-seg14",
-     "the 256-byte table the Linux kernel's 14-segment line\n"
-     "displays read from their map_seg14 file (128 big-endian\n"
-     "16-bit entries, one per ASCII code, in the kernel's\n"
-     "order, 0 for a character without a row; with --segments\n"
-     "14), made from the table alone",
+     "the 256-byte table the Linux kernel's\n"
+     "14-segment line displays read from their map_seg14\n"
+     "file (128 big-endian 16-bit entries, one per ASCII\n"
+     "code, in the kernel's order, 0 for a character without\n"
+     "a row; with --segments 14), made from the table alone",
      nullptr, mapSeg14Image, 14},
 };
 
