@@ -193,21 +193,19 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
     const std::string latin1 = folder.file("latin1.txt", "x~$01,;\r\n\xE9~$02,;\r\n");
     const std::string outside = folder.file("outside.txt", "x~$01,;\r\nĀ~$02,;\r\n");
     const std::string control = folder.file("control.txt", "a\x01" "b~ex;\n");
-    struct Error {
-        std::vector<std::string> arguments;
-        std::string message;
-    };
-    const std::vector<Error> errors = {
+    testing_support::expectUsageErrors({
         {{"--bogus"}, "unknown option '--bogus' (try --help)"},
         // What the user typed is quoted on one line, control characters
         // and all.
         {{"--bogus\nx"}, "unknown option '--bogus\\nx' (try --help)"},
-        {{"--format", "c\r"}, "unknown format 'c\\r' (expected code, c, hex, bin, dec or map-seg7)"},
+        {{"--format", "c\r"}, "unknown format 'c\\r' (expected code, c, hex, bin, dec, show, svg, map-seg7 or map-seg14)"},
         {{"--table", control, "--format", "hex"}, "table row 1 (\"a\\x01b\"): code text \"ex\" is not a code such as $3F,"},
         {{"-x", "12"}, "unknown option '-x' (try --help)"},
-        {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin, dec or map-seg7)"},
+        {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin, dec, show, svg, map-seg7 or map-seg14)"},
         {{"--format"}, "option --format needs a value"},
         {{"--anode=1"}, "option --anode takes no value"},
+        {{"--encoding", "cp1251", "Ж"},
+         "--encoding is for standard input and takes no TEXT (words on the command line are UTF-8)"},
         {{"--order", "HGFEDCB"}, "--order 'HGFEDCB' is not eight distinct letters A to H (the segment of bit 7 first)"},
         {{"--order", "HGFEDCBB"}, "--order 'HGFEDCBB' is not eight distinct letters A to H (the segment of bit 7 first)"},
         {{"--order", "IGFEDCBA"}, "--order 'IGFEDCBA' is not eight distinct letters A to H (the segment of bit 7 first)"},
@@ -222,14 +220,7 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
         {{"--table", outside, "x"}, "table " + outside + " line 2: U+0100 is not a Windows-1251 character"},
         {{"--table", words, "--format", "hex", "x"}, "table row 1 (\"x\"): code text \"ex\" is not a code such as $3F,"},
         {{"--table", words, "--anode", "x"}, "table row 1 (\"x\"): code text \"ex\" is not a code such as $3F,"},
-    };
-    for (const Error& e : errors) {
-        SCOPED_TRACE(e.message);
-        const ProgramRun run = codes(e.arguments, "12");
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "brindlemax-codes: " + e.message + "\n");
-    }
+    });
 }
 
 TEST(CodesCli, HelpAndVersion)
@@ -238,8 +229,9 @@ TEST(CodesCli, HelpAndVersion)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: brindlemax-codes [OPTIONS] [TEXT...]\n", 0), 0u);
     for (const char* option : {"--anode", "--format", "--name", "--order", "--merge-dots", "--table",
-                               "--table-cp1251", "--skip-unknown", "--version"})
+                               "--table-cp1251", "--skip-unknown", "--version", "-h, --help"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(codes({"-h"}).out, help.out);
     const ProgramRun version = codes({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("brindlemax-codes ", 0), 0u);
@@ -262,8 +254,6 @@ TEST(CodesCli, Cp1251Input)
     expectCases({
         {{"--encoding", "cp1251"}, rt::cp1251FromUtf8("Ёж12#\r\n"), "$79,$76,$06,$5B,#"},
         {{"--encoding=cp1251", "--anode"}, rt::cp1251FromUtf8("Я"), "$88,"},
-        // Words on the command line stay UTF-8.
-        {{"--encoding", "cp1251", "Ж"}, "", "$76,"},
         {{"--encoding", "cp1251", "--format", "hex"}, "\xB9", "", 1,
          "brindlemax-codes: no code for '№' (U+2116) at line 1, column 1\n"},
     });

@@ -1,0 +1,76 @@
+#include "cli/Format.h"
+
+#include "runtime/CodeText.h"
+
+#include <algorithm>
+
+namespace codes {
+
+std::unique_ptr<FormatWriter> codeTextWriter(const FormatContext&);
+std::unique_ptr<FormatWriter> cArrayWriter(const FormatContext&);
+std::unique_ptr<FormatWriter> hexWriter(const FormatContext&);
+std::unique_ptr<FormatWriter> binWriter(const FormatContext&);
+std::unique_ptr<FormatWriter> decWriter(const FormatContext&);
+std::unique_ptr<FormatWriter> showWriter(const FormatContext&);
+std::unique_ptr<FormatWriter> svgWriter(const FormatContext&);
+std::string mapSeg7Image(const CodeTable&);
+std::string mapSeg14Image(const CodeTable&);
+
+namespace {
+
+const FormatRow table[] = {
+    {"code", "the code text (default)", codeTextWriter},
+    {"c", "a C array, const unsigned char segments[] = { ... }; of\n"
+          "unsigned short for 16-bit codes, unsigned long for 32",
+     cArrayWriter},
+    {"hex", "upper-case hexadecimal digits, two per 8-bit code,\nfour per 16-bit, eight per 32-bit, separated by spaces",
+     hexWriter},
+    {"bin", "\"0b\" and a digit per bit of each code", binWriter},
+    {"dec", "decimal", decWriter},
+    {"show",
+     "the codes drawn as digits of lit and unlit\n"
+     "segments, in box characters (ASCII where the locale is\n"
+     "not UTF-8), as many to a row as the terminal is wide\n"
+     "(also --show)",
+     showWriter, nullptr, 0, true},
+    {"svg",
+     "the same as an SVG picture, lit segments red, unlit\n"
+     "ones faint, one row of digits (one per frame with\n"
+     "--frames); written once the input has ended",
+     svgWriter, nullptr, 0, true},
+    {"map-seg7",
+     "the 128-byte table the Linux kernel's 7-segment\n"
+     "drivers read from their map_seg7 file (one byte per\n"
+     "ASCII code, bit 0 = a ... bit 6 = g, 0 for a character\n"
+     "without a row), made from the table alone",
+     nullptr, mapSeg7Image, 7},
+    {"map-seg14",
+     "the 256-byte table the Linux kernel's\n"
+     "14-segment line displays read from their map_seg14\n"
+     "file (128 big-endian 16-bit entries, one per ASCII\n"
+     "code, in the kernel's order, 0 for a character without\n"
+     "a row; with --segments 14), made from the table alone",
+     nullptr, mapSeg14Image, 14},
+};
+
+} // namespace
+
+std::span<const FormatRow> formats() { return table; }
+
+const FormatRow* findFormat(std::string_view name)
+{
+    const auto row = std::find_if(std::begin(table), std::end(table), [&](const FormatRow& f) { return f.name == name; });
+    return row == std::end(table) ? nullptr : row;
+}
+
+const FormatRow& defaultFormat() { return table[0]; }
+
+std::string hexDigits(Code code, int width)
+{
+    std::string digits(static_cast<std::size_t>(width / 4), '0');
+    for (std::size_t i = digits.size(); i-- > 0; code >>= 4)
+        digits[i] = rt::upperHexDigits[code & 0xF];
+    return digits;
+}
+
+} // namespace codes
