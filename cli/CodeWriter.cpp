@@ -29,7 +29,10 @@ CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuf
       merger_(options.mergeDots, options.mergeColons, table.layout->point(), table.anode),
       stream_(layout_, texts_, out), drawing_(format_->drawing(out)), rowOfByte_(table.rowOfByte())
 {
-    verbatim_ = copiesUnknown_ && !merger_.active() && options.order == BitOrder::natural(*table.layout) && !frames_;
+    // The window's own code texts go out as they stand; wider codes are
+    // always written at the width of the order.
+    verbatim_ = copiesUnknown_ && !merger_.active() && options.order == BitOrder::natural(*table.layout) && !frames_
+        && table.layout->count == 7;
     if (!verbatim_)
         requireCodes(table_);
     if (frames_)

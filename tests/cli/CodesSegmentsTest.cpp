@@ -59,6 +59,8 @@ TEST(CodesSegments, TablesOfWideCodes)
     const std::string tooWide = folder.file("too-wide.txt", "1~$8000,;\n");
     expectCases({
         {{"--segments", "14", "--table", table, "--format", "hex", "1x"}, "", "4000 000F"},
+        // Two-digit codes are written as wide as the others.
+        {{"--segments", "14", "--table", table, "1x?"}, "", "$4000,$000F,?"},
         {{"--segments", "14", "--table", table, "--anode", "--format", "hex", "1"}, "", "3FFF"},
     });
     const ProgramRun run = codes({"--segments", "14", "--table", tooWide, "1"});
