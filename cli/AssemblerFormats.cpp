@@ -18,9 +18,9 @@ struct Dialect {
     std::size_t bytesPerLine;
 };
 
-std::string hex(std::uint32_t value, unsigned width) { return "0x" + hexDigits(value, width); }
+std::string hex(std::uint32_t value, int width) { return "0x" + hexDigits(value, width); }
 
-std::string operands(std::uint32_t code, unsigned width, bool highWordFirst)
+std::string operands(std::uint32_t code, int width, bool highWordFirst)
 {
     if (width < 32)
         return hex(code, width);

@@ -14,7 +14,7 @@ std::string characterLabel(int cp1251)
     return "'" + rt::utf8FromCp1251(std::string(1, static_cast<char>(cp1251))) + "'";
 }
 
-std::string hexDigits(std::uint32_t code, unsigned width)
+std::string hexDigits(std::uint32_t code, int width)
 {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string text(width / 4, '0');
@@ -25,12 +25,12 @@ std::string hexDigits(std::uint32_t code, unsigned width)
 
 std::vector<std::uint8_t> codeBytes(const CodeListing& listing, ByteOrder order)
 {
-    const unsigned size = listing.width / 8;
+    const int size = listing.width / 8;
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(listing.codes.size() * size);
+    bytes.reserve(listing.codes.size() * static_cast<std::size_t>(size));
     for (const ListedCode& entry : listing.codes)
-        for (unsigned i = 0; i < size; ++i) {
-            const unsigned byte = order == ByteOrder::LittleEndian ? i : size - 1 - i;
+        for (int i = 0; i < size; ++i) {
+            const int byte = order == ByteOrder::LittleEndian ? i : size - 1 - i;
             bytes.push_back(static_cast<std::uint8_t>(entry.code >> (8 * byte)));
         }
     return bytes;

@@ -18,7 +18,7 @@ struct ListedCode {
 // (what a hardware table answers for a character it does not list).
 struct CodeListing {
     std::string name;
-    unsigned width = 8;
+    int width = 8;
     std::vector<ListedCode> codes;
     std::uint32_t blank = 0;
 };
@@ -28,7 +28,7 @@ struct CodeListing {
 std::string characterLabel(int cp1251);
 
 // A code as width / 4 upper-case hexadecimal digits.
-std::string hexDigits(std::uint32_t code, unsigned width);
+std::string hexDigits(std::uint32_t code, int width);
 
 // The codes' bytes, each code low byte first or high byte first.
 enum class ByteOrder { LittleEndian, BigEndian };

@@ -31,7 +31,7 @@ std::array<std::uint32_t, 4> shown(int value, const DecimalGlyphs& glyphs, bool 
 
 } // namespace
 
-CodeListing decimalDisplayRom(const DecimalGlyphs& glyphs, unsigned width, bool blankZeros)
+CodeListing decimalDisplayRom(const DecimalGlyphs& glyphs, int width, bool blankZeros)
 {
     CodeListing rom;
     rom.width = width;

@@ -20,6 +20,6 @@ struct DecimalGlyphs {
 // two's complement. With blankZeros leading zeros are blank and a minus
 // sign stands just left of the first digit; without, zeros show and the
 // minus sign takes the sign digit.
-CodeListing decimalDisplayRom(const DecimalGlyphs& glyphs, unsigned width, bool blankZeros);
+CodeListing decimalDisplayRom(const DecimalGlyphs& glyphs, int width, bool blankZeros);
 
 } // namespace codes

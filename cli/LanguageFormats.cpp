@@ -20,7 +20,7 @@ std::string elements(const CodeListing& listing, std::string_view commentMarker)
     return text;
 }
 
-std::string bits(unsigned width) { return std::to_string(width); }
+std::string bits(int width) { return std::to_string(width); }
 
 } // namespace
 

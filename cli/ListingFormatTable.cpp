@@ -8,18 +8,18 @@ namespace codes {
 namespace {
 
 constexpr std::array formats{
-    ListingFormat{"arduino", writeArduino, 32, false},
-    ListingFormat{"python", writePython, 32, false},
-    ListingFormat{"rust", writeRust, 32, false},
-    ListingFormat{"verilog", writeVerilog, 32, false},
-    ListingFormat{"vhdl", writeVhdl, 32, false},
-    ListingFormat{"memh", writeMemh, 32, false},
-    ListingFormat{"avr", writeAvr, 32, false},
-    ListingFormat{"pic", writePic, 8, false},
-    ListingFormat{"8051", write8051, 32, false},
-    ListingFormat{"z80", writeZ80, 32, false},
-    ListingFormat{"rom", writeRom, 32, true},
-    ListingFormat{"ihex", writeIntelHex, 32, false},
+    ListingFormat{"arduino", writeArduino, 32, false, NameLanguage::C},
+    ListingFormat{"python", writePython, 32, false, NameLanguage::Python},
+    ListingFormat{"rust", writeRust, 32, false, NameLanguage::Rust},
+    ListingFormat{"verilog", writeVerilog, 32, false, NameLanguage::Verilog},
+    ListingFormat{"vhdl", writeVhdl, 32, false, NameLanguage::Vhdl},
+    ListingFormat{"memh", writeMemh, 32, false, NameLanguage::None},
+    ListingFormat{"avr", writeAvr, 32, false, NameLanguage::Assembler},
+    ListingFormat{"pic", writePic, 8, false, NameLanguage::Assembler},
+    ListingFormat{"8051", write8051, 32, false, NameLanguage::Assembler},
+    ListingFormat{"z80", writeZ80, 32, false, NameLanguage::Assembler},
+    ListingFormat{"rom", writeRom, 32, true, NameLanguage::None},
+    ListingFormat{"ihex", writeIntelHex, 32, false, NameLanguage::None},
 };
 
 } // namespace

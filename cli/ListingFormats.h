@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CodeListing.h"
+#include "cli/NameRules.h"
 
 #include <span>
 #include <string>
@@ -46,9 +47,11 @@ struct ListingFormat {
     std::string_view name;
     std::string (*write)(const CodeListing&);
     // The widest code the format holds.
-    unsigned widestCode;
+    int widestCode;
     // Whether it writes bytes rather than text.
     bool binary;
+    // The language the listing's name is written in.
+    NameLanguage nameLanguage;
 };
 
 std::span<const ListingFormat> listingFormats();

@@ -61,7 +61,7 @@ TEST(DecimalRom, EachAddressHoldsItsDigitOfTheValue)
 
 TEST(DecimalRom, TheImageHasOneCodePerAddressAtEveryWidth)
 {
-    for (const unsigned width : {8u, 16u, 32u})
+    for (const int width : {8, 16, 32})
         EXPECT_EQ(codes::writeRom(codes::decimalDisplayRom(glyphs(), width, false)).size(), 2048u * width / 8);
 }
 

@@ -18,12 +18,12 @@ using testing_support::readWhole;
 using testing_support::runTool;
 using testing_support::TemporaryFolder;
 
-constexpr std::uint32_t mask(unsigned width) { return width == 32 ? 0xFFFFFFFFu : (1u << width) - 1; }
+constexpr std::uint32_t mask(int width) { return width == 32 ? 0xFFFFFFFFu : (1u << width) - 1; }
 
 // Characters whose comments could break a language ('\\', quotes, comment
 // marks, a control character, Cyrillic, the unassigned byte), codes with
 // every byte pattern, and 'A' twice: a character table answers its first.
-CodeListing sample(unsigned width)
+CodeListing sample(int width)
 {
     const std::vector<std::pair<int, std::uint32_t>> entries{
         {'0', 0x0000003F},  {'A', 0x00000077},  {0xDF, 0x8000807F}, {'\\', 0x12345678}, {'\'', 0xFFFFFFFF},
@@ -70,7 +70,7 @@ std::vector<std::uint32_t> answers(const CodeListing& listing)
     return codes;
 }
 
-std::vector<std::uint32_t> codesOfBytes(const std::vector<std::uint8_t>& bytes, unsigned width, bool bigEndian)
+std::vector<std::uint32_t> codesOfBytes(const std::vector<std::uint8_t>& bytes, int width, bool bigEndian)
 {
     const std::size_t size = width / 8;
     std::vector<std::uint32_t> codes;
@@ -243,7 +243,7 @@ TEST(ListingToolchain, EachToolReadsBackTheCodesAtEveryWidthTheFormatHolds)
     for (const ToolchainCase& c : toolchainCases) {
         const codes::ListingFormat* format = codes::findListingFormat(c.format);
         ASSERT_NE(format, nullptr) << c.format;
-        for (const unsigned width : {8u, 16u, 32u}) {
+        for (const int width : {8, 16, 32}) {
             if (width > format->widestCode)
                 continue;
             SCOPED_TRACE(std::string(c.format) + " at " + std::to_string(width) + " bits");
@@ -262,6 +262,75 @@ TEST(ListingToolchain, IntelHexPastSixtyFourKilobytesReadsBackWhole)
         listing.codes.push_back({(i * 2654435761u) >> 16, -1});
     TemporaryFolder folder;
     EXPECT_EQ(ihex(codes::writeIntelHex(listing), listing, folder), allCodes(listing));
+}
+
+// Whether the format's tool takes the written table as it stands.
+bool toolTakes(std::string_view format, const std::string& written, const TemporaryFolder& folder)
+{
+    using testing_support::runToolAsIs;
+    const std::string out = folder.path() + "/out";
+    if (format == "arduino")
+        return runToolAsIs("avr-gcc", {"-mmcu=atmega328p", "-std=c99", "-pedantic-errors", "-c", folder.file("t.c", written), "-o", out}).status == 0;
+    if (format == "python")
+        return runToolAsIs("python3", {"-m", "py_compile", folder.file("t.py", written)}).status == 0;
+    if (format == "rust")
+        return runToolAsIs("rustc", {"--crate-type", "lib", "--emit", "metadata", "-o", out, folder.file("t.rs", written)}).status == 0;
+    if (format == "verilog")
+        return runToolAsIs("iverilog", {"-o", out, folder.file("t.v", written)}).status == 0;
+    if (format == "vhdl")
+        return runToolAsIs("ghdl", {"-a", "--workdir=" + folder.path(), folder.file("t.vhd", written)}).status == 0;
+    if (format == "avr")
+        return runToolAsIs("avra", {"-o", out, folder.file("t.asm", written)}).status == 0;
+    if (format == "pic") {
+        const std::string table = folder.file("t.inc", written);
+        return runToolAsIs("gpasm", {"-o", out, folder.file("t.asm", "    processor 16f84a\n    #include \"" + table + "\"\n    end\n")}).status == 0;
+    }
+    if (format == "8051")
+        return runToolAsIs("as31", {"-Fbin", folder.file("t.asm", written)}).status == 0;
+    if (format == "z80")
+        return runToolAsIs("z80asm", {"-o", out, folder.file("t.asm", written)}).status == 0;
+    ADD_FAILURE() << "no tool for " << format;
+    return false;
+}
+
+struct NameCase {
+    std::string_view format;
+    std::string name;
+    bool accepted;
+};
+
+const NameCase nameCases[] = {
+    {"arduino", "glyphs_1", true}, {"arduino", "int", false},      {"arduino", "1st", false},
+    {"python", "glyphs", true},    {"python", "lambda", false},    {"python", "a-b", false},
+    {"rust", "GLYPHS", true},      {"rust", "fn", false},          {"rust", "abstract", false},
+    {"verilog", "glyphs$1", true}, {"verilog", "table", false},    {"verilog", "module", false},
+    {"vhdl", "Glyphs_1", true},    {"vhdl", "Signal", false},      {"vhdl", "a__b", false},
+    {"vhdl", "code", true},        {"vhdl", "_a", false},          {"verilog", "code", true},
+    {"avr", "glyphs_1", true},     {"pic", "glyphs_1", true},      {"8051", "glyphs_1", true},
+    {"8051", "1st", false},        {"z80", "glyphs_1", true},
+};
+
+// A name is refused exactly when the format's own tool would refuse it
+// (avra and z80asm take some labels that are no identifiers, as 1st and a-b:
+// those are refused all the same).
+TEST(ListingToolchain, ANameIsTakenWhenTheToolTakesIt)
+{
+    for (const NameCase& c : nameCases) {
+        SCOPED_TRACE(std::string(c.format) + " named " + c.name);
+        const codes::ListingFormat* format = codes::findListingFormat(c.format);
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ(codes::acceptsName(format->nameLanguage, c.name), c.accepted);
+        CodeListing listing = sample(8);
+        listing.name = c.name;
+        TemporaryFolder folder;
+        EXPECT_EQ(toolTakes(c.format, format->write(listing), folder), c.accepted);
+    }
+}
+
+TEST(ListingToolchain, AssemblerLabelsAreIdentifiersEvenWhereTheAssemblerIsLenient)
+{
+    for (const std::string_view name : {"1st", "a-b", "", "a b"})
+        EXPECT_FALSE(codes::acceptsName(codes::NameLanguage::Assembler, name)) << name;
 }
 
 } // namespace

@@ -28,18 +28,25 @@ inline std::string toolPath(const std::string& name)
     return {};
 }
 
-// Runs the tool; a failure names the command and what it wrote.
-inline ProgramRun runTool(const std::string& name, const std::vector<std::string>& arguments)
+// Runs the tool and says how it went; a tool not installed fails the test.
+inline ProgramRun runToolAsIs(const std::string& name, const std::vector<std::string>& arguments)
 {
     const std::string program = name.find('/') == std::string::npos ? toolPath(name) : name;
-    std::string command = name;
-    for (const std::string& argument : arguments)
-        command += " " + argument;
     if (program.empty()) {
         ADD_FAILURE() << name << " is not installed (scripts/setup.sh installs it)";
         return {};
     }
-    ProgramRun run = runProgram(program, arguments);
+    return runProgram(program, arguments);
+}
+
+// Runs the tool, which should succeed; a failure names the command and
+// what it wrote.
+inline ProgramRun runTool(const std::string& name, const std::vector<std::string>& arguments)
+{
+    ProgramRun run = runToolAsIs(name, arguments);
+    std::string command = name;
+    for (const std::string& argument : arguments)
+        command += " " + argument;
     EXPECT_EQ(run.status, 0) << command << "\n" << run.out << run.err;
     return run;
 }
