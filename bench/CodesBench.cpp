@@ -58,17 +58,17 @@ public:
     std::size_t written = 0;
 };
 
-void streamInMemory(benchmark::State& state, codes::Format format)
+void streamInMemory(benchmark::State& state, std::string_view format)
 {
     codes::Options options;
-    options.format = format;
+    options.format = codes::findFormat(format);
     std::size_t written = 0;
     text(); // made before the clock starts
     for (auto _ : state) {
         MemorySource source(text());
         CountingSink sink;
-        const int status = codes::convertStream(options, source, sink, [](std::string_view) {});
-        if (status != codes::done) {
+        const codes::Status status = codes::convertStream(options, source, sink, [](std::string_view) {});
+        if (status != codes::Status::done) {
             state.SkipWithError("conversion failed");
             return;
         }
@@ -78,8 +78,8 @@ void streamInMemory(benchmark::State& state, codes::Format format)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text().size()));
 }
 
-BENCHMARK_CAPTURE(streamInMemory, code_format, codes::Format::Code)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(streamInMemory, c_format, codes::Format::C)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(streamInMemory, code_format, "code")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(streamInMemory, c_format, "c")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

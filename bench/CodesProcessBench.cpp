@@ -132,7 +132,7 @@ Run runProcess(const std::vector<std::string>& command, const std::string& patte
 // byte standing for itself.
 std::string writeTable(const std::string& folder)
 {
-    const codes::CodeTable table = codes::builtInTable(false);
+    const codes::CodeTable table = codes::builtInTable(*codes::segmentLayout(7), false);
     const auto rowOf = table.rowOfByte();
     unsigned char entries[256][5] = {};
     for (int byte = 0; byte < 256; ++byte) {

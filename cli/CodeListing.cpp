@@ -14,15 +14,6 @@ std::string characterLabel(int cp1251)
     return "'" + rt::utf8FromCp1251(std::string(1, static_cast<char>(cp1251))) + "'";
 }
 
-std::string hexDigits(std::uint32_t code, int width)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text(width / 4, '0');
-    for (std::size_t i = text.size(); i-- > 0; code >>= 4)
-        text[i] = digits[code & 0xF];
-    return text;
-}
-
 std::vector<std::uint8_t> codeBytes(const CodeListing& listing, ByteOrder order)
 {
     const int size = listing.width / 8;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/Format.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,9 +28,6 @@ struct CodeListing {
 // The character of an entry as a comment shows it: 'A' (in UTF-8) when it
 // prints, its code as 0x0A when it does not, empty for no character.
 std::string characterLabel(int cp1251);
-
-// A code as width / 4 upper-case hexadecimal digits.
-std::string hexDigits(std::uint32_t code, int width);
 
 // The codes' bytes, each code low byte first or high byte first.
 enum class ByteOrder { LittleEndian, BigEndian };

@@ -1,5 +1,7 @@
 #include "cli/CodeTable.h"
 
+#include "cli/Format.h"
+
 #include "cli/PlatformConsole.h"
 #include "cli/Printable.h"
 
@@ -22,7 +24,7 @@ namespace {
 // The rows of a table text as the window's string list hands it to the
 // parser: every line (broken at CR, a following LF taken with it) followed
 // by CR LF. Each code text is read as a number once, here.
-CodeTable tableOfLoadedText(std::string_view loaded, bool anode)
+CodeTable tableOfLoadedText(std::string_view loaded, const SegmentLayout& layout, bool anode)
 {
     std::string text;
     text.reserve(loaded.size() + loaded.size() / 8);
@@ -31,9 +33,10 @@ CodeTable tableOfLoadedText(std::string_view loaded, bool anode)
     CodeTable table;
     table.rows = convert::parseTable(text);
     table.anode = anode;
+    table.layout = &layout;
     table.codes.reserve(table.rows.size());
     for (const convert::TableRow& row : table.rows)
-        table.codes.push_back(rt::readCodeText(row.code));
+        table.codes.push_back(readCode(row.code, layout));
     return table;
 }
 
@@ -81,15 +84,51 @@ std::string withCrLfLines(const std::string& text)
 
 std::string shown(const std::string& cp1251) { return printable(rt::utf8FromCp1251(cp1251)); }
 
+// A code as the table's code text, as wide as the layout's codes.
+std::string codeTextOf(Code code, const SegmentLayout& layout)
+{
+    if (layout.count == 7)
+        return rt::codeText(static_cast<std::uint8_t>(code));
+    return "$" + hexDigits(code, BitOrder::natural(layout).width()) + ",";
+}
+
+void requireFit(const CodeTable& table, const std::string& path)
+{
+    for (std::size_t k = 0; k < table.rows.size(); ++k)
+        if (table.codes[k] && (*table.codes[k] & ~table.layout->all()))
+            throw TableError("table " + path + " row " + std::to_string(k + 1) + " (\"" + shown(table.rows[k].find)
+                             + "\"): code " + shown(table.rows[k].code) + " does not fit "
+                             + std::to_string(table.layout->count) + " segments and a point");
+}
+
 } // namespace
 
 std::array<std::int32_t, 256> CodeTable::rowOfByte() const { return convert::firstRowOfEachByte(rows); }
 
 bool CodeTable::singleByteRows() const { return convert::allFindTextsAreSingleBytes(rows); }
 
-CodeTable builtInTable(bool anode)
+std::optional<Code> readCode(std::string_view text, const SegmentLayout& layout)
 {
-    return tableOfLoadedText(resources::resourceText(anode ? "Str2" : "Str1"), anode);
+    if (layout.count == 7) {
+        const auto code = rt::readCodeText(text);
+        return code ? std::optional<Code>(*code) : std::nullopt;
+    }
+    const std::size_t digits = text.size() - 2;
+    if (text.size() < 4 || text.front() != '$' || text.back() != ',' || (digits != 2 && digits != 4 && digits != 8))
+        return std::nullopt;
+    Code code = 0;
+    for (const char c : text.substr(1, digits)) {
+        const int value = rt::digitValue(c, 16);
+        if (value < 0)
+            return std::nullopt;
+        code = code << 4 | static_cast<Code>(value);
+    }
+    return code;
+}
+
+CodeTable builtInTable(const SegmentLayout& layout, bool anode)
+{
+    return tableOfLoadedText(resources::resourceText(anode ? "Str2" : "Str1"), layout, anode);
 }
 
 void requireCodes(const CodeTable& table)
@@ -102,7 +141,7 @@ void requireCodes(const CodeTable& table)
     }
 }
 
-CodeTable tableFromFile(const std::string& path, bool cp1251, bool anode)
+CodeTable tableFromFile(const std::string& path, const SegmentLayout& layout, bool cp1251, bool anode)
 {
     const std::string named = printable(path);
     const std::filesystem::path tablePath = pathOfArgument(path);
@@ -116,21 +155,23 @@ CodeTable tableFromFile(const std::string& path, bool cp1251, bool anode)
     content << file.rdbuf();
     if (file.bad())
         throw TableError("cannot read table " + named);
-    return tableFromBytes(content.str(), named, cp1251, anode);
+    return tableFromBytes(content.str(), named, layout, cp1251, anode);
 }
 
-CodeTable tableFromBytes(const std::string& bytes, const std::string& path, bool cp1251, bool anode)
+CodeTable tableFromBytes(const std::string& bytes, const std::string& path, const SegmentLayout& layout, bool cp1251,
+                         bool anode)
 {
-    CodeTable table = tableOfLoadedText(withCrLfLines(cp1251 ? bytes : fromUtf8Strictly(bytes, path)), anode);
+    CodeTable table = tableOfLoadedText(withCrLfLines(cp1251 ? bytes : fromUtf8Strictly(bytes, path)), layout, anode);
+    requireFit(table, path);
     if (anode) {
         requireCodes(table);
         // The code text goes with the code, for the formats that copy it.
         for (std::size_t k = 0; k < table.rows.size(); ++k) {
             if (table.rows[k].find.empty())
                 continue;
-            const auto inverted = static_cast<std::uint8_t>(0xFF - *table.codes[k]);
+            const Code inverted = layout.all() & ~*table.codes[k];
             table.codes[k] = inverted;
-            table.rows[k].code = rt::codeText(inverted);
+            table.rows[k].code = codeTextOf(inverted, layout);
         }
     }
     return table;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/Segments.h"
 #include "convert/CharacterTable.h"
 
 #include <array>
@@ -18,10 +19,12 @@ struct TableError : std::runtime_error {
 
 // The rows the converter looks characters up in (find texts and code texts
 // in Windows-1251), with the segment code of each row whose code text is one
-// ("$3F,"), read once when the table is made.
+// ("$3F,", or for 14 and 16 segments also "$XXXX," and "$XXXXXXXX,"), read
+// once when the table is made, its bits in the layout's order.
 struct CodeTable {
     std::vector<convert::TableRow> rows;
-    std::vector<std::optional<std::uint8_t>> codes;
+    std::vector<std::optional<Code>> codes;
+    const SegmentLayout* layout = segmentLayout(7);
     // Whether codes are for common-anode indicators (a lit segment is a
     // clear bit).
     bool anode = false;
@@ -33,17 +36,24 @@ struct CodeTable {
     bool singleByteRows() const;
 };
 
-// The window's own table for the polarity.
-CodeTable builtInTable(bool anode);
+// The built-in table of the layout for the polarity: the window's own for 7
+// segments.
+CodeTable builtInTable(const SegmentLayout& layout, bool anode);
 
 // A table text in the window's format, read from a file as UTF-8 (or as
 // Windows-1251), its lines ended by LF or CR LF. The rows are those the
 // window would parse from the same text; with anode every code is inverted.
 // Throws TableError when the file cannot be read, holds a character outside
-// Windows-1251, or (when anode) a row whose code text is not a code.
-CodeTable tableFromFile(const std::string& path, bool cp1251, bool anode);
+// Windows-1251, a code wider than the layout's segments, or (when anode) a
+// row whose code text is not a code.
+CodeTable tableFromFile(const std::string& path, const SegmentLayout& layout, bool cp1251, bool anode);
 // The same for the file's bytes; path only names it in errors.
-CodeTable tableFromBytes(const std::string& bytes, const std::string& path, bool cp1251, bool anode);
+CodeTable tableFromBytes(const std::string& bytes, const std::string& path, const SegmentLayout& layout, bool cp1251,
+                         bool anode);
+
+// The code of a code text: "$", hexadecimal digits of either case, ","; two
+// digits for 7 segments, two, four or eight for more.
+std::optional<Code> readCode(std::string_view text, const SegmentLayout& layout);
 
 // Throws TableError naming the first row with a find text whose code text
 // is not a code: needed wherever codes are worked with as numbers.

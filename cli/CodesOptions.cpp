@@ -11,23 +11,6 @@ namespace {
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::optional<Format> parseFormat(std::string_view name)
-{
-    if (name == "code")
-        return Format::Code;
-    if (name == "c")
-        return Format::C;
-    if (name == "hex")
-        return Format::Hex;
-    if (name == "bin")
-        return Format::Bin;
-    if (name == "dec")
-        return Format::Dec;
-    if (name == "map-seg7")
-        return Format::MapSeg7;
-    return std::nullopt;
-}
-
 constexpr std::string_view cKeywords[] = {
     "alignas", "alignof", "auto", "bool", "break", "case", "char", "const", "constexpr", "continue",
     "default", "do", "double", "else", "enum", "extern", "false", "float", "for", "goto", "if",
@@ -36,24 +19,294 @@ constexpr std::string_view cKeywords[] = {
     "typeof", "typeof_unqual", "union", "unsigned", "void", "volatile", "while",
 };
 
+constexpr Profile profileTable[] = {
+    {"tm1637", 7, "HGFEDCBA", "bit 0 = A ... bit 6 = G, bit 7 = point"},
+    {"ht16k33", 7, "HGFEDCBA", ""},
+    {"max7219", 7, "HABCDEFG", "no-decode mode"},
+    {"kernel", 14, "M,L,K,J,I,H,G2,G1,F,E,D,C,B,A",
+     "bit 0 = A ... bit 13 = M, the point never set\n(linux/map_to_14segment.h)"},
+    {"ht16k33", 14, "DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A",
+     "the kernel's bits 0 to 13, the point at bit 14,\nas HT16K33 backpack libraries write them"},
+};
+
+// The command line as it is read: the options so far and what is settled
+// only once all are read.
+struct Parsing {
+    Options options;
+    // The last --order or --profile, the one in force.
+    std::optional<std::string> orderText;
+    std::optional<std::string> profileName;
+    bool digitsGiven = false;
+};
+
+using Apply = std::optional<std::string> (*)(Parsing&, const std::string& value);
+
+struct OptionRow {
+    std::string_view name;
+    std::string_view shortName;
+    // What the value is called in --help; empty for an option without one.
+    std::string_view value;
+    // For --help, lines parted by "\n".
+    std::string_view help;
+    Apply apply;
+    // More lines for --help, made from another table.
+    std::string (*moreHelp)() = nullptr;
+};
+
+template <bool Options::*flag>
+std::optional<std::string> set(Parsing& p, const std::string&)
+{
+    p.options.*flag = true;
+    return std::nullopt;
+}
+
+std::string formatsHelp()
+{
+    std::string text;
+    for (const FormatRow& format : formats()) {
+        std::string help(format.help);
+        for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+            help.insert(at + 1, "  ");
+        text += std::string(format.name) + ": " + help + ";\n";
+    }
+    return text;
+}
+
+std::string profilesHelp()
+{
+    std::string text;
+    for (const Profile& profile : profileTable) {
+        std::string name(profile.name);
+        name.resize(9, ' ');
+        text += "  " + name + std::string(profile.order);
+        if (profile.segments != 7)
+            text += "\n" + std::string(11, ' ') + "(for --segments " + std::to_string(profile.segments) + ")";
+        std::string note(profile.note);
+        for (std::size_t at = 0; at != std::string::npos && !note.empty(); at = note.find('\n', at + 1))
+            note.insert(at == 0 ? 0 : at + 1, std::string(11, ' '));
+        if (!note.empty())
+            text += "\n" + note;
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<std::string> applyFormat(Parsing& p, const std::string& value)
+{
+    const FormatRow* format = findFormat(value);
+    if (!format) {
+        std::string known;
+        for (std::size_t i = 0; i < formats().size(); ++i)
+            known += (i == 0 ? "" : i + 1 == formats().size() ? " or " : ", ") + std::string(formats()[i].name);
+        return "unknown format '" + printable(value) + "' (expected " + known + ")";
+    }
+    p.options.format = format;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyName(Parsing& p, const std::string& value)
+{
+    if (!isCIdentifier(value))
+        return "--name '" + printable(value) + "' is not a valid C identifier";
+    p.options.name = value;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyOrder(Parsing& p, const std::string& value)
+{
+    p.orderText = value;
+    p.profileName.reset();
+    return std::nullopt;
+}
+
+std::optional<std::string> applyProfile(Parsing& p, const std::string& value)
+{
+    p.profileName = value;
+    p.orderText.reset();
+    return std::nullopt;
+}
+
+std::optional<std::string> applyDigits(Parsing& p, const std::string& value)
+{
+    const bool allDigits = !value.empty() && value.size() <= 6 && std::all_of(value.begin(), value.end(), isAsciiDigit);
+    const std::size_t count = allDigits ? std::stoul(value) : 0;
+    if (count < 1 || count > maxDigits)
+        return "--digits '" + printable(value) + "' is not a count from 1 to " + std::to_string(maxDigits);
+    p.options.frameShape.digits = count;
+    p.digitsGiven = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyReverseDigits(Parsing& p, const std::string&)
+{
+    p.options.frameShape.reverseDigits = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyTranspose(Parsing& p, const std::string&)
+{
+    p.options.frameShape.transpose = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyTable(Parsing& p, const std::string& value)
+{
+    if (value.empty())
+        return "--table needs a file name";
+    p.options.tableFile = value;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyEncoding(Parsing& p, const std::string& value)
+{
+    if (value == "utf-8" || value == "utf8")
+        p.options.encoding = InputEncoding::Utf8;
+    else if (value == "cp1251" || value == "windows-1251")
+        p.options.encoding = InputEncoding::Cp1251;
+    else
+        return "unknown encoding '" + printable(value) + "' (expected utf-8 or cp1251)";
+    return std::nullopt;
+}
+
+const OptionRow optionTable[] = {
+    {"--anode", "", "", "codes for common-anode indicators (every segment\ninverted)", set<&Options::anode>},
+    {"--format", "", "FORMAT",
+     "how the codes are written:\n", applyFormat, formatsHelp},
+    {"--skip-unknown", "", "",
+     "except in code, characters without a row are reported\n"
+     "on standard error with their line and column and left\n"
+     "out, and the exit status is 1; with this option it is 0",
+     set<&Options::skipUnknown>},
+    {"--name", "", "NAME", "the C array's identifier (default segments)", applyName},
+    {"--order", "", "ORDER",
+     "which segment each bit carries, bit 7 first, as eight\n"
+     "distinct letters A to H (default HGFEDCBA), applied after\n"
+     "the table and the polarity; e.g. HABCDEFG",
+     applyOrder},
+    {"--profile", "", "NAME", "the bit order of a driver chip; --order after it\noverrides it:\n", applyProfile,
+     profilesHelp},
+    {"--merge-dots", "", "",
+     "a \".\" or \",\" after a character with a code lights that\n"
+     "code's decimal point (segment H) instead of taking a\n"
+     "code of its own: \"3.14\" gives three codes",
+     set<&Options::mergeDots>},
+    {"--merge-colons", "", "",
+     "the same for \":\" (a clock's colon wired to the point of\nthe digit before it): \"12:34\" gives four codes",
+     set<&Options::mergeColons>},
+    {"--frames", "", "",
+     "each input line is one frame of --digits codes: a\n"
+     "shorter line is filled with blank codes, a longer one\n"
+     "is cut (reported, exit status 1); characters without a\n"
+     "row are left out in every format. One line per frame;\n"
+     "in c a two-dimensional array NAME[][N]",
+     set<&Options::frames>},
+    {"--digits", "", "N", "the digits of a frame, 1 to 4096 (with --frames)", applyDigits},
+    {"--reverse-digits", "", "",
+     "each frame back to front, for modules whose first\ndigit is on the right (with --frames)", applyReverseDigits},
+    {"--transpose", "", "",
+     "for grids where the chip scans segments, not digits\n"
+     "(common anode on a MAX7219, say): each group of up to\n"
+     "eight digits becomes eight bytes, one per segment in\n"
+     "the bit order (A first by default), bit d set when\n"
+     "digit d of the group lights it (with --frames; not\n"
+     "with --anode)",
+     applyTranspose},
+    {"--table", "", "FILE",
+     "a table in the window's format (\"find~$XX,;\" rows, one\n"
+     "to a line, \"\\ \\\" for a space) instead of the built-in\n"
+     "one, read as UTF-8; --anode inverts its codes",
+     applyTable},
+    {"--table-cp1251", "", "", "read the table file as Windows-1251", set<&Options::tableCp1251>},
+    {"--encoding", "", "ENC",
+     "standard input is utf-8 (default) or cp1251\n(Windows-1251); the output is UTF-8 either way; not with\nTEXT",
+     applyEncoding},
+    {"--help", "-h", "", "this text", set<&Options::help>},
+    {"--version", "", "", "the version", set<&Options::version>},
+};
+
+const OptionRow* findOption(std::string_view name)
+{
+    for (const OptionRow& row : optionTable)
+        if (row.name == name || (!row.shortName.empty() && row.shortName == name))
+            return &row;
+    return nullptr;
+}
+
+// The bit order the order text or the profile name gives for the segments.
+std::optional<std::string> resolveOrder(Parsing& p)
+{
+    Options& options = p.options;
+    const SegmentLayout& layout = options.layout();
+    if (p.profileName) {
+        const auto fits = [&](const Profile& profile) {
+            return profile.name == *p.profileName && profile.segments == options.segments;
+        };
+        const auto profile = std::find_if(std::begin(profileTable), std::end(profileTable), fits);
+        if (profile == std::end(profileTable)) {
+            const auto other = std::find_if(std::begin(profileTable), std::end(profileTable),
+                                            [&](const Profile& q) { return q.name == *p.profileName; });
+            if (other != std::end(profileTable))
+                return "profile '" + printable(*p.profileName) + "' is for " + std::to_string(other->segments)
+                       + " segments, not " + std::to_string(options.segments);
+            std::string known;
+            for (const Profile& q : profileTable)
+                if (q.segments == options.segments)
+                    known += (known.empty() ? "" : ", ") + std::string(q.name);
+            return "unknown profile '" + printable(*p.profileName) + "' (expected " + known + ")";
+        }
+        options.order = std::get<BitOrder>(parseBitOrder(layout, profile->order));
+    } else if (p.orderText) {
+        const auto order = parseBitOrder(layout, *p.orderText);
+        if (const auto* error = std::get_if<std::string>(&order)) {
+            if (options.segments == 7 && p.orderText->find(',') == std::string::npos)
+                return "--order '" + printable(*p.orderText)
+                       + "' is not eight distinct letters A to H (the segment of bit 7 first)";
+            return "--order '" + printable(*p.orderText) + "': " + printable(*error);
+        }
+        options.order = std::get<BitOrder>(order);
+    } else {
+        options.order = BitOrder::natural(layout);
+    }
+    return std::nullopt;
+}
+
+// Options that make no sense together, or without another.
+std::optional<std::string> refusedCombination(const Parsing& p)
+{
+    const Options& options = p.options;
+    if (options.tableCp1251 && !options.tableFile)
+        return "--table-cp1251 needs --table FILE";
+    if (options.encoding != InputEncoding::Utf8 && !options.words.empty() && !options.format->image)
+        return "--encoding is for standard input and takes no TEXT (words on the command line are UTF-8)";
+    if (!options.frames) {
+        for (const auto& [given, name] :
+             {std::pair{p.digitsGiven, "--digits"}, std::pair{options.frameShape.reverseDigits, "--reverse-digits"},
+              std::pair{options.frameShape.transpose, "--transpose"}})
+            if (given)
+                return std::string(name) + " needs --frames";
+    } else if (!p.digitsGiven) {
+        return "--frames needs --digits N";
+    }
+    if (options.frameShape.transpose && options.anode)
+        return "--transpose sets a bit for each lit segment and takes no --anode "
+               "(a common-anode grid needs only the transpose)";
+    if (options.format->image) {
+        const char* refused = !options.words.empty()                            ? "TEXT (it reads no text)"
+                              : options.frames                                  ? "--frames"
+                              : p.orderText || p.profileName                    ? "--order or --profile (its bit order is the kernel's)"
+                              : options.mergeDots                               ? "--merge-dots"
+                              : options.mergeColons                             ? "--merge-colons"
+                              : options.encoding != InputEncoding::Utf8         ? "--encoding (it reads no text)"
+                                                                                : nullptr;
+        if (refused)
+            return "--format " + std::string(options.format->name) + " takes no " + refused;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<BitOrder> parseBitOrder(std::string_view letters)
-{
-    if (letters.size() != 8)
-        return std::nullopt;
-    BitOrder order{};
-    std::array<bool, 8> seen{};
-    for (std::size_t i = 0; i < 8; ++i) {
-        const char c = letters[i];
-        const int segment = (c >= 'A' && c <= 'H') ? c - 'A' : (c >= 'a' && c <= 'h') ? c - 'a' : -1;
-        if (segment < 0 || seen[static_cast<std::size_t>(segment)])
-            return std::nullopt;
-        seen[static_cast<std::size_t>(segment)] = true;
-        order[7 - i] = segment;
-    }
-    return order;
-}
+std::span<const Profile> profiles() { return profileTable; }
 
 bool isCIdentifier(std::string_view name)
 {
@@ -66,14 +319,12 @@ bool isCIdentifier(std::string_view name)
 
 std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& arguments)
 {
-    Options options;
+    Parsing p;
     bool optionsEnded = false;
-    bool orderGiven = false;
-    bool digitsGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            options.words.push_back(argument);
+            p.options.words.push_back(argument);
             continue;
         }
         if (argument == "--") {
@@ -81,119 +332,59 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
             continue;
         }
         const std::size_t equals = argument.find('=');
-        const std::string option = argument.substr(0, equals);
-        std::optional<std::string> attached;
-        if (equals != std::string::npos)
-            attached = argument.substr(equals + 1);
-
-        const bool takesValue = option == "--format" || option == "--name" || option == "--order" || option == "--table"
-            || option == "--encoding" || option == "--profile" || option == "--digits";
-        if (!takesValue && attached)
-            return UsageError{"option " + printable(option) + " takes no value"};
-        std::string value;
-        if (takesValue) {
-            if (attached)
-                value = *attached;
-            else if (i + 1 < arguments.size())
-                value = arguments[++i];
-            else
-                return UsageError{"option " + printable(option) + " needs a value"};
-        }
-
-        if (option == "--anode") {
-            options.anode = true;
-        } else if (option == "--merge-dots") {
-            options.mergeDots = true;
-        } else if (option == "--merge-colons") {
-            options.mergeColons = true;
-        } else if (option == "--frames") {
-            options.frames = true;
-        } else if (option == "--reverse-digits") {
-            options.reverseDigits = true;
-        } else if (option == "--transpose") {
-            options.transpose = true;
-        } else if (option == "--digits") {
-            const bool allDigits = !value.empty() && value.size() <= 6
-                && std::all_of(value.begin(), value.end(), isAsciiDigit);
-            const std::size_t count = allDigits ? std::stoul(value) : 0;
-            if (count < 1 || count > maxDigits)
-                return UsageError{"--digits '" + printable(value) + "' is not a count from 1 to " + std::to_string(maxDigits)};
-            options.digits = count;
-            digitsGiven = true;
-        } else if (option == "--profile") {
-            const auto profile = std::find_if(std::begin(profiles), std::end(profiles),
-                                              [&](const Profile& p) { return p.name == value; });
-            if (profile == std::end(profiles)) {
-                std::string known;
-                for (const Profile& p : profiles)
-                    known += (known.empty() ? "" : ", ") + std::string(p.name);
-                return UsageError{"unknown profile '" + printable(value) + "' (expected " + known + ")"};
-            }
-            options.order = *parseBitOrder(profile->order);
-            orderGiven = true;
-        } else if (option == "--skip-unknown") {
-            options.skipUnknown = true;
-        } else if (option == "--table-cp1251") {
-            options.tableCp1251 = true;
-        } else if (option == "--help" || option == "-h") {
-            options.help = true;
-        } else if (option == "--version") {
-            options.version = true;
-        } else if (option == "--format") {
-            const auto format = parseFormat(value);
-            if (!format)
-                return UsageError{"unknown format '" + printable(value) + "' (expected code, c, hex, bin, dec or map-seg7)"};
-            options.format = *format;
-        } else if (option == "--name") {
-            if (!isCIdentifier(value))
-                return UsageError{"--name '" + printable(value) + "' is not a valid C identifier"};
-            options.name = value;
-        } else if (option == "--order") {
-            const auto order = parseBitOrder(value);
-            if (!order)
-                return UsageError{"--order '" + printable(value)
-                                  + "' is not eight distinct letters A to H (the segment of bit 7 first)"};
-            options.order = *order;
-        } else if (option == "--encoding") {
-            if (value == "utf-8" || value == "utf8")
-                options.encoding = InputEncoding::Utf8;
-            else if (value == "cp1251" || value == "windows-1251")
-                options.encoding = InputEncoding::Cp1251;
-            else
-                return UsageError{"unknown encoding '" + printable(value) + "' (expected utf-8 or cp1251)"};
-        } else if (option == "--table") {
-            if (value.empty())
-                return UsageError{"--table needs a file name"};
-            options.tableFile = value;
-        } else {
+        const std::string name = argument.substr(0, equals);
+        const OptionRow* option = findOption(name);
+        if (!option)
             return UsageError{"unknown option '" + printable(argument) + "' (try --help)"};
+        std::string value;
+        if (option->value.empty()) {
+            if (equals != std::string::npos)
+                return UsageError{"option " + printable(name) + " takes no value"};
+        } else if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return UsageError{"option " + printable(name) + " needs a value"};
         }
+        if (const auto error = option->apply(p, value))
+            return UsageError{*error};
     }
-    if (options.tableCp1251 && !options.tableFile)
-        return UsageError{"--table-cp1251 needs --table FILE"};
-    if (!options.frames) {
-        for (const auto& [given, name] : {std::pair{digitsGiven, "--digits"}, std::pair{options.reverseDigits, "--reverse-digits"},
-                                          std::pair{options.transpose, "--transpose"}})
-            if (given)
-                return UsageError{std::string(name) + " needs --frames"};
-    } else if (!digitsGiven) {
-        return UsageError{"--frames needs --digits N"};
+    if (const auto error = resolveOrder(p))
+        return UsageError{*error};
+    if (const auto error = refusedCombination(p))
+        return UsageError{*error};
+    return p.options;
+}
+
+std::string optionsHelp()
+{
+    // Each option's names, then its help from this column on.
+    constexpr std::size_t column = 21;
+    std::string text;
+    for (const OptionRow& row : optionTable) {
+        std::string names = "  ";
+        if (!row.shortName.empty())
+            names += std::string(row.shortName) + ", ";
+        names += std::string(row.name);
+        if (!row.value.empty())
+            names += " " + std::string(row.value);
+        names += ' ';
+        if (names.size() < column)
+            names.resize(column, ' ');
+        else
+            names += "\n" + std::string(column, ' ');
+        std::string help(row.help);
+        if (row.moreHelp)
+            help += row.moreHelp();
+        while (!help.empty() && help.back() == '\n')
+            help.pop_back();
+        for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+            help.insert(at + 1, std::string(column, ' '));
+        text += names + help + "\n";
     }
-    if (options.transpose && options.anode)
-        return UsageError{"--transpose sets a bit for each lit segment and takes no --anode "
-                          "(a common-anode grid needs only the transpose)"};
-    if (options.format == Format::MapSeg7) {
-        const char* refused = !options.words.empty()        ? "TEXT (it reads no text)"
-                              : options.frames              ? "--frames"
-                              : orderGiven                  ? "--order or --profile (its bit order is the kernel's)"
-                              : options.mergeDots           ? "--merge-dots"
-                              : options.mergeColons         ? "--merge-colons"
-                              : options.encoding != InputEncoding::Utf8 ? "--encoding (it reads no text)"
-                                                                        : nullptr;
-        if (refused)
-            return UsageError{std::string("--format map-seg7 takes no ") + refused};
-    }
-    return options;
+    text += "  --" + std::string(column - 4, ' ') + "everything after it is TEXT\n";
+    return text;
 }
 
 } // namespace codes

@@ -1,7 +1,11 @@
 #pragma once
 
-#include <array>
+#include "cli/Format.h"
+#include "cli/FrameLayout.h"
+#include "cli/Segments.h"
+
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,41 +13,33 @@
 
 namespace codes {
 
-enum class Format { Code, C, Hex, Bin, Dec, MapSeg7 };
-
 // How standard input is written.
 enum class InputEncoding { Utf8, Cp1251 };
 
-// Which segment (0 = A ... 7 = H) each bit carries, indexed by bit.
-using BitOrder = std::array<int, 8>;
-inline constexpr BitOrder naturalOrder{0, 1, 2, 3, 4, 5, 6, 7};
-
-// A driver chip's bit order, by name.
+// A driver chip's bit order, by name and segment count.
 struct Profile {
     std::string_view name;
-    std::string_view order; // as --order writes it, bit 7 first
+    int segments;
+    std::string_view order; // as --order writes it, highest bit first
+    std::string_view note;  // for --help: what the order is, and its source
 };
-inline constexpr Profile profiles[] = {
-    {"tm1637", "HGFEDCBA"},
-    {"ht16k33", "HGFEDCBA"},
-    {"max7219", "HABCDEFG"},
-};
+std::span<const Profile> profiles();
 
 // The most digits a frame may have.
 inline constexpr std::size_t maxDigits = 4096;
 
 struct Options {
     bool anode = false;
-    Format format = Format::Code;
+    const FormatRow* format = &defaultFormat();
     std::string name = "segments";
-    BitOrder order = naturalOrder;
+    int segments = 7;
+    // The order in force: --order or --profile, or else the table's own.
+    BitOrder order = BitOrder::natural(*segmentLayout(7));
     bool mergeDots = false;
     bool mergeColons = false;
-    // Each line is one frame of exactly digits codes.
+    // Each line is one frame of exactly frameShape.digits codes.
     bool frames = false;
-    std::size_t digits = 0;
-    bool reverseDigits = false;
-    bool transpose = false;
+    FrameShape frameShape;
     std::optional<std::string> tableFile;
     bool tableCp1251 = false;
     InputEncoding encoding = InputEncoding::Utf8;
@@ -53,6 +49,8 @@ struct Options {
     // The text to convert, as words to be joined by single spaces; none
     // means standard input.
     std::vector<std::string> words;
+
+    const SegmentLayout& layout() const { return *segmentLayout(segments); }
 };
 
 // A command line that cannot be run: the one line to show.
@@ -62,8 +60,9 @@ struct UsageError {
 
 std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& arguments);
 
-// Eight distinct letters A to H (either case), the segment of bit 7 first.
-std::optional<BitOrder> parseBitOrder(std::string_view letters);
+// The options as --help lists them, one entry each, made from the same
+// table that parses them.
+std::string optionsHelp();
 
 // A letter or "_" then letters, digits and "_", and not a C keyword.
 bool isCIdentifier(std::string_view name);

@@ -92,51 +92,40 @@ void pump(Source& source, std::size_t blockSize, bool utf8, bool dropFinalBreak,
         scanner.scan(start - carried, start);
 }
 
-// The table of the Linux kernel's 7-segment drivers (map_seg7): one byte
-// per ASCII code, bit 0 = a ... bit 6 = g, bit 7 clear; 0 without a row.
-std::string mapSeg7(const CodeTable& table)
-{
-    requireCodes(table);
-    const auto rowOf = table.rowOfByte();
-    std::string map(128, '\0');
-    for (std::size_t c = 0; c < map.size(); ++c)
-        if (rowOf[c] >= 0)
-            map[c] = static_cast<char>(*table.codes[static_cast<std::size_t>(rowOf[c])] & 0x7F);
-    return map;
-}
-
 } // namespace
 
-int convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
+Status convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
 {
     CodeTable table;
     try {
-        table = options.tableFile ? tableFromFile(*options.tableFile, options.tableCp1251, options.anode)
-                                  : builtInTable(options.anode);
+        table = options.tableFile
+            ? tableFromFile(*options.tableFile, options.layout(), options.tableCp1251, options.anode)
+            : builtInTable(options.layout(), options.anode);
     } catch (const TableError& error) {
         report(error.what());
-        return unusable;
+        return Status::unusable;
     }
 
-    if (options.format == Format::MapSeg7) {
-        if (sink.isTerminal()) {
-            report("--format map-seg7 writes 128 binary bytes: send standard output to a file");
-            return unusable;
-        }
+    if (options.format->image) {
         std::string map;
         try {
-            map = mapSeg7(table);
+            map = options.format->image(table);
         } catch (const TableError& error) {
             report(error.what());
-            return unusable;
+            return Status::unusable;
+        }
+        if (sink.isTerminal()) {
+            report("--format " + std::string(options.format->name) + " writes " + std::to_string(map.size())
+                   + " binary bytes: send standard output to a file");
+            return Status::unusable;
         }
         try {
             sink.write(map);
         } catch (const StreamError& error) {
             report(error.what());
-            return ioFailed;
+            return Status::ioFailed;
         }
-        return done;
+        return Status::done;
     }
 
     UnknownReporter reporter(report);
@@ -146,12 +135,12 @@ int convertStream(const Options& options, Source& source, Sink& sink, const Repo
         writer = std::make_unique<CodeWriter>(options, table, out, reporter);
     } catch (const TableError& error) {
         report(error.what());
-        return unusable;
+        return Status::unusable;
     }
     // The window turns every line-break token in its result into CR LF.
     // Only the code text can hold one: where a "<" can be copied, or a row's
     // code text written as it stands holds one.
-    if (options.format == Format::Code && !options.frames) {
+    if (writer->copiesUnknown() && !options.frames) {
         bool tokens = table.rowOfByte()['<'] < 0;
         if (writer->verbatim())
             for (const convert::TableRow& row : table.rows)
@@ -177,16 +166,16 @@ int convertStream(const Options& options, Source& source, Sink& sink, const Repo
         out.finish();
         if (!written) {
             report("no codes for the C array " + options.name + " (C allows no empty array), nothing written");
-            return leftOut;
+            return Status::leftOut;
         }
         out.put('\n');
         out.finish();
     } catch (const StreamError& error) {
         report(error.what());
-        return ioFailed;
+        return Status::ioFailed;
     }
     const bool anyLeftOut = reporter.count() > 0;
-    return anyLeftOut && !options.skipUnknown ? leftOut : done;
+    return anyLeftOut && !options.skipUnknown ? Status::leftOut : Status::done;
 }
 
 } // namespace codes

@@ -7,7 +7,7 @@ namespace codes {
 
 namespace {
 
-constexpr std::array formats{
+constexpr std::array listingTable{
     ListingFormat{"arduino", writeArduino, 32, false, NameLanguage::C},
     ListingFormat{"python", writePython, 32, false, NameLanguage::Python},
     ListingFormat{"rust", writeRust, 32, false, NameLanguage::Rust},
@@ -24,12 +24,12 @@ constexpr std::array formats{
 
 } // namespace
 
-std::span<const ListingFormat> listingFormats() { return formats; }
+std::span<const ListingFormat> listingFormats() { return listingTable; }
 
 const ListingFormat* findListingFormat(std::string_view name)
 {
-    const auto found = std::find_if(formats.begin(), formats.end(), [&](const ListingFormat& f) { return f.name == name; });
-    return found == formats.end() ? nullptr : &*found;
+    const auto found = std::find_if(listingTable.begin(), listingTable.end(), [&](const ListingFormat& f) { return f.name == name; });
+    return found == listingTable.end() ? nullptr : &*found;
 }
 
 } // namespace codes

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "cli/Streams.h"
+
 #include <cstddef>
 #include <memory>
 #include <string_view>
 
 namespace codes {
-
-// Where output goes: standard output, or a string in tests. Throws
-// StreamError when the bytes cannot be written.
-class Sink {
-public:
-    virtual ~Sink() = default;
-    virtual void write(std::string_view bytes) = 0;
-    // Whether a person reads the output: binary output is not for them.
-    virtual bool isTerminal() const { return false; }
-};
 
 // The one buffer every writer writes into. Fast writers ask for room and
 // write through a raw pointer; everything else goes through put().

@@ -14,37 +14,6 @@ namespace {
 // Input bytes scanned between two checks for output room.
 constexpr std::size_t chunk = 4096;
 
-// The Windows-1251 byte of each Unicode character up to the highest one the
-// code page has, or -1.
-const std::vector<std::int16_t>& cp1251Bytes()
-{
-    static const std::vector<std::int16_t> bytes = [] {
-        std::vector<std::int16_t> table(0x2200, -1);
-        for (int byte = 0; byte < 256; ++byte) {
-            const char32_t point = rt::unicodeOfCp1251(static_cast<unsigned char>(byte));
-            if (byte != 0x98 && point < table.size())
-                table[point] = static_cast<std::int16_t>(byte);
-        }
-        return table;
-    }();
-    return bytes;
-}
-
-// Each Windows-1251 byte as UTF-8; the unassigned 0x98 stays itself, like a
-// malformed byte.
-const std::array<std::string, 256>& utf8OfCp1251()
-{
-    static const std::array<std::string, 256> texts = [] {
-        std::array<std::string, 256> table;
-        for (int byte = 0; byte < 256; ++byte) {
-            const std::string one(1, static_cast<char>(byte));
-            table[static_cast<std::size_t>(byte)] = byte == 0x98 ? one : rt::utf8FromCp1251(one);
-        }
-        return table;
-    }();
-    return texts;
-}
-
 std::string_view view(const unsigned char* p, std::size_t size)
 {
     return std::string_view(reinterpret_cast<const char*>(p), size);
@@ -79,7 +48,7 @@ const unsigned char* TextScanner::fastRun(const FastEntry* fast, const unsigned 
             ++p;
         }
     } else {
-        const std::int16_t* twoBytes = cp1251Bytes().data();
+        const std::int16_t* twoBytes = rt::cp1251Lookup().data();
         while (p < stop) {
             const unsigned char lead = *p;
             if (lead < 0x80) {
@@ -109,7 +78,8 @@ const unsigned char* TextScanner::slowCharacter(const unsigned char* p, const un
 {
     if (encoding_ == Encoding::Cp1251) {
         const int byte = *p;
-        add(byte == 0x98 ? -1 : byte, Piece{utf8OfCp1251()[*p], p});
+        const std::string_view utf8 = rt::utf8OfCp1251Byte(*p);
+        add(rt::cp1251ByteOf(rt::unicodeOfCp1251(*p)), Piece{utf8, p});
         return p + 1;
     }
     char32_t point = 0;
@@ -118,8 +88,7 @@ const unsigned char* TextScanner::slowCharacter(const unsigned char* p, const un
         add(-1, Piece{view(p, 1), p});
         return p + 1;
     }
-    const auto& toCp1251 = cp1251Bytes();
-    add(point < toCp1251.size() ? toCp1251[point] : -1, Piece{view(p, size), p});
+    add(rt::cp1251ByteOf(point), Piece{view(p, size), p});
     return p + size;
 }
 

@@ -82,23 +82,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TextSource source;
     StringSink sink;
-    const int status = codes::convertStream(options, source, sink, [](std::string_view line) {
+    const auto status = static_cast<int>(codes::convertStream(options, source, sink, [](std::string_view line) {
         if (line.empty() || line.find('\n') != std::string_view::npos)
             std::abort();
-    });
-    if (status < codes::done || status > codes::leftOut) {
+    }));
+    if (status > static_cast<int>(codes::Status::leftOut)) {
         // The fixed table has only codes; the command line was accepted.
-        if (status != codes::unusable || !sink.text.empty())
+        if (status != static_cast<int>(codes::Status::unusable) || !sink.text.empty())
             std::abort();
         return 0;
     }
-    if (options.format == codes::Format::MapSeg7) {
-        if (status != codes::done || sink.text.size() != 128)
+    if (options.format->image) {
+        if (status != static_cast<int>(codes::Status::done) || sink.text.size() != 128)
             std::abort();
         for (const char byte : sink.text)
             if (static_cast<unsigned char>(byte) & 0x80)
                 std::abort();
-    } else if (status == codes::done && (sink.text.empty() || sink.text.back() != '\n')) {
+    } else if (status == static_cast<int>(codes::Status::done) && (sink.text.empty() || sink.text.back() != '\n')) {
         std::abort();
     }
     return 0;

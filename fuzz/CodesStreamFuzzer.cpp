@@ -36,8 +36,8 @@ Result run(const codes::Options& options, std::string_view text, std::vector<std
     ChoppedSource source(std::string(text), std::move(sizes));
     StringSink sink;
     Result result;
-    result.status = codes::convertStream(
-        options, source, sink, [&](std::string_view line) { result.reports.append(line).append("\n"); }, blockSize);
+    result.status = static_cast<int>(codes::convertStream(
+        options, source, sink, [&](std::string_view line) { result.reports.append(line).append("\n"); }, blockSize));
     result.out = std::move(sink.text);
     return result;
 }

@@ -47,18 +47,18 @@ struct StringSink : codes::Sink {
 };
 
 // The converter run on text with the table in file.
-std::string converted(const std::string& file, bool cp1251, bool anode, codes::Format format, const std::string& text)
+std::string converted(const std::string& file, bool cp1251, bool anode, std::string_view format, const std::string& text)
 {
     codes::Options options;
     options.tableFile = file;
     options.tableCp1251 = cp1251;
     options.anode = anode;
-    options.format = format;
+    options.format = codes::findFormat(format);
     options.encoding = codes::InputEncoding::Cp1251;
     TextSource source(text);
     StringSink sink;
-    const int status = codes::convertStream(options, source, sink, [](std::string_view) {});
-    if (status != codes::done && status != codes::leftOut)
+    const codes::Status status = codes::convertStream(options, source, sink, [](std::string_view) {});
+    if (status != codes::Status::done && status != codes::Status::leftOut)
         std::abort();
     return sink.text;
 }
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     codes::CodeTable table;
     try {
-        table = codes::tableFromBytes(bytes, "t", cp1251, anode);
+        table = codes::tableFromBytes(bytes, "t", *codes::segmentLayout(7), cp1251, anode);
     } catch (const codes::TableError& error) {
         const std::string message = error.what();
         if (message.find("table t line ") != 0 && message.find("table row ") != 0)
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // into CR LF, then as UTF-8.
         const std::string window = rt::utf8FromCp1251(
             convert::replaceAll(convert::replaceRows(find, table.rows), "<#13#10>", "\r\n"));
-        if (converted(filePath(), cp1251, anode, codes::Format::Code, find) != window + "\n")
+        if (converted(filePath(), cp1251, anode, "code", find) != window + "\n")
             std::abort();
         if (!allCodes)
             continue;
@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::snprintf(digits, sizeof digits, "%02X", *table.codes[row]);
             expected += (expected.empty() ? "" : " ") + std::string(digits);
         });
-        if (converted(filePath(), cp1251, anode, codes::Format::Hex, find) != expected + "\n")
+        if (converted(filePath(), cp1251, anode, "hex", find) != expected + "\n")
             std::abort();
     }
     return 0;

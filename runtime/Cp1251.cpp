@@ -27,21 +27,35 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,};
 
-// Unicode to byte, for every character up to the highest one the code page
-// holds (U+2122); 0 means none (NUL itself is below 0x80).
-const std::array<unsigned char, 0x2123>& bytesOfUnicode()
+} // namespace
+
+const std::array<std::int16_t, cp1251LookupSize>& cp1251Lookup()
 {
     static const auto table = [] {
-        std::array<unsigned char, 0x2123> bytes{};
+        std::array<std::int16_t, cp1251LookupSize> bytes;
+        bytes.fill(-1);
+        for (std::int16_t c = 0; c < 0x80; ++c)
+            bytes[static_cast<std::size_t>(c)] = c;
         for (std::size_t i = 0; i < upperHalf.size(); ++i)
             if (upperHalf[i] != 0)
-                bytes[upperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+                bytes[upperHalf[i]] = static_cast<std::int16_t>(0x80 + i);
         return bytes;
     }();
     return table;
 }
 
-} // namespace
+std::string_view utf8OfCp1251Byte(unsigned char byte)
+{
+    static const auto texts = [] {
+        std::array<std::string, 256> table;
+        for (int b = 0; b < 256; ++b) {
+            const std::string one(1, static_cast<char>(b));
+            table[static_cast<std::size_t>(b)] = b == 0x98 ? one : utf8FromCp1251(one);
+        }
+        return table;
+    }();
+    return texts[byte];
+}
 
 char32_t unicodeOfCp1251(unsigned char byte)
 {
@@ -51,18 +65,12 @@ char32_t unicodeOfCp1251(unsigned char byte)
     return mapped ? mapped : U'\uFFFD';
 }
 
-bool hasCp1251(char32_t character)
-{
-    return character < 0x80 || (character < bytesOfUnicode().size() && bytesOfUnicode()[character] != 0);
-}
+bool hasCp1251(char32_t character) { return cp1251ByteOf(character) >= 0; }
 
 char cp1251OfUnicode(char32_t character)
 {
-    if (character < 0x80)
-        return static_cast<char>(character);
-    if (character < bytesOfUnicode().size() && bytesOfUnicode()[character] != 0)
-        return static_cast<char>(bytesOfUnicode()[character]);
-    return '?';
+    const int byte = cp1251ByteOf(character);
+    return byte >= 0 ? static_cast<char>(byte) : '?';
 }
 
 std::string cp1251FromUtf8(std::string_view utf8)

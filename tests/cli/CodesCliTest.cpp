@@ -208,6 +208,8 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
         {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin, dec or map-seg7)"},
         {{"--format"}, "option --format needs a value"},
         {{"--anode=1"}, "option --anode takes no value"},
+        {{"--encoding", "cp1251", "Ж"},
+         "--encoding is for standard input and takes no TEXT (words on the command line are UTF-8)"},
         {{"--order", "HGFEDCB"}, "--order 'HGFEDCB' is not eight distinct letters A to H (the segment of bit 7 first)"},
         {{"--order", "HGFEDCBB"}, "--order 'HGFEDCBB' is not eight distinct letters A to H (the segment of bit 7 first)"},
         {{"--order", "IGFEDCBA"}, "--order 'IGFEDCBA' is not eight distinct letters A to H (the segment of bit 7 first)"},
@@ -238,8 +240,9 @@ TEST(CodesCli, HelpAndVersion)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: brindlemax-codes [OPTIONS] [TEXT...]\n", 0), 0u);
     for (const char* option : {"--anode", "--format", "--name", "--order", "--merge-dots", "--table",
-                               "--table-cp1251", "--skip-unknown", "--version"})
+                               "--table-cp1251", "--skip-unknown", "--version", "-h, --help"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(codes({"-h"}).out, help.out);
     const ProgramRun version = codes({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("brindlemax-codes ", 0), 0u);
@@ -261,8 +264,6 @@ TEST(CodesCli, Cp1251Input)
     expectCases({
         {{"--encoding", "cp1251"}, rt::cp1251FromUtf8("Ёж12#\r\n"), "$79,$76,$06,$5B,#"},
         {{"--encoding=cp1251", "--anode"}, rt::cp1251FromUtf8("Я"), "$88,"},
-        // Words on the command line stay UTF-8.
-        {{"--encoding", "cp1251", "Ж"}, "", "$76,"},
         {{"--encoding", "cp1251", "--format", "hex"}, "\xB9", "", 1,
          "brindlemax-codes: no code for '№' (U+2116) at line 1, column 1\n"},
     });

@@ -40,14 +40,14 @@ struct Result {
     }
 };
 
-Result convert(const codes::Options& options, const std::string& input, std::size_t blockSize,
+Result streamed(const codes::Options& options, const std::string& input, std::size_t blockSize,
                std::vector<std::size_t> chops)
 {
     ChoppedSource source(input, std::move(chops));
     StringSink sink;
     Result result;
-    result.status = codes::convertStream(
-        options, source, sink, [&](std::string_view line) { result.reports.append(line).append("\n"); }, blockSize);
+    result.status = static_cast<int>(codes::convertStream(
+        options, source, sink, [&](std::string_view line) { result.reports.append(line).append("\n"); }, blockSize));
     result.out = sink.text;
     return result;
 }
@@ -122,13 +122,13 @@ TEST(CodesStream, BlockBoundariesChangeNothing)
             for (const std::string& argument : arguments)
                 shown += argument + " ";
             SCOPED_TRACE(shown + "input [" + input + "]");
-            const Result whole = convert(options, input, 1 << 16, {1 << 16});
+            const Result whole = streamed(options, input, 1 << 16, {1 << 16});
             for (std::size_t block = 1; block <= input.size(); ++block)
-                ASSERT_EQ(convert(options, input, block, {block}), whole) << "block size " << block;
+                ASSERT_EQ(streamed(options, input, block, {block}), whole) << "block size " << block;
             std::vector<std::size_t> chops(input.size() + 1);
             for (std::size_t& chop : chops)
                 chop = std::uniform_int_distribution<std::size_t>(1, 5)(random);
-            ASSERT_EQ(convert(options, input, 8, chops), whole) << "random reads";
+            ASSERT_EQ(streamed(options, input, 8, chops), whole) << "random reads";
         }
     }
 }
@@ -170,7 +170,7 @@ TEST(CodesStream, CutsThatMatter)
         SCOPED_TRACE("input [" + c.input + "]");
         const codes::Options options = parsed(c.arguments);
         for (std::size_t block = 1; block <= c.input.size() + 1; ++block) {
-            const Result result = convert(options, c.input, block, {block});
+            const Result result = streamed(options, c.input, block, {block});
             EXPECT_EQ(result, (Result{c.status, c.out, c.reports})) << "block size " << block;
         }
     }
@@ -182,7 +182,7 @@ TEST(CodesStream, WritesAsItReads)
     const std::string input(100000, '8');
     ChoppedSource source(input, {4096});
     StringSink sink;
-    ASSERT_EQ(codes::convertStream(codes::Options{}, source, sink, [](std::string_view) {}, 4096), codes::done);
+    ASSERT_EQ(codes::convertStream(codes::Options{}, source, sink, [](std::string_view) {}, 4096), codes::Status::done);
     EXPECT_EQ(sink.text.size(), input.size() * 4 + 1);
     EXPECT_GE(sink.writes, input.size() / 4096);
 }
@@ -200,9 +200,9 @@ TEST(CodesStream, FailedWriteStops)
     } sink;
     ChoppedSource source(std::string(50000, '1'), {4096});
     std::string reports;
-    const int status = codes::convertStream(
+    const codes::Status status = codes::convertStream(
         codes::Options{}, source, sink, [&](std::string_view line) { reports.append(line).append("\n"); }, 4096);
-    EXPECT_EQ(status, codes::ioFailed);
+    EXPECT_EQ(status, codes::Status::ioFailed);
     EXPECT_EQ(sink.writes, 1);
     EXPECT_EQ(reports, "cannot write standard output: Broken pipe\n");
 }
@@ -234,7 +234,7 @@ TEST(CodesStream, TableCopiesMatchCharacterByCharacter)
             std::vector<std::size_t> chops(input.size() + 1);
             for (std::size_t& chop : chops)
                 chop = std::uniform_int_distribution<std::size_t>(1, 7)(random);
-            ASSERT_EQ(convert(fast, input, 7, chops), convert(slow, input, 1 << 16, {1 << 16}));
+            ASSERT_EQ(streamed(fast, input, 7, chops), streamed(slow, input, 1 << 16, {1 << 16}));
         }
     }
 }

@@ -1,0 +1,122 @@
+#include "cli/Segments.h"
+
+#include <algorithm>
+#include <array>
+
+namespace codes {
+
+namespace {
+
+constexpr std::string_view names7[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+// As the Linux kernel's 14-segment map names them: H, I and J along the top
+// half from the left, K, L and M along the bottom half.
+constexpr std::string_view names14[] = {"A", "B", "C", "D", "E", "F", "G1", "G2",
+                                        "H", "I", "J", "K", "L", "M", "DP"};
+constexpr std::string_view names16[] = {"A1", "A2", "B", "C", "D1", "D2", "E", "F", "G1",
+                                        "G2", "H", "I", "J", "K", "L", "M", "DP"};
+
+constexpr SegmentLayout layouts[] = {{7, names7}, {14, names14}, {16, names16}};
+constexpr int counts[] = {7, 14, 16};
+
+std::string upper(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::vector<std::string> splitNames(const SegmentLayout& layout, std::string_view text)
+{
+    std::vector<std::string> names;
+    if (layout.count == 7 && text.find(',') == std::string_view::npos) {
+        for (const char c : text)
+            names.emplace_back(1, c);
+        return names;
+    }
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        names.emplace_back(text.substr(start, comma - start));
+        if (comma == std::string_view::npos)
+            return names;
+        start = comma + 1;
+    }
+}
+
+} // namespace
+
+int SegmentLayout::segmentNamed(std::string_view name) const
+{
+    const std::string wanted = upper(name);
+    const auto at = std::find(names.begin(), names.end(), wanted);
+    return at == names.end() ? -1 : static_cast<int>(at - names.begin());
+}
+
+const SegmentLayout* segmentLayout(int count)
+{
+    for (const SegmentLayout& layout : layouts)
+        if (layout.count == count)
+            return &layout;
+    return nullptr;
+}
+
+std::span<const int> segmentCounts() { return counts; }
+
+BitOrder BitOrder::natural(const SegmentLayout& layout)
+{
+    BitOrder order;
+    for (std::size_t bit = 0; bit < layout.names.size(); ++bit)
+        order.segmentOfBit.push_back(static_cast<int>(bit));
+    return order;
+}
+
+bool BitOrder::isNatural() const
+{
+    for (std::size_t bit = 0; bit < segmentOfBit.size(); ++bit)
+        if (segmentOfBit[bit] != static_cast<int>(bit))
+            return false;
+    return true;
+}
+
+std::variant<BitOrder, std::string> parseBitOrder(const SegmentLayout& layout, std::string_view text)
+{
+    const std::vector<std::string> names = splitNames(layout, text);
+    if (names.size() > 32)
+        return "it has " + std::to_string(names.size()) + " bits, more than 32";
+    BitOrder order;
+    order.segmentOfBit.resize(names.size(), -1);
+    std::vector<bool> seen(layout.names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == "-")
+            continue;
+        const int segment = layout.segmentNamed(names[i]);
+        if (segment < 0)
+            return "no segment is named '" + names[i] + "'";
+        if (seen[static_cast<std::size_t>(segment)])
+            return "segment " + std::string(layout.names[static_cast<std::size_t>(segment)]) + " is named twice";
+        seen[static_cast<std::size_t>(segment)] = true;
+        order.segmentOfBit[names.size() - 1 - i] = segment;
+    }
+    for (std::size_t segment = 0; segment + 1 < seen.size(); ++segment)
+        if (!seen[segment])
+            return "segment " + std::string(layout.names[segment]) + " is missing";
+    return order;
+}
+
+std::string orderText(const SegmentLayout& layout, const BitOrder& order)
+{
+    std::string text;
+    const bool letters = layout.count == 7 && order.segmentOfBit.size() == 8
+        && std::find(order.segmentOfBit.begin(), order.segmentOfBit.end(), -1) == order.segmentOfBit.end();
+    for (std::size_t i = order.segmentOfBit.size(); i-- > 0;) {
+        const int segment = order.segmentOfBit[i];
+        if (!letters && !text.empty())
+            text += ',';
+        text += segment < 0 ? std::string_view("-") : layout.names[static_cast<std::size_t>(segment)];
+    }
+    return text;
+}
+
+} // namespace codes
