@@ -1,5 +1,7 @@
 #include "cli/CodeListing.h"
 
+#include "cli/Format.h"
+
 #include "runtime/Cp1251.h"
 
 namespace codes {

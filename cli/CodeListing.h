@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cli/Format.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>

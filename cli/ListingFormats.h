@@ -1,11 +1,8 @@
 #pragma once
 
 #include "cli/CodeListing.h"
-#include "cli/NameRules.h"
 
-#include <span>
 #include <string>
-#include <string_view>
 
 namespace codes {
 
@@ -42,20 +39,5 @@ std::string writeZ80(const CodeListing& listing);
 // The codes' bytes, low byte first: raw, and as Intel HEX from address 0.
 std::string writeRom(const CodeListing& listing);
 std::string writeIntelHex(const CodeListing& listing);
-
-struct ListingFormat {
-    std::string_view name;
-    std::string (*write)(const CodeListing&);
-    // The widest code the format holds.
-    int widestCode;
-    // Whether it writes bytes rather than text.
-    bool binary;
-    // The language the listing's name is written in.
-    NameLanguage nameLanguage;
-};
-
-std::span<const ListingFormat> listingFormats();
-// nullptr for a name no listing format has.
-const ListingFormat* findListingFormat(std::string_view name);
 
 } // namespace codes

@@ -2,6 +2,7 @@
 // or simulated, and what the tool made is compared with the codes.
 #include "Toolchain.h"
 
+#include "cli/Format.h"
 #include "cli/ListingFormats.h"
 
 #include <gtest/gtest.h>
@@ -239,16 +240,20 @@ const ToolchainCase toolchainCases[] = {
 
 TEST(ListingToolchain, EachToolReadsBackTheCodesAtEveryWidthTheFormatHolds)
 {
-    ASSERT_EQ(std::size(toolchainCases), codes::listingFormats().size());
+    for (const codes::FormatRow& format : codes::formats())
+        if (format.listing && !format.decimalDisplay)
+            EXPECT_TRUE(std::any_of(std::begin(toolchainCases), std::end(toolchainCases),
+                                    [&](const ToolchainCase& c) { return c.format == format.name; }))
+                << format.name << " has no tool to read it back";
     for (const ToolchainCase& c : toolchainCases) {
-        const codes::ListingFormat* format = codes::findListingFormat(c.format);
+        const codes::FormatRow* format = codes::findFormat(c.format);
         ASSERT_NE(format, nullptr) << c.format;
         for (const int width : {8, 16, 32}) {
             if (width > format->widestCode)
                 continue;
             SCOPED_TRACE(std::string(c.format) + " at " + std::to_string(width) + " bits");
             const CodeListing listing = sample(width);
-            const std::string written = format->write(listing);
+            const std::string written = format->listing(listing);
             TemporaryFolder folder;
             EXPECT_EQ(c.readBack(written, listing, folder), c.expected(listing)) << written;
         }
@@ -317,13 +322,13 @@ TEST(ListingToolchain, ANameIsTakenWhenTheToolTakesIt)
 {
     for (const NameCase& c : nameCases) {
         SCOPED_TRACE(std::string(c.format) + " named " + c.name);
-        const codes::ListingFormat* format = codes::findListingFormat(c.format);
+        const codes::FormatRow* format = codes::findFormat(c.format);
         ASSERT_NE(format, nullptr);
         EXPECT_EQ(codes::acceptsName(format->nameLanguage, c.name), c.accepted);
         CodeListing listing = sample(8);
         listing.name = c.name;
         TemporaryFolder folder;
-        EXPECT_EQ(toolTakes(c.format, format->write(listing), folder), c.accepted);
+        EXPECT_EQ(toolTakes(c.format, format->listing(listing), folder), c.accepted);
     }
 }
 

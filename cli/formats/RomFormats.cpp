@@ -1,5 +1,7 @@
 #include "cli/ListingFormats.h"
 
+#include "cli/Format.h"
+
 #include <algorithm>
 
 namespace codes {
