@@ -1,6 +1,7 @@
 #include "cli/CodeTable.h"
 
 #include "cli/Format.h"
+#include "cli/Glyphs.h"
 
 #include "cli/PlatformConsole.h"
 #include "cli/Printable.h"
@@ -128,7 +129,18 @@ std::optional<Code> readCode(std::string_view text, const SegmentLayout& layout)
 
 CodeTable builtInTable(const SegmentLayout& layout, bool anode)
 {
-    return tableOfLoadedText(resources::resourceText(anode ? "Str2" : "Str1"), layout, anode);
+    if (layout.count == 7)
+        return tableOfLoadedText(resources::resourceText(anode ? "Str2" : "Str1"), layout, anode);
+    // One row per glyph, its character alone as the find text.
+    CodeTable table;
+    table.layout = &layout;
+    table.anode = anode;
+    for (const glyphs::Glyph& glyph : layout.count == 14 ? glyphs::glyphs14() : glyphs::glyphs16()) {
+        const Code code = anode ? layout.all() & ~glyph.segments : glyph.segments;
+        table.rows.push_back({std::string(1, rt::cp1251OfUnicode(glyph.character)), codeTextOf(code, layout)});
+        table.codes.push_back(code);
+    }
+    return table;
 }
 
 void requireCodes(const CodeTable& table)

@@ -91,6 +91,29 @@ std::string profilesHelp()
     return text;
 }
 
+std::string layoutsHelp()
+{
+    std::string text;
+    for (const int count : segmentCounts()) {
+        text += std::to_string(count) + " segments, bit 0 first: ";
+        const SegmentLayout& layout = *segmentLayout(count);
+        for (std::size_t i = 0; i < layout.names.size(); ++i)
+            text += std::string(i ? " " : "") + std::string(layout.names[i]);
+        text += "\n" + std::string(layout.drawing);
+    }
+    return text;
+}
+
+std::optional<std::string> applySegments(Parsing& p, const std::string& value)
+{
+    for (const int count : segmentCounts())
+        if (value == std::to_string(count)) {
+            p.options.segments = count;
+            return std::nullopt;
+        }
+    return "unknown segment count '" + printable(value) + "' (expected 7, 14 or 16)";
+}
+
 std::optional<std::string> applyFormat(Parsing& p, const std::string& value)
 {
     const FormatRow* format = findFormat(value);
@@ -169,6 +192,11 @@ std::optional<std::string> applyEncoding(Parsing& p, const std::string& value)
 }
 
 const OptionRow optionTable[] = {
+    {"--segments", "", "N",
+     "the indicator: 7 (default), 14 or 16 segments and a point;\n"
+     "its built-in table, its segment names and its bit order\n"
+     "by default, the point last:\n",
+     applySegments, layoutsHelp},
     {"--anode", "", "", "codes for common-anode indicators (every segment\ninverted)", set<&Options::anode>},
     {"--format", "", "FORMAT",
      "how the codes are written:\n", applyFormat, formatsHelp},
@@ -179,9 +207,13 @@ const OptionRow optionTable[] = {
      set<&Options::skipUnknown>},
     {"--name", "", "NAME", "the C array's identifier (default segments)", applyName},
     {"--order", "", "ORDER",
-     "which segment each bit carries, bit 7 first, as eight\n"
-     "distinct letters A to H (default HGFEDCBA), applied after\n"
-     "the table and the polarity; e.g. HABCDEFG",
+     "which segment each bit carries, highest bit first, as\n"
+     "segment names separated by commas, \"-\" for a bit that\n"
+     "carries nothing (every segment but the point once), or\n"
+     "for 7 segments as eight distinct letters A to H (default\n"
+     "HGFEDCBA); e.g. HABCDEFG, or -,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A.\n"
+     "Applied after the table and the polarity; the codes are\n"
+     "8, 16 or 32 bits wide, as the order needs",
      applyOrder},
     {"--profile", "", "NAME", "the bit order of a driver chip; --order after it\noverrides it:\n", applyProfile,
      profilesHelp},
@@ -287,9 +319,16 @@ std::optional<std::string> refusedCombination(const Parsing& p)
     } else if (!p.digitsGiven) {
         return "--frames needs --digits N";
     }
+    if (options.frameShape.transpose && options.order.width() != 8)
+        return "--transpose is for 8-bit codes, and the order in force makes "
+               + std::to_string(options.order.width()) + "-bit ones";
     if (options.frameShape.transpose && options.anode)
         return "--transpose sets a bit for each lit segment and takes no --anode "
                "(a common-anode grid needs only the transpose)";
+    if (options.format->image && options.format->imageSegments != options.segments)
+        return "--format " + std::string(options.format->name) + " is for "
+               + std::to_string(options.format->imageSegments) + " segments (--segments "
+               + std::to_string(options.format->imageSegments) + ")";
     if (options.format->image) {
         const char* refused = !options.words.empty()                            ? "TEXT (it reads no text)"
                               : options.frames                                  ? "--frames"

@@ -15,7 +15,40 @@ constexpr std::string_view names14[] = {"A", "B", "C", "D", "E", "F", "G1", "G2"
 constexpr std::string_view names16[] = {"A1", "A2", "B", "C", "D1", "D2", "E", "F", "G1",
                                         "G2", "H", "I", "J", "K", "L", "M", "DP"};
 
-constexpr SegmentLayout layouts[] = {{7, names7}, {14, names14}, {16, names16}};
+constexpr std::string_view drawing7 = R"(  --A--
+ |     |
+ F     B
+ |     |
+  --G--
+ |     |
+ E     C
+ |     |
+  --D--  H (the point)
+)";
+
+constexpr std::string_view drawing14 = R"(  ----A----
+ |\   |   /|
+ F H  I  J B
+ |  \ | /  |
+  -G1-- -G2-
+ |  / | \  |
+ E K  L  M C
+ |/   |   \|
+  ----D----  DP
+)";
+
+constexpr std::string_view drawing16 = R"(  -A1-- -A2-
+ |\   |   /|
+ F H  I  J B
+ |  \ | /  |
+  -G1-- -G2-
+ |  / | \  |
+ E K  L  M C
+ |/   |   \|
+  -D1-- -D2-  DP
+)";
+
+constexpr SegmentLayout layouts[] = {{7, names7, drawing7}, {14, names14, drawing14}, {16, names16, drawing16}};
 constexpr int counts[] = {7, 14, 16};
 
 std::string upper(std::string_view text)

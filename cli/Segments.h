@@ -18,6 +18,8 @@ using Code = std::uint32_t;
 struct SegmentLayout {
     int count; // 7, 14 or 16, the point not counted
     std::span<const std::string_view> names;
+    // The segments drawn with their names, for --help.
+    std::string_view drawing;
 
     // Every segment, the point included.
     Code all() const { return names.size() >= 32 ? ~Code{0} : (Code{1} << names.size()) - 1; }

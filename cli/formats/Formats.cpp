@@ -13,6 +13,7 @@ std::unique_ptr<FormatWriter> hexWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> binWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> decWriter(const FormatContext&);
 std::string mapSeg7Image(const CodeTable&);
+std::string mapSeg14Image(const CodeTable&);
 
 namespace {
 
@@ -31,6 +32,13 @@ const FormatRow table[] = {
      "ASCII code, bit 0 = a ... bit 6 = g, 0 for a character\n"
      "without a row), made from the table alone",
      nullptr, mapSeg7Image, 7},
+    {"map-seg14",
+     "the 256-byte table the Linux kernel's 14-segment line\n"
+     "displays read from their map_seg14 file (128 big-endian\n"
+     "16-bit entries, one per ASCII code, in the kernel's\n"
+     "order, 0 for a character without a row; with --segments\n"
+     "14), made from the table alone",
+     nullptr, mapSeg14Image, 14},
     // The toolchain formats write all codes at once; their writer only
     // carries the codes of a text to them.
     {.name = "arduino", .help = "C for avr-gcc: const uint8_t NAME[] PROGMEM = { ... };\n"
