@@ -119,7 +119,7 @@ std::string_view identifierKind(NameLanguage language)
 {
     switch (language) {
     case NameLanguage::C:
-        return "a C identifier";
+        return "a valid C identifier";
     case NameLanguage::Python:
         return "a Python identifier";
     case NameLanguage::Rust:
