@@ -53,9 +53,9 @@ struct OptionRow {
     Apply apply;
     // More lines for --help, made from another table.
     std::string (*moreHelp)() = nullptr;
-    // The value may be left out; it is then the next argument only when
-    // that starts with a digit.
-    bool valueOptional = false;
+    // With a default the value may be left out: the next argument is the
+    // value only when it starts with a digit.
+    std::string_view defaultValue = {};
 };
 
 template <bool Options::*flag>
@@ -139,26 +139,23 @@ std::optional<std::string> applyName(Parsing& p, const std::string& value)
 }
 
 // FIRST-LAST, two character codes from 0 to 255, the first not above the
-// last; nothing for the printable ASCII range.
+// last.
 std::optional<std::string> applyFont(Parsing& p, const std::string& value)
 {
-    Options::Range range;
-    if (!value.empty()) {
-        const std::size_t dash = value.find('-');
-        const auto code = [](std::string_view digits) {
-            return !digits.empty() && digits.size() <= 3 && std::all_of(digits.begin(), digits.end(), isAsciiDigit)
-                ? std::stoi(std::string(digits))
-                : -1;
-        };
-        const std::string_view text(value);
-        range.first = dash == std::string::npos ? -1 : code(text.substr(0, dash));
-        range.last = dash == std::string::npos ? -1 : code(text.substr(dash + 1));
-        if (range.first < 0 || range.last < 0 || range.first > 255 || range.last > 255)
-            return "--font '" + printable(value) + "' is not a range FIRST-LAST of character codes 0 to 255";
-        if (range.first > range.last)
-            return "--font '" + printable(value) + "' is reversed: its first code is above its last";
-    }
-    p.options.font = range;
+    const auto code = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 3 && std::all_of(digits.begin(), digits.end(), isAsciiDigit)
+            ? std::stoi(std::string(digits))
+            : -1;
+    };
+    const std::size_t dash = value.find('-');
+    const std::string_view text(value);
+    const int first = dash == std::string::npos ? -1 : code(text.substr(0, dash));
+    const int last = dash == std::string::npos ? -1 : code(text.substr(dash + 1));
+    if (first < 0 || last < 0 || first > 255 || last > 255)
+        return "--font '" + printable(value) + "' is not a range FIRST-LAST of character codes 0 to 255";
+    if (first > last)
+        return "--font '" + printable(value) + "' is reversed: its first code is above its last";
+    p.options.font = Options::Range{first, last};
     return std::nullopt;
 }
 
@@ -248,7 +245,7 @@ const OptionRow optionTable[] = {
      "character code over RANGE, FIRST-LAST from 0 to 255\n"
      "(default 32-126; e.g. 192-255 for the Russian letters),\n"
      "no segment lit for a code without a row",
-     applyFont, nullptr, true},
+     applyFont, nullptr, "32-126"},
     {"--rotate", "", "180",
      "for a display mounted upside down: every segment moved\n"
      "to where it lies on the turned digit, the digits in\n"
@@ -471,9 +468,9 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
                 return UsageError{"option " + printable(name) + " takes no value"};
         } else if (equals != std::string::npos) {
             value = argument.substr(equals + 1);
-        } else if (option->valueOptional) {
-            if (i + 1 < arguments.size() && isAsciiDigit(arguments[i + 1].empty() ? ' ' : arguments[i + 1][0]))
-                value = arguments[++i];
+        } else if (!option->defaultValue.empty()) {
+            const bool next = i + 1 < arguments.size() && !arguments[i + 1].empty() && isAsciiDigit(arguments[i + 1][0]);
+            value = next ? arguments[++i] : std::string(option->defaultValue);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {

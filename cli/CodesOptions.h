@@ -47,8 +47,8 @@ struct Options {
     // --font: instead of a text, the table's code of every character code
     // from first to last.
     struct Range {
-        int first = 32;
-        int last = 126;
+        int first;
+        int last;
     };
     std::optional<Range> font;
     // The digits turned half a turn and mirrored left to right: each code's
