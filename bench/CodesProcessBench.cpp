@@ -7,7 +7,11 @@
 // process: a child started straight from this one would carry this
 // process's own peak in its figure.
 //
-//   codes_process_bench [--size MB] [--memory-size MB] [--rounds N]
+// Beside them, in the same rounds: brindlemax-codes --segments 14 (its
+// figure as a share of the 7-segment one), a --baseline build of
+// brindlemax-codes when one is given, and all three from a file to a file.
+//
+//   codes_process_bench [--size MB] [--memory-size MB] [--rounds N] [--baseline PROGRAM]
 
 #include "cli/CodeTable.h"
 #include "runtime/CodeText.h"
@@ -152,6 +156,33 @@ std::string writeTable(const std::string& folder)
     return path;
 }
 
+// Runs argv from the file input to the file output; the wall-clock seconds.
+double runFileToFile(const std::vector<std::string>& command, const std::string& input, const std::string& output)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv;
+    for (const std::string& argument : command)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", argv[0]);
+        std::exit(1);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed from a file\n", argv[0]);
+        std::exit(1);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 double megabytesPerSecond(std::size_t bytes, double seconds) { return static_cast<double>(bytes) / 1e6 / seconds; }
 
 } // namespace
@@ -160,9 +191,12 @@ int main(int argc, char** argv)
 {
     std::size_t sizeMB = 256, memoryMB = 1024;
     int rounds = 3;
+    std::string baseline;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--size")
+        if (option == "--baseline")
+            baseline = argv[i + 1];
+        else if (option == "--size")
             sizeMB = std::strtoul(argv[i + 1], nullptr, 10);
         else if (option == "--memory-size")
             memoryMB = std::strtoul(argv[i + 1], nullptr, 10);
@@ -175,6 +209,8 @@ int main(int argc, char** argv)
     const std::string pattern = patternBlock();
     const std::vector<std::string> ours{BRINDLEMAX_CODES};
     const std::vector<std::string> plain{CODES_PLAIN_LOOP, table};
+    const std::vector<std::string> ours14{BRINDLEMAX_CODES, "--segments", "14"};
+    const std::vector<std::string> before{baseline};
 
     // The same bytes out of both, or the comparison means nothing.
     const Run ourSample = runProcess(ours, pattern, 4 << 20, true);
@@ -185,16 +221,26 @@ int main(int argc, char** argv)
     }
 
     const std::size_t inputBytes = sizeMB << 20;
-    double bestOurs = 1e30, bestPlain = 1e30, cpuOurs = 1e30, cpuPlain = 1e30;
+    double bestOurs = 1e30, bestPlain = 1e30, cpuOurs = 1e30, cpuPlain = 1e30, best14 = 1e30, bestBefore = 1e30;
     for (int round = 0; round < rounds; ++round) {
         const Run o = runProcess(ours, pattern, inputBytes, false);
         const Run p = runProcess(plain, pattern, inputBytes, false);
-        if (o.status != 0 || p.status != 0 || o.outputBytes != p.outputBytes) {
+        const Run f = runProcess(ours14, pattern, inputBytes, false);
+        if (o.status != 0 || p.status != 0 || f.status != 0 || o.outputBytes != p.outputBytes) {
             std::fprintf(stderr, "a run failed or wrote another length\n");
             return 1;
         }
+        if (!baseline.empty()) {
+            const Run b = runProcess(before, pattern, inputBytes, false);
+            if (b.status != 0 || b.outputBytes != o.outputBytes) {
+                std::fprintf(stderr, "the baseline failed or wrote another length\n");
+                return 1;
+            }
+            bestBefore = std::min(bestBefore, b.seconds);
+        }
         bestOurs = std::min(bestOurs, o.seconds);
         bestPlain = std::min(bestPlain, p.seconds);
+        best14 = std::min(best14, f.seconds);
         cpuOurs = std::min(cpuOurs, o.cpuSeconds);
         cpuPlain = std::min(cpuPlain, p.cpuSeconds);
     }
@@ -202,19 +248,48 @@ int main(int argc, char** argv)
     std::printf("brindlemax-codes       %8.1f MB/s\n", megabytesPerSecond(inputBytes, bestOurs));
     std::printf("plain C loop           %8.1f MB/s\n", megabytesPerSecond(inputBytes, bestPlain));
     std::printf("ratio (ours / plain)   %8.2f\n", bestPlain / bestOurs);
+    std::printf("--segments 14          %8.1f MB/s, %.2f of the 7-segment figure\n",
+                megabytesPerSecond(inputBytes, best14), bestOurs / best14);
+    if (!baseline.empty())
+        std::printf("baseline               %8.1f MB/s, ours %.2f of it\n", megabytesPerSecond(inputBytes, bestBefore),
+                    bestBefore / bestOurs);
     // On a machine shared with other work the wall clock wanders; the
     // children's own processor time is the steadier second figure.
     std::printf("per second of the child's processor time (user + system): brindlemax-codes %.1f MB/s, plain C loop "
                 "%.1f MB/s, ratio %.2f\n",
                 megabytesPerSecond(inputBytes, cpuOurs), megabytesPerSecond(inputBytes, cpuPlain), cpuPlain / cpuOurs);
 
+    // From a file to a file: no feeding thread, no pipe.
+    const std::string inputFile = folder + "/input", outputFile = folder + "/output";
+    if (std::FILE* file = std::fopen(inputFile.c_str(), "wb")) {
+        for (std::size_t left = inputBytes; left > 0;) {
+            const std::size_t n = std::min(left, pattern.size());
+            std::fwrite(pattern.data(), 1, n, file);
+            left -= n;
+        }
+        std::fclose(file);
+    }
+    double fileOurs = 1e30, filePlain = 1e30, file14 = 1e30;
+    for (int round = 0; round < rounds; ++round) {
+        fileOurs = std::min(fileOurs, runFileToFile(ours, inputFile, outputFile));
+        filePlain = std::min(filePlain, runFileToFile(plain, inputFile, outputFile));
+        file14 = std::min(file14, runFileToFile(ours14, inputFile, outputFile));
+    }
+    std::remove(inputFile.c_str());
+    std::remove(outputFile.c_str());
+    std::printf("file to file: brindlemax-codes %.1f MB/s, plain C loop %.1f MB/s (ratio %.2f), --segments 14 %.1f "
+                "MB/s (%.2f of 7)\n",
+                megabytesPerSecond(inputBytes, fileOurs), megabytesPerSecond(inputBytes, filePlain), filePlain / fileOurs,
+                megabytesPerSecond(inputBytes, file14), fileOurs / file14);
+
     const std::size_t memoryBytes = memoryMB << 20;
     const Run o = runProcess(ours, pattern, memoryBytes, false);
     const Run p = runProcess(plain, pattern, memoryBytes, false);
-    std::printf("peak resident memory on %zu MB of input: brindlemax-codes %ld KiB (%.1f MB/s), plain C loop %ld KiB "
-                "(%.1f MB/s)\n",
-                memoryMB, o.peakKiB, megabytesPerSecond(memoryBytes, o.seconds), p.peakKiB,
+    const Run f = runProcess(ours14, pattern, memoryBytes, false);
+    std::printf("peak resident memory on %zu MB of input: brindlemax-codes %ld KiB (%.1f MB/s), --segments 14 %ld KiB, "
+                "plain C loop %ld KiB (%.1f MB/s)\n",
+                memoryMB, o.peakKiB, megabytesPerSecond(memoryBytes, o.seconds), f.peakKiB, p.peakKiB,
                 megabytesPerSecond(memoryBytes, p.seconds));
     std::system(("rm -rf '" + folder + "'").c_str());
-    return o.status == 0 && p.status == 0 ? 0 : 1;
+    return o.status == 0 && p.status == 0 && f.status == 0 ? 0 : 1;
 }

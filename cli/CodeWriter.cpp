@@ -16,6 +16,11 @@ FormatContext contextOf(const Options& options)
     context.width = options.order.width();
     context.name = options.name;
     context.frameWidth = FrameLayout::width(options.frameShape);
+    context.layout = &options.layout();
+    context.order = &options.order;
+    context.anode = options.anode;
+    context.columns = options.terminalColumns;
+    context.unicode = options.unicodeTerminal;
     return context;
 }
 
@@ -26,7 +31,7 @@ CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuf
       format_(options.format->writer(contextOf(options))), layout_(format_->layout()), texts_(*format_, layout_),
       copiesUnknown_(format_->copiesUnknown()), frames_(options.frames),
       merger_(options.mergeDots, options.mergeColons, table.layout->point(), table.anode),
-      stream_(layout_, texts_, out), moves_(options.rotate || options.mirror),
+      stream_(layout_, texts_, out), drawing_(format_->drawing(out)), moves_(options.rotate || options.mirror),
       reversed_(reversesDigits(options) && !options.frames), rowOfByte_(table.rowOfByte())
 {
     verbatim_ = copiesUnknown_ && !merger_.active() && options.order == BitOrder::natural(*table.layout) && !frames_
@@ -35,7 +40,7 @@ CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuf
         requireCodes(table_);
     if (frames_)
         frameLayout_.emplace(options.frameShape, order_, table.anode ? table.layout->all() : 0, layout_, texts_, out,
-                             reporter);
+                             reporter, drawing_.get());
     for (const convert::TableRow& row : table_.rows)
         codeTextUtf8_.push_back(rt::utf8FromCp1251(row.code));
     updateFast();
@@ -48,8 +53,8 @@ CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuf
 void CodeWriter::updateFast()
 {
     fast_ = nullptr;
-    if (merger_.active() || frames_ || layout_.perLine || (!copiesUnknown_ && stream_.written() == 0) || moves_
-        || listed_)
+    if (merger_.active() || frames_ || drawing_ || layout_.perLine || (!copiesUnknown_ && stream_.written() == 0)
+        || moves_ || listed_)
         return;
     for (int byte = 0; byte < 256; ++byte) {
         const std::int32_t row = rowOfByte_[static_cast<std::size_t>(byte)];
@@ -128,6 +133,10 @@ void CodeWriter::writeCode(Code code)
         held_.emplace_back(shownCode(options_, code));
         return;
     }
+    if (drawing_) {
+        drawing_->code(shownCode(options_, code));
+        return;
+    }
     stream_.write(shownCode(options_, code));
     if (stream_.written() == 1)
         updateFast();
@@ -143,9 +152,12 @@ void CodeWriter::lineBreakFollows(std::string_view breaks)
 void CodeWriter::writeReversed()
 {
     for (auto item = held_.rbegin(); item != held_.rend(); ++item) {
-        if (const Code* code = std::get_if<Code>(&*item))
-            stream_.write(*code);
-        else
+        if (const Code* code = std::get_if<Code>(&*item)) {
+            if (drawing_)
+                drawing_->code(*code);
+            else
+                stream_.write(*code);
+        } else
             out_.put(std::get<std::string>(*item));
     }
     held_.clear();
@@ -160,7 +172,13 @@ bool CodeWriter::finish()
         return true;
     }
     writeReversed();
-    return frames_ ? frameLayout_->finish() : stream_.finish();
+    if (frames_)
+        return frameLayout_->finish();
+    if (drawing_) {
+        drawing_->finish();
+        return true;
+    }
+    return stream_.finish();
 }
 
 } // namespace codes

@@ -91,6 +91,7 @@ private:
     bool verbatim_;
     PointMerger merger_;
     StreamLayout stream_;
+    std::unique_ptr<Drawing> drawing_;
     std::optional<FrameLayout> frameLayout_;
     // Turned or mirrored: segments move, and (outside frames) the codes and
     // copied characters wait to go out back to front.

@@ -100,7 +100,7 @@ std::string layoutsHelp()
 {
     std::string text;
     for (const int count : segmentCounts()) {
-        text += std::to_string(count) + " segments, bit 0 first: ";
+        text += std::to_string(count) + " segments, bit 0 first:\n  ";
         const SegmentLayout& layout = *segmentLayout(count);
         for (std::size_t i = 0; i < layout.names.size(); ++i)
             text += std::string(i ? " " : "") + std::string(layout.names[i]);
@@ -129,6 +129,12 @@ std::optional<std::string> applyFormat(Parsing& p, const std::string& value)
         return "unknown format '" + printable(value) + "' (expected " + known + ")";
     }
     p.options.format = format;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyShow(Parsing& p, const std::string&)
+{
+    p.options.format = findFormat("show");
     return std::nullopt;
 }
 
@@ -237,6 +243,7 @@ const OptionRow optionTable[] = {
      "on standard error with their line and column and left\n"
      "out, and the exit status is 1; with this option it is 0",
      set<&Options::skipUnknown>},
+    {"--show", "", "", "the same as --format show", applyShow},
     {"--name", "", "NAME",
      "the name of the array, module or label (default\nsegments): an identifier of the format's language",
      applyName},
@@ -265,7 +272,8 @@ const OptionRow optionTable[] = {
      "segment names separated by commas, \"-\" for a bit that\n"
      "carries nothing (every segment but the point once), or\n"
      "for 7 segments as eight distinct letters A to H (default\n"
-     "HGFEDCBA); e.g. HABCDEFG, or -,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A.\n"
+     "HGFEDCBA); e.g. HABCDEFG, or for 14 segments\n"
+     "-,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A.\n"
      "Applied after the table and the polarity; the codes are\n"
      "8, 16 or 32 bits wide, as the order needs",
      applyOrder},
@@ -273,7 +281,7 @@ const OptionRow optionTable[] = {
      profilesHelp},
     {"--merge-dots", "", "",
      "a \".\" or \",\" after a character with a code lights that\n"
-     "code's decimal point (segment H) instead of taking a\n"
+     "code's point (segment H, or DP) instead of taking a\n"
      "code of its own: \"3.14\" gives three codes",
      set<&Options::mergeDots>},
     {"--merge-colons", "", "",
@@ -300,7 +308,9 @@ const OptionRow optionTable[] = {
     {"--table", "", "FILE",
      "a table in the window's format (\"find~$XX,;\" rows, one\n"
      "to a line, \"\\ \\\" for a space) instead of the built-in\n"
-     "one, read as UTF-8; --anode inverts its codes",
+     "one, read as UTF-8; --anode inverts its codes. For 14\n"
+     "and 16 segments \"find~$XXXX,;\" (or eight digits), bits\n"
+     "in the order of --segments",
      applyTable},
     {"--table-cp1251", "", "", "read the table file as Windows-1251", set<&Options::tableCp1251>},
     {"--encoding", "", "ENC",
@@ -404,6 +414,8 @@ std::optional<std::string> refusedCombination(const Parsing& p)
     } else if (!p.digitsGiven) {
         return "--frames needs --digits N";
     }
+    if (options.frameShape.transpose && options.format->draws)
+        return "--format " + std::string(options.format->name) + " draws codes and takes no --transpose";
     if (options.frameShape.transpose && options.order.width() != 8)
         return "--transpose is for 8-bit codes, and the order in force makes "
                + std::to_string(options.order.width()) + "-bit ones";

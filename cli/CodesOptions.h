@@ -57,6 +57,10 @@ struct Options {
     bool mirror = false;
     // rom-decimal: leading zeros blank, the minus sign beside the number.
     bool blankZeros = false;
+    // Where a drawing is seen: the terminal's width, and whether its
+    // locale is UTF-8.
+    std::size_t terminalColumns = 80;
+    bool unicodeTerminal = true;
     bool help = false;
     bool version = false;
     // The text to convert, as words to be joined by single spaces; none

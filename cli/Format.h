@@ -2,6 +2,7 @@
 
 #include "cli/CodeTable.h"
 #include "cli/NameRules.h"
+#include "cli/OutputBuffer.h"
 #include "cli/Segments.h"
 
 #include <cstddef>
@@ -20,6 +21,22 @@ struct FormatContext {
     int width = 8;
     std::string name = "segments";
     std::size_t frameWidth = 0;
+    // For drawings: what the written codes light, and where they are seen.
+    const SegmentLayout* layout = segmentLayout(7);
+    const BitOrder* order = nullptr;
+    bool anode = false;
+    std::size_t columns = 80;
+    bool unicode = true;
+};
+
+// The codes drawn as digits, one after another; a frame's end starts a new
+// row of digits.
+class Drawing {
+public:
+    virtual ~Drawing() = default;
+    virtual void code(Code written) = 0;
+    virtual void endRow() = 0;
+    virtual void finish() = 0;
 };
 
 // How the codes of a text, or its frames, are laid out around the codes'
@@ -54,6 +71,9 @@ public:
     // Characters without a row are copied into the output rather than
     // reported and left out.
     virtual bool copiesUnknown() const { return false; }
+    // For a format that draws the codes rather than writing them: the
+    // drawing, writing into out. nullptr for the others.
+    virtual std::unique_ptr<Drawing> drawing(OutputBuffer&) const { return nullptr; }
 };
 
 struct FormatRow {
@@ -66,6 +86,8 @@ struct FormatRow {
     // it reads no text. Throws TableError.
     std::string (*image)(const CodeTable&) = nullptr;
     int imageSegments = 0;
+    // It draws the codes (its writer makes a Drawing).
+    bool draws = false;
     // A toolchain format: writes all the codes at once, each with its
     // character (of the text, or of --font's range); nullptr for others.
     std::string (*listing)(const CodeListing&) = nullptr;

@@ -68,11 +68,17 @@ void FrameLayout::endFrame()
         for (const Code code : frame_)
             written_.push_back(order_.apply(code));
 
-    out_.put(framesWritten_ ? layout_.betweenFrames : layout_.framesOpen);
-    out_.put(layout_.frameOpen);
-    for (std::size_t i = 0; i < written_.size(); ++i)
-        texts_.write(out_, written_[i], i ? Place::separated : Place::alone);
-    out_.put(layout_.frameClose);
+    if (drawing_) {
+        for (const Code code : written_)
+            drawing_->code(code);
+        drawing_->endRow();
+    } else {
+        out_.put(framesWritten_ ? layout_.betweenFrames : layout_.framesOpen);
+        out_.put(layout_.frameOpen);
+        for (std::size_t i = 0; i < written_.size(); ++i)
+            texts_.write(out_, written_[i], i ? Place::separated : Place::alone);
+        out_.put(layout_.frameClose);
+    }
     ++framesWritten_;
 
     frame_.clear();
@@ -86,6 +92,10 @@ bool FrameLayout::finish()
     // A last line without a line break is a frame when it holds anything.
     if (lineStarted_)
         endFrame();
+    if (drawing_) {
+        drawing_->finish();
+        return true;
+    }
     if (framesWritten_ == 0)
         return !layout_.needsCodes;
     out_.put(layout_.framesClose);

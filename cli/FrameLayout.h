@@ -21,8 +21,9 @@ struct FrameShape {
 class FrameLayout {
 public:
     FrameLayout(const FrameShape& shape, const BitOrder& order, Code blank, const Layout& layout,
-                const CodeTexts& texts, OutputBuffer& out, UnknownReporter& reporter)
-        : shape_(shape), order_(order), blank_(blank), layout_(layout), texts_(texts), out_(out), reporter_(reporter)
+                const CodeTexts& texts, OutputBuffer& out, UnknownReporter& reporter, Drawing* drawing)
+        : shape_(shape), order_(order), blank_(blank), layout_(layout), texts_(texts), out_(out), reporter_(reporter),
+          drawing_(drawing)
     {
     }
 
@@ -54,6 +55,8 @@ private:
     const CodeTexts& texts_;
     OutputBuffer& out_;
     UnknownReporter& reporter_;
+    // Frames drawn rather than written, one row of digits each.
+    Drawing* drawing_;
 
     // The codes of the line so far, the digits cut from it, its number,
     // whether it has any character yet, and whether its LF was taken in

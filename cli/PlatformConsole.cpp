@@ -1,14 +1,31 @@
 #include "cli/PlatformConsole.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #ifdef _WIN32
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #include <shellapi.h>
+#else
+#include <sys/ioctl.h>
+#include <unistd.h>
 #endif
 
 namespace codes {
+
+namespace {
+
+std::size_t columnsOfEnvironment()
+{
+    const char* columns = std::getenv("COLUMNS");
+    const long value = columns ? std::strtol(columns, nullptr, 10) : 0;
+    return value > 0 && value < 10000 ? static_cast<std::size_t>(value) : 80;
+}
+
+} // namespace
 
 #ifdef _WIN32
 
@@ -52,6 +69,16 @@ std::filesystem::path pathOfArgument(const std::string& name)
     return std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
+std::size_t terminalColumns()
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info))
+        return static_cast<std::size_t>(info.srWindow.Right - info.srWindow.Left + 1);
+    return columnsOfEnvironment();
+}
+
+bool utf8Terminal() { return SetConsoleOutputCP(CP_UTF8) != 0 || !_isatty(1); }
+
 #else
 
 void useBinaryStandardStreams() {}
@@ -64,6 +91,28 @@ std::vector<std::string> commandLineArguments(int argc, char** argv)
 std::filesystem::path pathOfArgument(const std::string& name)
 {
     return name;
+}
+
+std::size_t terminalColumns()
+{
+    winsize size{};
+    if (::isatty(1) && ::ioctl(1, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return columnsOfEnvironment();
+}
+
+bool utf8Terminal()
+{
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            std::string text(value);
+            for (char& c : text)
+                c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            return text.find("utf-8") != std::string::npos || text.find("utf8") != std::string::npos;
+        }
+    }
+    return false;
 }
 
 #endif

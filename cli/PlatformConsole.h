@@ -23,4 +23,11 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 // open. On Windows a narrow name would be read in the ANSI code page.
 std::filesystem::path pathOfArgument(const std::string& name);
 
+// The width of the terminal standard output goes to, or else of COLUMNS, or
+// else 80.
+std::size_t terminalColumns();
+// Whether text for the terminal may be UTF-8: the locale's (LC_ALL, LC_CTYPE
+// or LANG, the first set) names UTF-8. On Windows the console is set to it.
+bool utf8Terminal();
+
 } // namespace codes

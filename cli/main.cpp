@@ -17,7 +17,8 @@ namespace {
 constexpr const char* preamble = R"(Usage: brindlemax-codes [OPTIONS] [TEXT...]
 
 Converts TEXT (the words joined by single spaces), or standard input when no
-TEXT is given, into 7-segment LED codes and prints the result and a newline.
+TEXT is given, into the codes of 7-, 14- or 16-segment LED indicators and
+prints the result and a newline.
 Input and output are UTF-8; characters are looked up as Windows-1251, and a
 character without a row in the table is copied unchanged. One line break at
 the end of standard input after a non-empty line is not converted. Standard
@@ -25,7 +26,8 @@ input is converted as it arrives, a block at a time, in constant memory.
 
 By default the output is the code text the Brindlemax window shows: "$",
 two hexadecimal digits and "," per character (bit 0 = segment A ... bit 6 =
-G, bit 7 = H, the decimal point).
+G, bit 7 = H, the decimal point); four digits for 14 segments, eight for 16
+(their codes being 16 and 32 bits wide).
 
 )";
 
@@ -46,6 +48,10 @@ Examples:
   brindlemax-codes --frames --digits 2 --transpose --format hex 12
                                          02 03 01 02 02 00 02 00
   brindlemax-codes --format map-seg7 > /sys/.../map_seg7
+  brindlemax-codes --segments 14 --profile ht16k33 --format hex 1.
+                                         0406 4000
+  brindlemax-codes --segments 16 --show HELLO
+  brindlemax-codes --segments 14 --format svg HELLO > hello.svg
 )";
 
 int fail(const std::string& message)
@@ -62,7 +68,9 @@ int main(int argc, char** argv)
     const auto parsed = codes::parseArguments(codes::commandLineArguments(argc, argv));
     if (const auto* error = std::get_if<codes::UsageError>(&parsed))
         return fail(error->message);
-    const codes::Options& options = std::get<codes::Options>(parsed);
+    codes::Options options = std::get<codes::Options>(parsed);
+    options.terminalColumns = codes::terminalColumns();
+    options.unicodeTerminal = codes::utf8Terminal();
     if (options.help) {
         std::cout << preamble << "Options:\n" << codes::optionsHelp() << epilogue;
         return 0;

@@ -5,7 +5,9 @@
 // Checked: a usage error is one non-empty line; otherwise the options run on
 // a short text and give a known exit status, one line per report, nothing
 // on standard output when the status is 2, and output ending in a newline
-// when the status is 0 (map-seg7: exactly 128 bytes, no newline).
+// when the status is 0 (map-seg7: exactly 128 bytes, no newline, bit 7
+// clear; map-seg14: 256 bytes, bits 14 and 15 of each big-endian entry
+// clear).
 #include "cli/CodesOptions.h"
 #include "cli/CodesStream.h"
 
@@ -93,10 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (options.format->image) {
-        if (status != static_cast<int>(codes::Status::done) || sink.text.size() != 128)
+        const bool seg14 = options.format->imageSegments == 14;
+        if (status != static_cast<int>(codes::Status::done) || sink.text.size() != (seg14 ? 256u : 128u))
             std::abort();
-        for (const char byte : sink.text)
-            if (static_cast<unsigned char>(byte) & 0x80)
+        // The high byte of each entry in map-seg14, every byte in map-seg7.
+        for (std::size_t i = 0; i < sink.text.size(); i += seg14 ? 2 : 1)
+            if (static_cast<unsigned char>(sink.text[i]) & (seg14 ? 0xC0 : 0x80))
                 std::abort();
     } else if (status == static_cast<int>(codes::Status::done) && (sink.text.empty() || sink.text.back() != '\n')) {
         std::abort();

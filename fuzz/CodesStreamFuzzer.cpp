@@ -50,6 +50,11 @@ const std::vector<codes::Options>& optionSets()
             {"--format", "c", "--merge-dots"},
             {"--frames", "--digits", "4", "--transpose"},
             {"--anode", "--encoding", "cp1251"},
+            {"--segments", "14", "--profile", "ht16k33", "--merge-dots", "--format", "hex"},
+            {"--segments", "16", "--anode", "--frames", "--digits", "3", "--reverse-digits", "--format", "c"},
+            {"--segments", "14", "--order", "-,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A", "--format", "bin"},
+            {"--segments", "16", "--show", "--merge-colons"},
+            {"--segments", "14", "--format", "svg", "--frames", "--digits", "2"},
         };
         std::vector<codes::Options> options;
         for (const auto& a : arguments)

@@ -13,7 +13,8 @@ packages=(
     fonts-liberation fonts-dejavu-core desktop-file-utils
     g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine wine64
     file lintian help2man time
-    gcc-avr avr-libc binutils-avr python3 rustc iverilog ghdl avra gputils as31 z80asm
+    librsvg2-bin linux-libc-dev python3
+    gcc-avr avr-libc binutils-avr rustc iverilog ghdl avra gputils as31 z80asm
 )
 
 missing=()

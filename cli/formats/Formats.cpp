@@ -12,6 +12,8 @@ std::unique_ptr<FormatWriter> cArrayWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> hexWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> binWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> decWriter(const FormatContext&);
+std::unique_ptr<FormatWriter> showWriter(const FormatContext&);
+std::unique_ptr<FormatWriter> svgWriter(const FormatContext&);
 std::string mapSeg7Image(const CodeTable&);
 std::string mapSeg14Image(const CodeTable&);
 
@@ -26,6 +28,17 @@ const FormatRow table[] = {
      hexWriter},
     {"bin", "\"0b\" and a digit per bit of each code", binWriter},
     {"dec", "decimal", decWriter},
+    {"show",
+     "the codes drawn as digits of lit and unlit\n"
+     "segments, in box characters (ASCII where the locale is\n"
+     "not UTF-8), as many to a row as the terminal is wide\n"
+     "(also --show)",
+     showWriter, nullptr, 0, true},
+    {"svg",
+     "the same as an SVG picture, lit segments red, unlit\n"
+     "ones faint, one row of digits (one per frame with\n"
+     "--frames); written once the input has ended",
+     svgWriter, nullptr, 0, true},
     {"map-seg7",
      "the 128-byte table the Linux kernel's 7-segment\n"
      "drivers read from their map_seg7 file (one byte per\n"
@@ -33,11 +46,11 @@ const FormatRow table[] = {
      "without a row), made from the table alone",
      nullptr, mapSeg7Image, 7},
     {"map-seg14",
-     "the 256-byte table the Linux kernel's 14-segment line\n"
-     "displays read from their map_seg14 file (128 big-endian\n"
-     "16-bit entries, one per ASCII code, in the kernel's\n"
-     "order, 0 for a character without a row; with --segments\n"
-     "14), made from the table alone",
+     "the 256-byte table the Linux kernel's\n"
+     "14-segment line displays read from their map_seg14\n"
+     "file (128 big-endian 16-bit entries, one per ASCII\n"
+     "code, in the kernel's order, 0 for a character without\n"
+     "a row; with --segments 14), made from the table alone",
      nullptr, mapSeg14Image, 14},
     // The toolchain formats write all codes at once; their writer only
     // carries the codes of a text to them.

@@ -98,6 +98,42 @@ TEST(CodesSegments, BadCommandLines)
 }
 
 #ifndef _WIN32
+// The drawing wraps to COLUMNS when standard output is no terminal, and is
+// ASCII when the locale is not UTF-8.
+TEST(CodesSegments, ShowDrawsTheCodes)
+{
+    struct Case {
+        const char* locale;
+        const char* columns;
+        std::vector<std::string> arguments;
+        std::string input;
+        std::string drawing;
+    };
+    const std::vector<Case> cases = {
+        {"C.UTF-8", "9", {"--show", "--merge-dots", "1.7"}, "",
+         " ╌    ━\n"
+         "╎ ┃  ╎ ┃\n"
+         " ╌    ╌\n"
+         "╎ ┃  ╎ ┃\n"
+         " ╌ ●  ╌ ·"},
+        // Two digits do not fit in eight columns: one to a row.
+        {"en_US.utf8", "8", {"--show", "--anode"}, "11", " ╌\n╎ ┃\n ╌\n╎ ┃\n ╌ ·\n\n ╌\n╎ ┃\n ╌\n╎ ┃\n ╌ ·"},
+        {"C", "80", {"--segments", "14", "--show", "--frames", "--digits", "2"}, "1\nK",
+         "\n   /|\n\n    |\n\n\n\n|  /\n --\n|  \\\n"},
+        {"C", "80", {"--segments", "14", "--profile", "kernel", "--show", "I."}, "", " ---\n  |\n\n  |\n ---"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        setenv("LC_ALL", c.locale, 1);
+        setenv("COLUMNS", c.columns, 1);
+        const ProgramRun run = codes(c.arguments, c.input);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.drawing + "\n");
+    }
+    unsetenv("LC_ALL");
+    unsetenv("COLUMNS");
+}
+
 // The compiler has the last word on the C arrays: every width, with and
 // without frames, builds as C99 without a warning.
 TEST(CodesSegments, CArraysCompileAsC99)

@@ -1,0 +1,104 @@
+#include "cli/DigitPicture.h"
+#include "cli/Format.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace codes {
+
+namespace {
+
+// Each cell of a digit's grid, in picture units; digits stand apart by a
+// gap, rows of digits (frames) too.
+constexpr int cellWidth = 16;
+constexpr int cellHeight = 24;
+constexpr int gap = 8;
+constexpr const char* litColour = "#d40000";
+constexpr const char* unlitColour = "#f4dede";
+
+std::string shapeOf(const Cell& cell, int x, int y, const char* colour)
+{
+    const std::string fill = std::string("\" fill=\"") + colour + "\"/>\n";
+    const std::string stroke = std::string("\" stroke=\"") + colour + "\" stroke-width=\"4\"/>\n";
+    const auto n = [](int v) { return std::to_string(v); };
+    switch (cell.stroke) {
+    case Stroke::across:
+        return "<rect x=\"" + n(x) + "\" y=\"" + n(y + 9) + "\" width=\"" + n(cellWidth) + "\" height=\"6" + fill;
+    case Stroke::down:
+        return "<rect x=\"" + n(x + 5) + "\" y=\"" + n(y) + "\" width=\"6\" height=\"" + n(cellHeight) + fill;
+    case Stroke::fall:
+        return "<line x1=\"" + n(x + 2) + "\" y1=\"" + n(y + 2) + "\" x2=\"" + n(x + cellWidth - 2) + "\" y2=\""
+               + n(y + cellHeight - 2) + stroke;
+    case Stroke::rise:
+        return "<line x1=\"" + n(x + 2) + "\" y1=\"" + n(y + cellHeight - 2) + "\" x2=\"" + n(x + cellWidth - 2)
+               + "\" y2=\"" + n(y + 2) + stroke;
+    case Stroke::point:
+        return "<circle cx=\"" + n(x + cellWidth / 2) + "\" cy=\"" + n(y + cellHeight / 2) + "\" r=\"4" + fill;
+    }
+    return {};
+}
+
+// The picture's size is known only at the end, so the codes are kept until
+// then.
+class SvgDrawing : public Drawing {
+public:
+    SvgDrawing(const FormatContext& context, OutputBuffer& out)
+        : picture_(*context.layout, *context.order, context.anode), out_(out)
+    {
+    }
+
+    void code(Code written) override { rows_.back().push_back(written); }
+    void endRow() override { rows_.emplace_back(); }
+    void finish() override
+    {
+        if (rows_.back().empty() && rows_.size() > 1)
+            rows_.pop_back();
+        std::size_t widest = 0;
+        for (const auto& row : rows_)
+            widest = std::max(widest, row.size());
+        const int digitWidth = gridColumns(picture_.layout()) * cellWidth;
+        const int digitHeight = gridRows * cellHeight;
+        const int width = gap + static_cast<int>(widest) * (digitWidth + gap);
+        const int height = gap + static_cast<int>(rows_.size()) * (digitHeight + gap);
+        out_.put("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\""
+                 + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height)
+                 + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n");
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            for (std::size_t d = 0; d < rows_[r].size(); ++d) {
+                const int left = gap + static_cast<int>(d) * (digitWidth + gap);
+                const int top = gap + static_cast<int>(r) * (digitHeight + gap);
+                for (const Cell& cell : cellsOf(picture_.layout())) {
+                    const bool lit = picture_.lit(rows_[r][d], cell.segments[0])
+                        || (cell.segments[1] >= 0 && picture_.lit(rows_[r][d], cell.segments[1]));
+                    out_.put(shapeOf(cell, left + cell.column * cellWidth, top + cell.row * cellHeight,
+                                     lit ? litColour : unlitColour));
+                }
+            }
+        }
+        out_.put("</svg>");
+    }
+
+private:
+    DigitPicture picture_;
+    OutputBuffer& out_;
+    std::vector<std::vector<Code>> rows_{1};
+};
+
+class SvgWriter : public FormatWriter {
+public:
+    explicit SvgWriter(const FormatContext& context) : context_(context) {}
+    std::string text(Code code) const override { return std::to_string(code); }
+    std::unique_ptr<Drawing> drawing(OutputBuffer& out) const override
+    {
+        return std::make_unique<SvgDrawing>(context_, out);
+    }
+
+private:
+    FormatContext context_;
+};
+
+} // namespace
+
+std::unique_ptr<FormatWriter> svgWriter(const FormatContext& context) { return std::make_unique<SvgWriter>(context); }
+
+} // namespace codes
