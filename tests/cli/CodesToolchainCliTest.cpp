@@ -76,6 +76,18 @@ TEST(CodesToolchainCli, DecimalDisplayRom)
     EXPECT_EQ(codes({"--format", "rom-decimal", "--segments", "14"}).out.size(), 4096u);
 }
 
+TEST(CodesToolchainCli, HelpNamesTheNewOptionsAndAnExamplePerFormat)
+{
+    const std::string help = codes({"--help"}).out;
+    for (const std::string option : {"--font [RANGE]", "--rotate 180", "--mirror", "--blank-zeros"})
+        EXPECT_NE(help.find("  " + option + " "), std::string::npos) << option;
+    for (const std::string format : {"arduino", "python", "rust", "verilog", "vhdl", "memh", "avr", "pic", "8051",
+                                     "z80", "rom", "ihex", "rom-decimal"}) {
+        EXPECT_NE(help.find(" " + format + ": "), std::string::npos) << format;
+        EXPECT_NE(help.find("--format " + format + " "), std::string::npos) << format;
+    }
+}
+
 TEST(CodesToolchainCli, BadInputIsOneLineAndNothingWritten)
 {
     const std::pair<std::vector<std::string>, std::string> errors[] = {
