@@ -34,8 +34,10 @@ CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuf
       stream_(layout_, texts_, out), drawing_(format_->drawing(out)), moves_(options.rotate || options.mirror),
       reversed_(reversesDigits(options) && !options.frames), rowOfByte_(table.rowOfByte())
 {
+    // The window's own code texts go out as they stand; wider codes are
+    // always written at the width of the order.
     verbatim_ = copiesUnknown_ && !merger_.active() && options.order == BitOrder::natural(*table.layout) && !frames_
-        && !moves_;
+        && table.layout->count == 7 && !moves_;
     if (!verbatim_)
         requireCodes(table_);
     if (frames_)

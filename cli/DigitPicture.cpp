@@ -43,6 +43,11 @@ DigitPicture::DigitPicture(const SegmentLayout& layout, const BitOrder& order, b
             bitOfSegment_[static_cast<std::size_t>(order.segmentOfBit[bit])] = static_cast<int>(bit);
 }
 
+bool DigitPicture::lit(Code written, const Cell& cell) const
+{
+    return lit(written, cell.segments[0]) || (cell.segments[1] >= 0 && lit(written, cell.segments[1]));
+}
+
 std::span<const Cell> cellsOf(const SegmentLayout& layout)
 {
     if (layout.count == 7)

@@ -1,9 +1,10 @@
 // A table file for brindlemax-codes. The first byte picks the reading
-// (bit 0: Windows-1251, bit 1: common anode); the rest is the file.
+// (bit 0: Windows-1251, bit 1: common anode, bit 2: 14 segments rather than
+// 7); the rest is the file.
 //
 // Checked: the file either gives a clear error that names its line or row,
-// or a table whose rows' codes are bytes wherever the codes are worked with
-// as numbers (with common anode, every row's); converting a row's find text
+// or a table whose rows' codes fit the segments wherever the codes are
+// worked with as numbers (with common anode, every row's); converting a row's find text
 // alone gives what the window's replacement gives for it (the row's own code
 // text when it is the first row for that text and no earlier row takes part
 // of it), in the code text and, as numbers, in hex.
@@ -47,9 +48,12 @@ struct StringSink : codes::Sink {
 };
 
 // The converter run on text with the table in file.
-std::string converted(const std::string& file, bool cp1251, bool anode, std::string_view format, const std::string& text)
+std::string converted(const std::string& file, bool cp1251, bool anode, int segments, std::string_view format,
+                      const std::string& text)
 {
     codes::Options options;
+    options.segments = segments;
+    options.order = codes::BitOrder::natural(*codes::segmentLayout(segments));
     options.tableFile = file;
     options.tableCp1251 = cp1251;
     options.anode = anode;
@@ -84,23 +88,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const bool cp1251 = data[0] & 1;
     const bool anode = data[0] & 2;
+    const int segments = data[0] & 4 ? 14 : 7;
+    const codes::SegmentLayout& layout = *codes::segmentLayout(segments);
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     codes::CodeTable table;
     try {
-        table = codes::tableFromBytes(bytes, "t", *codes::segmentLayout(7), cp1251, anode);
+        table = codes::tableFromBytes(bytes, "t", layout, cp1251, anode);
     } catch (const codes::TableError& error) {
         const std::string message = error.what();
-        if (message.find("table t line ") != 0 && message.find("table row ") != 0)
+        if (message.find("table t line ") != 0 && message.find("table t row ") != 0 && message.find("table row ") != 0)
             std::abort();
         return 0;
     }
     if (table.codes.size() != table.rows.size())
         std::abort();
     bool allCodes = true;
-    for (std::size_t k = 0; k < table.rows.size(); ++k)
+    for (std::size_t k = 0; k < table.rows.size(); ++k) {
         if (!table.rows[k].find.empty() && !table.codes[k])
             allCodes = false;
+        if (table.codes[k] && (*table.codes[k] & ~layout.all()))
+            std::abort();
+    }
     if (anode && !allCodes)
         std::abort();
 
@@ -118,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // into CR LF, then as UTF-8.
         const std::string window = rt::utf8FromCp1251(
             convert::replaceAll(convert::replaceRows(find, table.rows), "<#13#10>", "\r\n"));
-        if (converted(filePath(), cp1251, anode, "code", find) != window + "\n")
+        if (converted(filePath(), cp1251, anode, segments, "code", find) != window + "\n")
             std::abort();
         if (!allCodes)
             continue;
@@ -127,11 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         convert::visitPieces(find, table.rows, [&](std::size_t, std::size_t, std::size_t row) {
             if (row == convert::keptByte)
                 return;
-            char digits[4];
-            std::snprintf(digits, sizeof digits, "%02X", *table.codes[row]);
+            char digits[16];
+            std::snprintf(digits, sizeof digits, segments == 7 ? "%02X" : "%04X", *table.codes[row]);
             expected += (expected.empty() ? "" : " ") + std::string(digits);
         });
-        if (converted(filePath(), cp1251, anode, "hex", find) != expected + "\n")
+        if (converted(filePath(), cp1251, anode, segments, "hex", find) != expected + "\n")
             std::abort();
     }
     return 0;

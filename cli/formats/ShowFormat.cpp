@@ -1,5 +1,5 @@
 #include "cli/DigitPicture.h"
-#include "cli/Format.h"
+#include "cli/formats/DrawingWriter.h"
 
 #include <algorithm>
 #include <array>
@@ -44,8 +44,7 @@ public:
                 for (const Cell& cell : cellsOf(picture_.layout())) {
                     if (cell.row != line)
                         continue;
-                    const bool lit = picture_.lit(row_[digit], cell.segments[0])
-                        || (cell.segments[1] >= 0 && picture_.lit(row_[digit], cell.segments[1]));
+                    const bool lit = picture_.lit(row_[digit], cell);
                     const auto stroke = static_cast<std::size_t>(cell.stroke);
                     cells[static_cast<std::size_t>(cell.column)] = lit ? strokes_.lit[stroke] : strokes_.unlit[stroke];
                 }
@@ -78,21 +77,11 @@ private:
     std::size_t rowsDrawn_ = 0;
 };
 
-class ShowWriter : public FormatWriter {
-public:
-    explicit ShowWriter(const FormatContext& context) : context_(context) {}
-    std::string text(Code code) const override { return std::to_string(code); }
-    std::unique_ptr<Drawing> drawing(OutputBuffer& out) const override
-    {
-        return std::make_unique<TerminalDrawing>(context_, out);
-    }
-
-private:
-    FormatContext context_;
-};
-
 } // namespace
 
-std::unique_ptr<FormatWriter> showWriter(const FormatContext& context) { return std::make_unique<ShowWriter>(context); }
+std::unique_ptr<FormatWriter> showWriter(const FormatContext& context)
+{
+    return std::make_unique<DrawingWriter<TerminalDrawing>>(context);
+}
 
 } // namespace codes

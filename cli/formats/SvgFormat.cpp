@@ -1,5 +1,5 @@
 #include "cli/DigitPicture.h"
-#include "cli/Format.h"
+#include "cli/formats/DrawingWriter.h"
 
 #include <algorithm>
 #include <vector>
@@ -68,8 +68,7 @@ public:
                 const int left = gap + static_cast<int>(d) * (digitWidth + gap);
                 const int top = gap + static_cast<int>(r) * (digitHeight + gap);
                 for (const Cell& cell : cellsOf(picture_.layout())) {
-                    const bool lit = picture_.lit(rows_[r][d], cell.segments[0])
-                        || (cell.segments[1] >= 0 && picture_.lit(rows_[r][d], cell.segments[1]));
+                    const bool lit = picture_.lit(rows_[r][d], cell);
                     out_.put(shapeOf(cell, left + cell.column * cellWidth, top + cell.row * cellHeight,
                                      lit ? litColour : unlitColour));
                 }
@@ -84,21 +83,11 @@ private:
     std::vector<std::vector<Code>> rows_{1};
 };
 
-class SvgWriter : public FormatWriter {
-public:
-    explicit SvgWriter(const FormatContext& context) : context_(context) {}
-    std::string text(Code code) const override { return std::to_string(code); }
-    std::unique_ptr<Drawing> drawing(OutputBuffer& out) const override
-    {
-        return std::make_unique<SvgDrawing>(context_, out);
-    }
-
-private:
-    FormatContext context_;
-};
-
 } // namespace
 
-std::unique_ptr<FormatWriter> svgWriter(const FormatContext& context) { return std::make_unique<SvgWriter>(context); }
+std::unique_ptr<FormatWriter> svgWriter(const FormatContext& context)
+{
+    return std::make_unique<DrawingWriter<SvgDrawing>>(context);
+}
 
 } // namespace codes

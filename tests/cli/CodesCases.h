@@ -38,4 +38,22 @@ inline void expectCases(const std::vector<CodesCase>& cases)
     }
 }
 
+// Command lines that cannot run: each writes its one line on standard error,
+// nothing on standard output, and exits with status 2.
+struct UsageErrorCase {
+    std::vector<std::string> arguments;
+    std::string message; // without "brindlemax-codes: " and the newline
+};
+
+inline void expectUsageErrors(const std::vector<UsageErrorCase>& errors)
+{
+    for (const UsageErrorCase& e : errors) {
+        SCOPED_TRACE(e.message);
+        const ProgramRun run = codes(e.arguments, "12");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "brindlemax-codes: " + e.message + "\n");
+    }
+}
+
 } // namespace testing_support

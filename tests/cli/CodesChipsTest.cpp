@@ -128,11 +128,7 @@ TEST(CodesChips, KernelMapSeg7)
 
 TEST(CodesChips, RefusedCombinations)
 {
-    struct Error {
-        std::vector<std::string> arguments;
-        std::string message;
-    };
-    const std::vector<Error> errors = {
+    testing_support::expectUsageErrors({
         {{"--profile", "max7220"}, "unknown profile 'max7220' (expected tm1637, ht16k33, max7219)"},
         {{"--profile"}, "option --profile needs a value"},
         {{"--transpose"}, "--transpose needs --frames"},
@@ -154,14 +150,7 @@ TEST(CodesChips, RefusedCombinations)
         {{"--format", "map-seg7", "--merge-colons"}, "--format map-seg7 takes no --merge-colons"},
         {{"--format", "map-seg7", "--encoding", "cp1251"}, "--format map-seg7 takes no --encoding (it reads no text)"},
         {{"--encoding", "latin1"}, "unknown encoding 'latin1' (expected utf-8 or cp1251)"},
-    };
-    for (const Error& e : errors) {
-        SCOPED_TRACE(e.message);
-        const ProgramRun run = codes(e.arguments, "12");
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "brindlemax-codes: " + e.message + "\n");
-    }
+    });
 }
 
 TEST(CodesChips, HelpListsTheProfilesAndTheNewOptions)

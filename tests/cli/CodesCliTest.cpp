@@ -193,11 +193,7 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
     const std::string latin1 = folder.file("latin1.txt", "x~$01,;\r\n\xE9~$02,;\r\n");
     const std::string outside = folder.file("outside.txt", "x~$01,;\r\nĀ~$02,;\r\n");
     const std::string control = folder.file("control.txt", "a\x01" "b~ex;\n");
-    struct Error {
-        std::vector<std::string> arguments;
-        std::string message;
-    };
-    const std::vector<Error> errors = {
+    testing_support::expectUsageErrors({
         {{"--bogus"}, "unknown option '--bogus' (try --help)"},
         // What the user typed is quoted on one line, control characters
         // and all.
@@ -224,14 +220,7 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
         {{"--table", outside, "x"}, "table " + outside + " line 2: U+0100 is not a Windows-1251 character"},
         {{"--table", words, "--format", "hex", "x"}, "table row 1 (\"x\"): code text \"ex\" is not a code such as $3F,"},
         {{"--table", words, "--anode", "x"}, "table row 1 (\"x\"): code text \"ex\" is not a code such as $3F,"},
-    };
-    for (const Error& e : errors) {
-        SCOPED_TRACE(e.message);
-        const ProgramRun run = codes(e.arguments, "12");
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "brindlemax-codes: " + e.message + "\n");
-    }
+    });
 }
 
 TEST(CodesCli, HelpAndVersion)

@@ -59,6 +59,8 @@ TEST(CodesSegments, TablesOfWideCodes)
     const std::string tooWide = folder.file("too-wide.txt", "1~$8000,;\n");
     expectCases({
         {{"--segments", "14", "--table", table, "--format", "hex", "1x"}, "", "4000 000F"},
+        // Two-digit codes are written as wide as the others.
+        {{"--segments", "14", "--table", table, "1x?"}, "", "$4000,$000F,?"},
         {{"--segments", "14", "--table", table, "--anode", "--format", "hex", "1"}, "", "3FFF"},
     });
     const ProgramRun run = codes({"--segments", "14", "--table", tooWide, "1"});
@@ -70,11 +72,7 @@ TEST(CodesSegments, TablesOfWideCodes)
 
 TEST(CodesSegments, BadCommandLines)
 {
-    struct Error {
-        std::vector<std::string> arguments;
-        std::string message;
-    };
-    const std::vector<Error> errors = {
+    testing_support::expectUsageErrors({
         {{"--segments", "9"}, "unknown segment count '9' (expected 7, 14 or 16)"},
         {{"--profile", "kernel"}, "profile 'kernel' is for 14 segments, not 7"},
         {{"--segments", "16", "--profile", "ht16k33"}, "profile 'ht16k33' is for 7 segments, not 16"},
@@ -87,14 +85,7 @@ TEST(CodesSegments, BadCommandLines)
          "--transpose is for 8-bit codes, and the order in force makes 16-bit ones"},
         {{"--segments", "14", "--format", "map-seg7"}, "--format map-seg7 is for 7 segments (--segments 7)"},
         {{"--format", "map-seg14"}, "--format map-seg14 is for 14 segments (--segments 14)"},
-    };
-    for (const Error& e : errors) {
-        SCOPED_TRACE(e.message);
-        const ProgramRun run = codes(e.arguments, "12");
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "brindlemax-codes: " + e.message + "\n");
-    }
+    });
 }
 
 #ifndef _WIN32

@@ -110,6 +110,9 @@ TEST(CodesStream, BlockBoundariesChangeNothing)
         {"--frames", "--digits", "3", "--merge-dots", "--merge-colons"},
         {"--frames", "--digits", "9", "--transpose", "--reverse-digits", "--format", "c"},
         {"--frames", "--digits", "2", "--table", multi, "--format", "dec"},
+        {"--segments", "14", "--format", "c", "--merge-dots", "--profile", "ht16k33"},
+        {"--segments", "16", "--frames", "--digits", "3", "--anode", "--format", "hex"},
+        {"--segments", "16", "--format", "svg", "--merge-colons"},
         {"--merge-colons", "--profile", "max7219", "--format", "c"},
     };
     std::mt19937 random(12);
@@ -219,6 +222,8 @@ TEST(CodesStream, TableCopiesMatchCharacterByCharacter)
         {"--format", "dec", "--order", "ABCDEFGH"},
         {"--encoding", "cp1251"},
         {"--encoding", "cp1251", "--format", "bin"},
+        {"--segments", "14"},
+        {"--segments", "16", "--format", "hex", "--anode"},
     };
     std::mt19937 random(5);
     for (const auto& arguments : optionSets) {
