@@ -1,6 +1,10 @@
 #include "cli/CodeWriter.h"
 
+#include "cli/FontListing.h"
+
 #include "runtime/Cp1251.h"
+
+#include <algorithm>
 
 namespace codes {
 
@@ -23,16 +27,17 @@ FormatContext contextOf(const Options& options)
 } // namespace
 
 CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuffer& out, UnknownReporter& reporter)
-    : table_(table), out_(out), reporter_(reporter), order_(options.order),
+    : options_(options), table_(table), out_(out), reporter_(reporter), order_(options.order),
       format_(options.format->writer(contextOf(options))), layout_(format_->layout()), texts_(*format_, layout_),
       copiesUnknown_(format_->copiesUnknown()), frames_(options.frames),
       merger_(options.mergeDots, options.mergeColons, table.layout->point(), table.anode),
-      stream_(layout_, texts_, out), drawing_(format_->drawing(out)), rowOfByte_(table.rowOfByte())
+      stream_(layout_, texts_, out), drawing_(format_->drawing(out)), moves_(options.rotate || options.mirror),
+      reversed_(reversesDigits(options) && !options.frames), rowOfByte_(table.rowOfByte())
 {
     // The window's own code texts go out as they stand; wider codes are
     // always written at the width of the order.
     verbatim_ = copiesUnknown_ && !merger_.active() && options.order == BitOrder::natural(*table.layout) && !frames_
-        && table.layout->count == 7;
+        && table.layout->count == 7 && !moves_;
     if (!verbatim_)
         requireCodes(table_);
     if (frames_)
@@ -50,7 +55,8 @@ CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuf
 void CodeWriter::updateFast()
 {
     fast_ = nullptr;
-    if (merger_.active() || frames_ || drawing_ || layout_.perLine || (!copiesUnknown_ && stream_.written() == 0))
+    if (merger_.active() || frames_ || drawing_ || layout_.perLine || (!copiesUnknown_ && stream_.written() == 0)
+        || moves_ || listed_)
         return;
     for (int byte = 0; byte < 256; ++byte) {
         const std::int32_t row = rowOfByte_[static_cast<std::size_t>(byte)];
@@ -80,6 +86,10 @@ void CodeWriter::code(std::size_t row, const Piece& piece)
     if (merger_.merges(piece))
         return;
     flushPending();
+    if (listed_) {
+        const std::string cp1251 = rt::cp1251FromUtf8(piece.utf8);
+        character_ = cp1251.size() == 1 ? static_cast<unsigned char>(cp1251[0]) : -1;
+    }
     if (merger_.active())
         merger_.hold(*table_.codes[row]);
     else
@@ -97,6 +107,8 @@ void CodeWriter::kept(const Piece& piece)
     flushPending();
     if (frames_)
         frameLayout_->character(piece, *position_);
+    else if (copiesUnknown_ && reversed_)
+        held_.emplace_back(std::string(piece.utf8));
     else if (copiesUnknown_)
         out_.put(piece.utf8);
     else
@@ -111,15 +123,23 @@ void CodeWriter::flushPending()
 
 void CodeWriter::writeCode(Code code)
 {
+    if (listed_) {
+        listed_->push_back({shownCode(options_, code), character_});
+        return;
+    }
     if (frames_) {
-        frameLayout_->code(code);
+        frameLayout_->code(movedSegments(options_, code));
+        return;
+    }
+    if (reversed_) {
+        held_.emplace_back(shownCode(options_, code));
         return;
     }
     if (drawing_) {
-        drawing_->code(order_.apply(code));
+        drawing_->code(shownCode(options_, code));
         return;
     }
-    stream_.write(order_.apply(code));
+    stream_.write(shownCode(options_, code));
     if (stream_.written() == 1)
         updateFast();
 }
@@ -131,9 +151,29 @@ void CodeWriter::lineBreakFollows(std::string_view breaks)
         frameLayout_->lineBreakFollows(breaks);
 }
 
+void CodeWriter::writeReversed()
+{
+    for (auto item = held_.rbegin(); item != held_.rend(); ++item) {
+        if (const Code* code = std::get_if<Code>(&*item)) {
+            if (drawing_)
+                drawing_->code(*code);
+            else
+                stream_.write(*code);
+        } else
+            out_.put(std::get<std::string>(*item));
+    }
+    held_.clear();
+}
+
 bool CodeWriter::finish()
 {
     flushPending();
+    if (listed_) {
+        if (reversed_)
+            std::reverse(listed_->begin(), listed_->end());
+        return true;
+    }
+    writeReversed();
     if (frames_)
         return frameLayout_->finish();
     if (drawing_) {

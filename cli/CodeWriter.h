@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CodeListing.h"
 #include "cli/CodeTable.h"
 #include "cli/CodeTexts.h"
 #include "cli/CodesOptions.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace codes {
@@ -65,11 +67,17 @@ public:
     // Whether characters without a row are copied into the output.
     bool copiesUnknown() const { return copiesUnknown_; }
 
+    // For a toolchain format: the codes, each with its character, go into
+    // listed instead of the output, from now on.
+    void listInto(std::vector<ListedCode>& listed) { listed_ = &listed; }
+
 private:
     void flushPending();
     void writeCode(Code code);
     void updateFast();
+    void writeReversed();
 
+    const Options& options_;
     const CodeTable& table_;
     OutputBuffer& out_;
     UnknownReporter& reporter_;
@@ -85,6 +93,15 @@ private:
     StreamLayout stream_;
     std::unique_ptr<Drawing> drawing_;
     std::optional<FrameLayout> frameLayout_;
+    // Turned or mirrored: segments move, and (outside frames) the codes and
+    // copied characters wait to go out back to front.
+    bool moves_;
+    bool reversed_;
+    std::vector<std::variant<Code, std::string>> held_;
+    // A toolchain format's codes, and the Windows-1251 byte of the
+    // character of the code written next (-1 for none).
+    std::vector<ListedCode>* listed_ = nullptr;
+    int character_ = -1;
 
     std::array<std::int32_t, 256> rowOfByte_;
     std::vector<std::string> codeTextUtf8_;

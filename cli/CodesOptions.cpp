@@ -1,5 +1,7 @@
 #include "cli/CodesOptions.h"
 
+#include "cli/FontListing.h"
+#include "cli/NameRules.h"
 #include "cli/Printable.h"
 
 #include <algorithm>
@@ -51,6 +53,9 @@ struct OptionRow {
     Apply apply;
     // More lines for --help, made from another table.
     std::string (*moreHelp)() = nullptr;
+    // With a default the value may be left out: the next argument is the
+    // value only when it starts with a digit.
+    std::string_view defaultValue = {};
 };
 
 template <bool Options::*flag>
@@ -135,9 +140,36 @@ std::optional<std::string> applyShow(Parsing& p, const std::string&)
 
 std::optional<std::string> applyName(Parsing& p, const std::string& value)
 {
-    if (!isCIdentifier(value))
-        return "--name '" + printable(value) + "' is not a valid C identifier";
     p.options.name = value;
+    return std::nullopt;
+}
+
+// FIRST-LAST, two character codes from 0 to 255, the first not above the
+// last.
+std::optional<std::string> applyFont(Parsing& p, const std::string& value)
+{
+    const auto code = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 3 && std::all_of(digits.begin(), digits.end(), isAsciiDigit)
+            ? std::stoi(std::string(digits))
+            : -1;
+    };
+    const std::size_t dash = value.find('-');
+    const std::string_view text(value);
+    const int first = dash == std::string::npos ? -1 : code(text.substr(0, dash));
+    const int last = dash == std::string::npos ? -1 : code(text.substr(dash + 1));
+    if (first < 0 || last < 0 || first > 255 || last > 255)
+        return "--font '" + printable(value) + "' is not a range FIRST-LAST of character codes 0 to 255";
+    if (first > last)
+        return "--font '" + printable(value) + "' is reversed: its first code is above its last";
+    p.options.font = Options::Range{first, last};
+    return std::nullopt;
+}
+
+std::optional<std::string> applyRotate(Parsing& p, const std::string& value)
+{
+    if (value != "180")
+        return "--rotate '" + printable(value) + "' is not 180 (half a turn, the only one a digit allows)";
+    p.options.rotate = true;
     return std::nullopt;
 }
 
@@ -212,7 +244,29 @@ const OptionRow optionTable[] = {
      "out, and the exit status is 1; with this option it is 0",
      set<&Options::skipUnknown>},
     {"--show", "", "", "the same as --format show", applyShow},
-    {"--name", "", "NAME", "the C array's identifier (default segments)", applyName},
+    {"--name", "", "NAME",
+     "the name of the array, module or label (default\nsegments): an identifier of the format's language",
+     applyName},
+    {"--font", "", "[RANGE]",
+     "instead of a text, the table in force as one code per\n"
+     "character code over RANGE, FIRST-LAST from 0 to 255\n"
+     "(default 32-126; e.g. 192-255 for the Russian letters),\n"
+     "no segment lit for a code without a row",
+     applyFont, nullptr, "32-126"},
+    {"--rotate", "", "180",
+     "for a display mounted upside down: every segment moved\n"
+     "to where it lies on the turned digit, the digits in\n"
+     "reverse order; the point keeps its bit (the turned\n"
+     "digit has no point where it would land)",
+     applyRotate},
+    {"--mirror", "", "",
+     "the same for a display seen in a mirror, left to right\n(a head-up display); the point keeps its bit",
+     set<&Options::mirror>},
+    {"--blank-zeros", "", "",
+     "rom-decimal: leading zeros blank and the minus sign\n"
+     "just left of the first digit (without it zeros show\n"
+     "and the minus sign takes the sign digit)",
+     set<&Options::blankZeros>},
     {"--order", "", "ORDER",
      "which segment each bit carries, highest bit first, as\n"
      "segment names separated by commas, \"-\" for a bit that\n"
@@ -312,6 +366,37 @@ std::optional<std::string> resolveOrder(Parsing& p)
     return std::nullopt;
 }
 
+// What the format in force cannot do with the other options.
+std::optional<std::string> refusedForFormat(const Parsing& p)
+{
+    const Options& options = p.options;
+    const FormatRow& format = *options.format;
+    const std::string formatName = "--format " + std::string(format.name);
+    if (!acceptsName(format.nameLanguage, options.name))
+        return "--name '" + printable(options.name) + "' is not " + std::string(identifierKind(format.nameLanguage))
+            + (format.nameLanguage == NameLanguage::C ? "" : " (for " + formatName + ")");
+    if (options.order.width() > format.widestCode)
+        return formatName + " holds codes of " + std::to_string(format.widestCode) + " bits, and the order in force makes "
+            + std::to_string(options.order.width()) + "-bit ones";
+    if (options.font && !options.words.empty())
+        return "--font writes the table and takes no TEXT";
+    if (options.font && (options.frames || format.image || format.decimalDisplay))
+        return "--font takes no " + (options.frames ? std::string("--frames") : formatName);
+    if (options.font && (options.mergeDots || options.mergeColons))
+        return "--font takes no --merge-dots or --merge-colons (it writes one code per character)";
+    if (options.font && options.encoding != InputEncoding::Utf8)
+        return "--font reads no text and takes no --encoding";
+    if (format.listing && options.frames)
+        return formatName + " takes no --frames";
+    if (format.decimalDisplay && !options.words.empty())
+        return formatName + " takes no TEXT (it writes every value's digits)";
+    if (options.blankZeros && !format.decimalDisplay)
+        return "--blank-zeros is for --format rom-decimal";
+    if (format.image && (options.rotate || options.mirror))
+        return formatName + " takes no --rotate or --mirror (the kernel's drivers have their own)";
+    return std::nullopt;
+}
+
 // Options that make no sense together, or without another.
 std::optional<std::string> refusedCombination(const Parsing& p)
 {
@@ -352,6 +437,8 @@ std::optional<std::string> refusedCombination(const Parsing& p)
         if (refused)
             return "--format " + std::string(options.format->name) + " takes no " + refused;
     }
+    if (const auto error = refusedForFormat(p))
+        return error;
     return std::nullopt;
 }
 
@@ -393,6 +480,9 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
                 return UsageError{"option " + printable(name) + " takes no value"};
         } else if (equals != std::string::npos) {
             value = argument.substr(equals + 1);
+        } else if (!option->defaultValue.empty()) {
+            const bool next = i + 1 < arguments.size() && !arguments[i + 1].empty() && isAsciiDigit(arguments[i + 1][0]);
+            value = next ? arguments[++i] : std::string(option->defaultValue);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
@@ -405,6 +495,9 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
         return UsageError{*error};
     if (const auto error = refusedCombination(p))
         return UsageError{*error};
+    // A turned or mirrored frame reads back to front.
+    if (p.options.frames && reversesDigits(p.options))
+        p.options.frameShape.reverseDigits = !p.options.frameShape.reverseDigits;
     return p.options;
 }
 

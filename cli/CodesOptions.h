@@ -44,6 +44,19 @@ struct Options {
     bool tableCp1251 = false;
     InputEncoding encoding = InputEncoding::Utf8;
     bool skipUnknown = false;
+    // --font: instead of a text, the table's code of every character code
+    // from first to last.
+    struct Range {
+        int first;
+        int last;
+    };
+    std::optional<Range> font;
+    // The digits turned half a turn and mirrored left to right: each code's
+    // segments moved, and the text's digits in reverse order.
+    bool rotate = false;
+    bool mirror = false;
+    // rom-decimal: leading zeros blank, the minus sign beside the number.
+    bool blankZeros = false;
     // Where a drawing is seen: the terminal's width, and whether its
     // locale is UTF-8.
     std::size_t terminalColumns = 80;

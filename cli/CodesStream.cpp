@@ -2,6 +2,8 @@
 
 #include "cli/CodeTable.h"
 #include "cli/CodeWriter.h"
+#include "cli/FontListing.h"
+#include "cli/ListingFormats.h"
 #include "cli/TextScanner.h"
 
 #include <algorithm>
@@ -92,6 +94,33 @@ void pump(Source& source, std::size_t blockSize, bool utf8, bool dropFinalBreak,
         scanner.scan(start - carried, start);
 }
 
+// What --font and rom-decimal write: the table alone, as a toolchain
+// format or a stream of codes with its final newline. Throws TableError.
+void writeTable(const Options& options, const CodeTable& table, OutputBuffer& out)
+{
+    const FormatRow& format = *options.format;
+    if (format.decimalDisplay) {
+        out.put(writeRom(decimalDisplayRom(decimalGlyphs(options, table), options.order.width(), options.blankZeros)));
+        return;
+    }
+    const CodeListing font = fontListing(options, table);
+    if (format.listing) {
+        out.put(format.listing(font));
+        return;
+    }
+    FormatContext context;
+    context.width = font.width;
+    context.name = options.name;
+    const std::unique_ptr<FormatWriter> writer = format.writer(context);
+    const Layout layout = writer->layout();
+    const CodeTexts texts(*writer, layout);
+    StreamLayout stream(layout, texts, out);
+    for (const ListedCode& entry : font.codes)
+        stream.write(entry.code);
+    stream.finish();
+    out.put('\n');
+}
+
 } // namespace
 
 Status convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
@@ -104,6 +133,27 @@ Status convertStream(const Options& options, Source& source, Sink& sink, const R
     } catch (const TableError& error) {
         report(error.what());
         return Status::unusable;
+    }
+
+    if (options.format->binary && sink.isTerminal()) {
+        report("--format " + std::string(options.format->name) + " writes binary bytes: send standard output to a file");
+        return Status::unusable;
+    }
+    if (options.font || options.format->decimalDisplay) {
+        OutputBuffer out(sink);
+        try {
+            writeTable(options, table, out);
+        } catch (const TableError& error) {
+            report(error.what());
+            return Status::unusable;
+        }
+        try {
+            out.finish();
+        } catch (const StreamError& error) {
+            report(error.what());
+            return Status::ioFailed;
+        }
+        return Status::done;
     }
 
     if (options.format->image) {
@@ -137,6 +187,9 @@ Status convertStream(const Options& options, Source& source, Sink& sink, const R
         report(error.what());
         return Status::unusable;
     }
+    std::vector<ListedCode> listed;
+    if (options.format->listing)
+        writer->listInto(listed);
     // The window turns every line-break token in its result into CR LF.
     // Only the code text can hold one: where a "<" can be copied, or a row's
     // code text written as it stands holds one.
@@ -163,6 +216,13 @@ Status convertStream(const Options& options, Source& source, Sink& sink, const R
         }
         scanner.finish();
         const bool written = writer->finish();
+        if (options.format->listing) {
+            out.put(options.format->listing(
+                {options.name, options.order.width(), listed, options.order.apply(table.anode ? table.layout->all() : 0)}));
+            out.finish();
+            const bool anyLeftOut = reporter.count() > 0;
+            return anyLeftOut && !options.skipUnknown ? Status::leftOut : Status::done;
+        }
         out.finish();
         if (!written) {
             report("no codes for the C array " + options.name + " (C allows no empty array), nothing written");

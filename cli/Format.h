@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CodeTable.h"
+#include "cli/NameRules.h"
 #include "cli/OutputBuffer.h"
 #include "cli/Segments.h"
 
@@ -11,6 +12,8 @@
 #include <string_view>
 
 namespace codes {
+
+struct CodeListing;
 
 // What a format needs to know to write: the width of the codes (8, 16 or
 // 32 bits), the array's identifier, the codes in a frame as written.
@@ -85,6 +88,17 @@ struct FormatRow {
     int imageSegments = 0;
     // It draws the codes (its writer makes a Drawing).
     bool draws = false;
+    // A toolchain format: writes all the codes at once, each with its
+    // character (of the text, or of --font's range); nullptr for others.
+    std::string (*listing)(const CodeListing&) = nullptr;
+    // The language NAME is written in.
+    NameLanguage nameLanguage = NameLanguage::C;
+    // The widest code it holds.
+    int widestCode = 32;
+    // It writes binary bytes, and so refuses a terminal.
+    bool binary = false;
+    // It writes the decimal display decoder's EEPROM, made from the table.
+    bool decimalDisplay = false;
 };
 
 std::span<const FormatRow> formats();

@@ -52,6 +52,24 @@ Examples:
                                          0406 4000
   brindlemax-codes --segments 16 --show HELLO
   brindlemax-codes --segments 14 --format svg HELLO > hello.svg
+  brindlemax-codes --rotate 180 12       $5B,$30,
+  brindlemax-codes --mirror --format hex 12
+                                         6D 30
+
+Font tables and toolchains (--font writes one code per character code):
+  brindlemax-codes --font --format arduino --name font > font.h
+  brindlemax-codes --font 48-57 --format python --name DIGITS > digits.py
+  brindlemax-codes --font --format rust --name FONT > font.rs
+  brindlemax-codes --font --format verilog --name decoder > decoder.v
+  brindlemax-codes --font --format vhdl --name decoder > decoder.vhd
+  brindlemax-codes --font 0-255 --format memh > font.memh
+  brindlemax-codes --font --format avr --name font > font.inc
+  brindlemax-codes --font 48-57 --format pic --name digits > digits.inc
+  brindlemax-codes --font --format 8051 --name font > font.asm
+  brindlemax-codes --font --format z80 --name font > font.asm
+  brindlemax-codes --font 0-255 --format rom > font.bin
+  brindlemax-codes --font 0-255 --format ihex > font.hex
+  brindlemax-codes --format rom-decimal --blank-zeros > decoder.bin
 )";
 
 int fail(const std::string& message)

@@ -102,6 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < sink.text.size(); i += seg14 ? 2 : 1)
             if (static_cast<unsigned char>(sink.text[i]) & (seg14 ? 0xC0 : 0x80))
                 std::abort();
+    } else if (options.format->binary) {
+        // Whole codes; the decimal display's EEPROM one per address.
+        const std::size_t codeSize = static_cast<std::size_t>(options.order.width() / 8);
+        if (sink.text.size() % codeSize != 0
+            || (options.format->decimalDisplay && sink.text.size() != 2048 * codeSize))
+            std::abort();
     } else if (status == static_cast<int>(codes::Status::done) && (sink.text.empty() || sink.text.back() != '\n')) {
         std::abort();
     }

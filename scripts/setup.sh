@@ -14,6 +14,7 @@ packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine wine64
     file lintian help2man time
     librsvg2-bin linux-libc-dev python3
+    gcc-avr avr-libc binutils-avr rustc iverilog ghdl avra gputils as31 z80asm
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include "cli/Format.h"
+#include "cli/ListingFormats.h"
 
 #include "runtime/CodeText.h"
 
@@ -51,6 +52,43 @@ const FormatRow table[] = {
      "code, in the kernel's order, 0 for a character without\n"
      "a row; with --segments 14), made from the table alone",
      nullptr, mapSeg14Image, 14},
+    // The toolchain formats write all codes at once; their writer only
+    // carries the codes of a text to them.
+    {.name = "arduino", .help = "C for avr-gcc: const uint8_t NAME[] PROGMEM =\n"
+                                "{ ... }; (uint16_t, uint32_t for wider codes)",
+     .writer = hexWriter, .listing = writeArduino},
+    {.name = "python", .help = "NAME = bytes([...]) (a list for wider codes)", .writer = hexWriter,
+     .listing = writePython, .nameLanguage = NameLanguage::Python},
+    {.name = "rust", .help = "pub const NAME: [u8; N] = [...]; (u16, u32\nfor wider)", .writer = hexWriter,
+     .listing = writeRust, .nameLanguage = NameLanguage::Rust},
+    {.name = "verilog", .help = "module NAME: 8-bit input char_code, output\n"
+                                "code, a case over the characters, no segment lit\n"
+                                "for any other",
+     .writer = hexWriter, .listing = writeVerilog, .nameLanguage = NameLanguage::Verilog},
+    {.name = "vhdl", .help = "the same as an entity NAME and its architecture", .writer = hexWriter,
+     .listing = writeVhdl, .nameLanguage = NameLanguage::Vhdl},
+    {.name = "memh", .help = "one hexadecimal code per line, for $readmemh", .writer = hexWriter,
+     .listing = writeMemh, .nameLanguage = NameLanguage::None},
+    {.name = "avr", .help = "avra: NAME: and .db lines (.dw for wider codes,\nthe low word first)",
+     .writer = hexWriter, .listing = writeAvr, .nameLanguage = NameLanguage::Assembler},
+    {.name = "pic", .help = "gpasm: NAME and retlw lines for a computed goto\n(8-bit codes only)",
+     .writer = hexWriter, .listing = writePic, .nameLanguage = NameLanguage::Assembler, .widestCode = 8},
+    {.name = "8051", .help = "as31: NAME: and .db lines (.dw for wider codes, the\nhigh byte first)",
+     .writer = hexWriter, .listing = write8051, .nameLanguage = NameLanguage::Assembler},
+    {.name = "z80", .help = "z80asm: NAME: and DEFB lines (DEFW for wider\ncodes, the low byte first)",
+     .writer = hexWriter, .listing = writeZ80, .nameLanguage = NameLanguage::Assembler},
+    {.name = "rom", .help = "the codes as raw bytes, wider codes low byte first", .writer = hexWriter,
+     .listing = writeRom, .nameLanguage = NameLanguage::None, .binary = true},
+    {.name = "ihex", .help = "the same bytes as Intel HEX from address 0", .writer = hexWriter,
+     .listing = writeIntelHex, .nameLanguage = NameLanguage::None},
+    {.name = "rom-decimal",
+     .help = "the 2048-byte EEPROM of the decimal\n"
+             "display decoder of 8-bit breadboard computers:\n"
+             "address bits 0-7 the value, 8-9 the digit (0 ones\n"
+             "... 3 the sign), bit 10 two's complement; the codes\n"
+             "of 0-9 and \"-\" from the table",
+     .writer = hexWriter, .listing = writeRom, .nameLanguage = NameLanguage::None, .binary = true,
+     .decimalDisplay = true},
 };
 
 } // namespace

@@ -198,10 +198,10 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
         // What the user typed is quoted on one line, control characters
         // and all.
         {{"--bogus\nx"}, "unknown option '--bogus\\nx' (try --help)"},
-        {{"--format", "c\r"}, "unknown format 'c\\r' (expected code, c, hex, bin, dec, show, svg, map-seg7 or map-seg14)"},
+        {{"--format", "c\r"}, "unknown format 'c\\r' (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
         {{"--table", control, "--format", "hex"}, "table row 1 (\"a\\x01b\"): code text \"ex\" is not a code such as $3F,"},
         {{"-x", "12"}, "unknown option '-x' (try --help)"},
-        {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin, dec, show, svg, map-seg7 or map-seg14)"},
+        {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
         {{"--format"}, "option --format needs a value"},
         {{"--anode=1"}, "option --anode takes no value"},
         {{"--encoding", "cp1251", "Ж"},

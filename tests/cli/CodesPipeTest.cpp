@@ -109,26 +109,34 @@ TEST(CodesPipes, LinesComeOutBeforeTheInputEnds)
 }
 
 // Binary output is not for a terminal.
-TEST(CodesPipes, MapSeg7RefusesATerminal)
+TEST(CodesPipes, BinaryFormatsRefuseATerminal)
 {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(terminal, 0);
-    int err[2];
-    ASSERT_EQ(pipe2(err, O_CLOEXEC), 0);
-    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    const pid_t pid = startCodes({"--format", "map-seg7"}, in, terminal, err[1]);
-    close(in);
-    close(err[1]);
-    EXPECT_EQ(exitStatus(pid), 2);
-    EXPECT_EQ(readFor(err[0], 200, 10000),
-              "brindlemax-codes: --format map-seg7 writes 128 binary bytes: send standard output to a file\n");
-    close(err[0]);
-    close(terminal);
-    close(master);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--format", "map-seg7"}, "--format map-seg7 writes 128 binary bytes: send standard output to a file"},
+        {{"--format", "rom", "--font"}, "--format rom writes binary bytes: send standard output to a file"},
+        {{"--format", "rom", "12"}, "--format rom writes binary bytes: send standard output to a file"},
+        {{"--format", "rom-decimal"}, "--format rom-decimal writes binary bytes: send standard output to a file"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(arguments[1]);
+        const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(grantpt(master), 0);
+        ASSERT_EQ(unlockpt(master), 0);
+        const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(terminal, 0);
+        int err[2];
+        ASSERT_EQ(pipe2(err, O_CLOEXEC), 0);
+        const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        const pid_t pid = startCodes(arguments, in, terminal, err[1]);
+        close(in);
+        close(err[1]);
+        EXPECT_EQ(exitStatus(pid), 2);
+        EXPECT_EQ(readFor(err[0], 200, 10000), "brindlemax-codes: " + message + "\n");
+        close(err[0]);
+        close(terminal);
+        close(master);
+    }
 }
 
 // A reader that goes away, or an input that cannot be read, ends the
