@@ -77,7 +77,6 @@ const unsigned char* TextScanner::fastRun(const FastEntry* fast, const unsigned 
 const unsigned char* TextScanner::slowCharacter(const unsigned char* p, const unsigned char* end)
 {
     if (encoding_ == Encoding::Cp1251) {
-        const int byte = *p;
         const std::string_view utf8 = rt::utf8OfCp1251Byte(*p);
         add(rt::cp1251ByteOf(rt::unicodeOfCp1251(*p)), Piece{utf8, p});
         return p + 1;

@@ -240,11 +240,13 @@ const ToolchainCase toolchainCases[] = {
 
 TEST(ListingToolchain, EachToolReadsBackTheCodesAtEveryWidthTheFormatHolds)
 {
-    for (const codes::FormatRow& format : codes::formats())
-        if (format.listing && !format.decimalDisplay)
+    for (const codes::FormatRow& format : codes::formats()) {
+        if (format.listing && !format.decimalDisplay) {
             EXPECT_TRUE(std::any_of(std::begin(toolchainCases), std::end(toolchainCases),
                                     [&](const ToolchainCase& c) { return c.format == format.name; }))
                 << format.name << " has no tool to read it back";
+        }
+    }
     for (const ToolchainCase& c : toolchainCases) {
         const codes::FormatRow* format = codes::findFormat(c.format);
         ASSERT_NE(format, nullptr) << c.format;
