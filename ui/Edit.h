@@ -60,6 +60,7 @@ public:
         Colour colour = Colour::Window;
         Font font{};
         bool sunkenEdge = true;
+        std::string name{}; // what assistive tools call it: the caption beside it (UTF-8)
     };
 
     // Creates the control on the surface; defined by the realisation.

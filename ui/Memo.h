@@ -47,6 +47,7 @@ public:
         Colour colour = Colour::Window;
         Font font{};
         std::string text{}; // UTF-8, lines separated by "\n"
+        std::string name{}; // what assistive tools call it: the caption beside it (UTF-8)
     };
 
     // Creates the control on the surface; defined by the realisation.

@@ -53,6 +53,7 @@ public:
         int page = 32;
         int line = 1;
         int position = 0;
+        std::string name{}; // what assistive tools call it: the caption beside it (UTF-8)
     };
 
     // Creates the control on the surface; defined by the realisation.
