@@ -3,8 +3,8 @@
 #include <string>
 
 // What a scheme says about a control, in the toolkit's absence: where it
-// stands, its colour and its font. The realisation (ui/qt/) turns these into
-// real controls.
+// stands, its colour and its font. A realisation (ui/Toolkit.h) turns these
+// into real controls.
 namespace ui {
 
 // Pixels, relative to the client area of the surface the control stands on.
@@ -13,6 +13,26 @@ struct Rect {
     int top = 0;
     int width = 0;
     int height = 0;
+
+    bool contains(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + height; }
+    bool meets(const Rect& other) const
+    {
+        return left < other.left + other.width && other.left < left + width && top < other.top + other.height
+            && other.top < top + height;
+    }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
 };
 
 enum class Colour {
@@ -27,10 +47,13 @@ struct Font {
     int points = 8;
     bool bold = false;
     bool cyrillic = false; // the Cyrillic character set; otherwise the default one
+
+    // A fixed-pitch family: its stand-in, where the system lacks it, must be
+    // fixed-pitch too.
+    bool fixedPitch() const { return family == "Consolas"; }
 };
 
-// Where controls are created: a window's client area or a panel. Defined by
-// the realisation; schemes only pass it along.
+// Where controls are created: a window's client area or a panel (ui/Surface.h).
 class Surface;
 
 } // namespace ui

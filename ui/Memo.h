@@ -47,9 +47,10 @@ public:
         Colour colour = Colour::Window;
         Font font{};
         std::string text{}; // UTF-8, lines separated by "\n"
+        std::string name{}; // what assistive tools call it: the caption beside it (UTF-8)
     };
 
-    // Creates the control on the surface; defined by the realisation.
+    // Creates the control on the surface, through its toolkit.
     THIMemo(Surface& parent, const Settings& settings);
     // The rules on a control made elsewhere; puts the settings' text in it.
     THIMemo(std::unique_ptr<MemoControl> control, const Settings& settings);
@@ -67,9 +68,7 @@ public:
     // The user changed the text (see MemoControl).
     void userEdited();
 
-    // The realisation's control; defined by the realisation.
-    struct Native;
-    Native& native() const;
+    MemoControl& control() const { return *control_; }
 
     // The text read rule on a text with "\n" line breaks, Windows-1251.
     static std::string readRule(std::string plain);

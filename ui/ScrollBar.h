@@ -53,9 +53,10 @@ public:
         int page = 32;
         int line = 1;
         int position = 0;
+        std::string name{}; // what assistive tools call it: the caption beside it (UTF-8)
     };
 
-    // Creates the control on the surface; defined by the realisation.
+    // Creates the control on the surface, through its toolkit.
     THIScrollBar(Surface& parent, const Settings& settings);
     // The rules on a control made elsewhere; sets its position from the
     // settings, clamped.
@@ -69,9 +70,7 @@ public:
     // thumb was dragged to, for Track only.
     void userScrolled(ScrollAction action, int trackPosition = 0);
 
-    // The realisation's control; defined by the realisation.
-    struct Native;
-    Native& native() const;
+    ScrollBarControl& control() const { return *control_; }
 
 private:
     void setPosition(int position);
