@@ -142,12 +142,17 @@ INSTANTIATE_TEST_SUITE_P(Codes, CellCodes,
                                          CodeCase{"nothing as 0", rt::TData(), 0x00}));
 
 // Records, in order, which picture of a cell was shown or hidden: the
-// scene repaints each where it lies.
+// scene repaints each where it lies. It lets go of the scene when it goes,
+// since the pictures it watches repaint once more as the scheme removes them.
 struct VisibilityLog {
+    explicit VisibilityLog(ui::Scene& scene) : scene(scene) {}
+    ~VisibilityLog() { scene.repaintThrough(nullptr); }
+
+    ui::Scene& scene;
     std::vector<std::string> entries;
     std::vector<std::pair<const ui::THIImgBtn*, char>> watched;
 
-    void watch(ui::Scene& scene, const ui::THIImgBtn& picture, char segment)
+    void watch(const ui::THIImgBtn& picture, char segment)
     {
         watched.emplace_back(&picture, segment);
         scene.repaintThrough([this](const ui::Rect& place) {
@@ -162,9 +167,9 @@ TEST_F(Cells, SetsTheSegmentsInTheOrderAToHEachAtOnce)
 {
     DigitCell& cell = addCell(1);
     start();
-    VisibilityLog log;
+    VisibilityLog log(scene);
     for (int k = 0; k < DigitCell::segments; ++k)
-        log.watch(scene, cell.picture(k), static_cast<char>('A' + k));
+        log.watch(cell.picture(k), static_cast<char>('A' + k));
 
     hosts.back()->in(0)(rt::TData(0xFF));
     hosts.back()->in(0)(rt::TData(0x55));
@@ -179,9 +184,9 @@ TEST_F(Cells, ARepeatedCodeChangesNothing)
     DigitCell& cell = addCell(1);
     start();
     hosts.back()->in(0)(rt::TData(0x5B));
-    VisibilityLog log;
+    VisibilityLog log(scene);
     for (int k = 0; k < DigitCell::segments; ++k)
-        log.watch(scene, cell.picture(k), static_cast<char>('A' + k));
+        log.watch(cell.picture(k), static_cast<char>('A' + k));
 
     hosts.back()->in(0)(rt::TData(0x5B));
 
@@ -206,7 +211,7 @@ using testing_support::PressCounter;
 
 TEST_F(Cells, IgnoresTheMouseAndTheKeyboard)
 {
-    DigitCell& cell = addCell(1);
+    addCell(1);
     start();
     hosts.back()->in(0)(rt::TData(0xFF));
     PressCounter panelPresses;
