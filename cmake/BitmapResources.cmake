@@ -2,7 +2,8 @@
 # resources/BitmapNames.inc, the list the program's name lookup compiles.
 #
 # Included: brindlemax_bitmap_pictures(<inc> <var>) sets <var> to the picture
-# files the list names, each once.
+# files the list names, each once; brindlemax_bitmap_resources(<inc> <rc>)
+# writes <rc> at build time.
 # Run as a script (cmake -DLIST=<inc> -DOUTPUT=<rc> -P BitmapResources.cmake):
 # writes one resource line per bitmap name to <rc>.
 
@@ -35,6 +36,14 @@ function(brindlemax_bitmap_pictures list var)
     set(pictures ${editor} ${segments})
     list(REMOVE_DUPLICATES pictures)
     set(${var} ${pictures} PARENT_SCOPE)
+endfunction()
+
+set(brindlemax_bitmap_resources_script ${CMAKE_CURRENT_LIST_FILE})
+function(brindlemax_bitmap_resources list output)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DLIST=${list} -DOUTPUT=${output} -P ${brindlemax_bitmap_resources_script}
+        DEPENDS ${list} ${brindlemax_bitmap_resources_script}
+        VERBATIM)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
