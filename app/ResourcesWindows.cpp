@@ -1,8 +1,6 @@
-// brindlemax.exe reads its character tables from its own resources
-// (app/brindlemax.rc), not from the copy compiled into brindlemax_tables for
-// the other programs and the tests. This object is linked into the program
-// itself, so the linker takes resourceText from here and leaves the
-// archive's member, and with it that copy, out.
+// brindlemax.exe's character tables: read from its own resources
+// (app/brindlemax.rc), where the other programs link the copy compiled into
+// brindlemax_tables.
 #include "convert/Resources.h"
 
 #include "ui/win32/Text.h"

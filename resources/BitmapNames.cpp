@@ -1,30 +1,39 @@
 #include "resources/BitmapNames.h"
 
-#include <array>
+#include <iterator>
 #include <charconv>
 
 namespace resources {
 
 namespace {
 
-// BITMAP0 to BITMAP15: the segment editor's switches, grey then green, each
-// run in segment order A to H.
-constexpr std::array<std::string_view, 16> editorPictures{
-    "editor_bar_horizontal_grey.bmp",  "editor_bar_horizontal_grey.bmp",  "editor_bar_horizontal_grey.bmp",
-    "editor_bar_vertical_grey.bmp",    "editor_bar_vertical_grey.bmp",    "editor_bar_vertical_grey.bmp",
-    "editor_bar_vertical_grey.bmp",    "editor_dot_grey.bmp",
-    "editor_bar_horizontal_green.bmp", "editor_bar_horizontal_green.bmp", "editor_bar_horizontal_green.bmp",
-    "editor_bar_vertical_green.bmp",   "editor_bar_vertical_green.bmp",   "editor_bar_vertical_green.bmp",
-    "editor_bar_vertical_green.bmp",   "editor_dot_green.bmp",
+// The pictures in name order, from the list the build also reads.
+#define EDITOR_PICTURE(file) file,
+#define CELL_COUNT(count)
+#define CELL_SEGMENT_PICTURE(file)
+constexpr std::string_view editorPictures[]{
+#include "resources/BitmapNames.inc"
 };
+#undef EDITOR_PICTURE
+#undef CELL_COUNT
+#define EDITOR_PICTURE(file)
+#define CELL_COUNT(count) count
+constexpr unsigned cellCount{
+#include "resources/BitmapNames.inc"
+};
+#undef CELL_COUNT
+#undef CELL_SEGMENT_PICTURE
+#define CELL_COUNT(count)
+#define CELL_SEGMENT_PICTURE(file) file,
+constexpr std::string_view cellSegmentPictures[]{
+#include "resources/BitmapNames.inc"
+};
+#undef EDITOR_PICTURE
+#undef CELL_COUNT
+#undef CELL_SEGMENT_PICTURE
 
-// BITMAP16 onwards: sixteen digit cells of eight segments each, A to H.
-constexpr unsigned firstCellPicture = 16;
-constexpr unsigned cellPictureCount = 16 * 8;
-constexpr std::array<std::string_view, 8> cellSegmentPictures{
-    "cell_bar_horizontal.bmp", "cell_bar_vertical.bmp", "cell_bar_vertical.bmp", "cell_bar_horizontal.bmp",
-    "cell_bar_vertical.bmp",   "cell_bar_vertical.bmp", "cell_bar_horizontal.bmp", "cell_dot.bmp",
-};
+constexpr unsigned firstCellPicture = std::size(editorPictures);
+constexpr unsigned cellPictureCount = cellCount * std::size(cellSegmentPictures);
 
 } // namespace
 
@@ -44,7 +53,7 @@ std::string_view bitmapFile(std::string_view name)
     if (number < firstCellPicture)
         return editorPictures[number];
     if (number < firstCellPicture + cellPictureCount)
-        return cellSegmentPictures[(number - firstCellPicture) % cellSegmentPictures.size()];
+        return cellSegmentPictures[(number - firstCellPicture) % std::size(cellSegmentPictures)];
     return {};
 }
 
