@@ -48,9 +48,9 @@ std::array<rt::THIMultiElement*, N> MainWindowScheme::makeDigitCells(std::size_t
     return cells;
 }
 
-MainWindowScheme::MainWindowScheme(rt::Runtime& runtime)
+MainWindowScheme::MainWindowScheme(rt::Runtime& runtime, ui::Toolkit& toolkit)
     : rt::Scheme(runtime),
-      mainForm(make<ui::THIMainForm>(mainWindowSettings())),
+      mainForm(make<ui::THIMainForm>(toolkit, mainWindowSettings())),
       segmentEditorPanel(rt::makeHost<editor::SegmentEditorPanel>(*this)),
       windowTool(make<ui::THIWinTools>()),
       digitCells1to12(makeDigitCells<12>(1)),

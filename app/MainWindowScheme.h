@@ -13,6 +13,7 @@
 #include "ui/MainForm.h"
 #include "ui/Memo.h"
 #include "ui/StatusBar.h"
+#include "ui/Toolkit.h"
 #include "ui/WinTools.h"
 
 #include <array>
@@ -23,7 +24,8 @@
 class MainWindowScheme : public rt::Scheme {
 public:
     // Builds everything with delivery off: nothing fires while building.
-    explicit MainWindowScheme(rt::Runtime& runtime);
+    // The runtime's clocks are the toolkit's, or a test's own.
+    MainWindowScheme(rt::Runtime& runtime, ui::Toolkit& toolkit);
     ~MainWindowScheme() override;
 
     // Switches delivery on, raises the main window's start event, shows it.

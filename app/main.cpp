@@ -1,13 +1,13 @@
 #include "app/CommandLine.h"
-#include "app/MainWindowScheme.h"
-#include "ui/Clock.h"
-#include "ui/InfoBox.h"
+#include "app/Start.h"
+#include "ui/qt/WidgetsToolkit.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -43,15 +43,9 @@ int main(int argc, char** argv)
     }
     // The toolkit takes its own options (-reverse, -style ...) out of the
     // command line, so the switch is judged before it sees them.
-    const bool infoBox = asksForInfoBox(argc, argv);
+    std::vector<const char*> arguments(argv, argv + argc);
     QApplication application(argc, argv);
-    if (infoBox) {
-        ui::showInfoBox(infoBoxTitle, infoBoxText);
-        return 0;
-    }
-    rt::Runtime runtime{.delivery = {}, .clocks = ui::windowTimers()};
-    MainWindowScheme scheme(runtime);
-    scheme.start();
-    QApplication::exec();
-    return 0;
+    ui::qt::WidgetsToolkit toolkit;
+    return startProgram(toolkit, static_cast<int>(arguments.size()), arguments.data(), [] { QApplication::exec(); },
+                        [] { QApplication::quit(); });
 }

@@ -1,11 +1,8 @@
 // The Windows entry of brindlemax.exe. Qt is not involved: the scheme stands
 // on the native controls of ui/win32/.
-#include "app/CommandLine.h"
-#include "app/MainWindowScheme.h"
-#include "ui/Clock.h"
-#include "ui/InfoBox.h"
-#include "ui/win32/MessageLoop.h"
+#include "app/Start.h"
 #include "ui/win32/Text.h"
+#include "ui/win32/Win32Toolkit.h"
 
 #include <string>
 #include <vector>
@@ -20,13 +17,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     std::vector<const char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
-    if (asksForInfoBox(static_cast<int>(argv.size()), argv.data())) {
-        ui::showInfoBox(infoBoxTitle, infoBoxText);
-        return 0;
-    }
-    rt::Runtime runtime{.delivery = {}, .clocks = ui::windowTimers()};
-    MainWindowScheme scheme(runtime);
-    scheme.start();
-    ui::win32::runMessageLoop(scheme.mainForm);
-    return 0;
+    ui::win32::Win32Toolkit toolkit;
+    return startProgram(toolkit, static_cast<int>(argv.size()), argv.data(), [&toolkit] { toolkit.runMessageLoop(); },
+                        [] { PostQuitMessage(0); });
 }

@@ -18,7 +18,7 @@ using editor_tests::PanelView;
 
 struct ShownEditor {
     EditorTestScheme scheme;
-    PanelView view{scheme.top};
+    PanelView view{scheme.client, scheme.scene};
 
     ShownEditor()
     {

@@ -10,7 +10,8 @@
 
 #include "app/MainWindowScheme.h"
 #include "support/ManualClock.h"
-#include "ui/qt/MemoNative.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/WidgetsToolkit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,8 +23,9 @@ namespace {
 
 struct Window {
     testing_support::ManualClocks clocks;
+    ui::qt::WidgetsToolkit toolkit;
     rt::Runtime runtime{.delivery = {}, .clocks = clocks.factory()};
-    MainWindowScheme scheme{runtime};
+    MainWindowScheme scheme{runtime, toolkit};
 
     Window()
     {
@@ -31,7 +33,7 @@ struct Window {
         clocks.at(1).tick(); // the startup broadcast: common cathode
         QApplication::processEvents();
     }
-    QPlainTextEdit* input() const { return scheme.inputMemo.native().edit; }
+    QPlainTextEdit* input() const { return ui::qt::widgetOf(scheme.inputMemo); }
 };
 
 // Latin, Cyrillic, digits, blanks and a few characters without a row.

@@ -33,7 +33,7 @@ public:
         Font font{};
     };
 
-    // Creates the control on the surface; defined by the realisation.
+    // Creates the control on the surface, through its toolkit.
     THICheckBox(Surface& parent, const Settings& settings);
     // The rules on a control made elsewhere; sets its state from the settings.
     THICheckBox(std::unique_ptr<CheckBoxControl> control, const Settings& settings);
@@ -49,9 +49,7 @@ public:
     // The user clicked the box (see CheckBoxControl).
     void userClicked();
 
-    // The realisation's control; defined by the realisation.
-    struct Native;
-    Native& native() const;
+    CheckBoxControl& control() const { return *control_; }
 
 private:
     void setChecked(bool on);

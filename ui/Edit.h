@@ -63,7 +63,7 @@ public:
         std::string name{}; // what assistive tools call it: the caption beside it (UTF-8)
     };
 
-    // Creates the control on the surface; defined by the realisation.
+    // Creates the control on the surface, through its toolkit.
     THIEdit(Surface& parent, const Settings& settings);
     // The rules on a control made elsewhere; puts the settings' text in it.
     THIEdit(std::unique_ptr<EditControl> control, const Settings& settings);
@@ -82,9 +82,7 @@ public:
     // what the change would leave. Fires nothing.
     std::optional<TypedText> userTyping(const std::u16string& before, const std::u16string& after, int caret) const;
 
-    // The realisation's control; defined by the realisation.
-    struct Native;
-    Native& native() const;
+    EditControl& control() const { return *control_; }
 
 private:
     void setText(const std::string& text);

@@ -2,16 +2,18 @@
 
 #include "runtime/Scheme.h"
 #include "ui/Control.h"
+#include "ui/Scene.h"
 
 #include <memory>
 #include <string>
 
 namespace ui {
 
-// What the rules of THIImgBtn need of a real picture button. The realisation
-// draws the picture, cuts the shape and lets the mouse through where the
-// button is not; it calls THIImgBtn::userClicked() once for every click of
-// the user on the button's shape.
+// What the rules of THIImgBtn need of a picture button. Made on a surface, it
+// is a picture of its window's scene (ui/Scene.h), which draws it, cuts its
+// shape and lets the mouse through where the button is not; whatever stands
+// for it calls THIImgBtn::userClicked() once for every click of the user on
+// the button's shape.
 class ImgBtnControl {
 public:
     virtual ~ImgBtnControl() = default;
@@ -37,9 +39,10 @@ public:
         std::string picture{}; // resource name, "BITMAP16"
         Mode mode = Mode::Plain;
         bool visible = false;
+        std::string name{}; // what assistive tools call it ("segment A")
     };
 
-    // Creates the control on the surface; defined by the realisation.
+    // Creates the control on the surface, through its toolkit.
     THIImgBtn(Surface& parent, const Settings& settings);
     // The rules on a control made elsewhere; shows or hides it as the
     // settings say.
@@ -53,9 +56,9 @@ public:
     // The user clicked the button (see ImgBtnControl); a plain one ignores it.
     void userClicked();
 
-    // The realisation's control; defined by the realisation.
-    struct Native;
-    Native& native() const;
+    ImgBtnControl& control() const { return *control_; }
+    // The picture in its window's scene; null for one made on a control.
+    const DrawnPicture* drawn() const;
 
 private:
     void setVisible(bool visible);

@@ -3,14 +3,14 @@
 #include "runtime/Scheme.h"
 #include "ui/Alignment.h"
 #include "ui/Control.h"
+#include "ui/Scene.h"
 
-#include <memory>
 #include <string>
 
 namespace ui {
 
-// THILabel: a caption. With autoSize it keeps its top left corner and takes
-// the size of its text. Clicks pass to what it stands on.
+// THILabel: a caption, drawn by its window. With autoSize it keeps its top
+// left corner and takes the size of its text. Clicks pass to what it stands on.
 class THILabel : public rt::Element {
 public:
     struct Settings {
@@ -25,11 +25,11 @@ public:
     THILabel(Surface& parent, const Settings& settings);
     ~THILabel() override;
 
-    struct Native;
-    Native& native() const { return *native_; }
+    const DrawnCaption& drawn() const { return caption_; }
 
 private:
-    std::unique_ptr<Native> native_;
+    Scene& scene_;
+    DrawnCaption caption_;
 };
 
 } // namespace ui

@@ -2,14 +2,18 @@
 
 #include "runtime/Scheme.h"
 #include "ui/Control.h"
+#include "ui/FormControl.h"
+#include "ui/Scene.h"
+#include "ui/Surface.h"
 
 #include <memory>
 
 namespace ui {
 
-// THIMainForm: the program's top-level window: fixed size, minimize and
-// close but no maximize, centred on the screen when created and again when
-// first shown. Its window is created hidden; controls stand on clientArea().
+class Toolkit;
+
+// THIMainForm: the program's top-level window, centred on the screen when
+// created and again when first shown. Controls stand on clientArea().
 class THIMainForm : public rt::Element {
 public:
     struct Settings {
@@ -30,27 +34,44 @@ public:
     {
         return outer.height - 2 * designBorder - designTitleHeight;
     }
+    // The outer size of a window whose frame is the design's.
+    static constexpr Size designOuterOf(Size client)
+    {
+        return {client.width + 2 * designBorder, client.height + 2 * designBorder + designTitleHeight};
+    }
 
-    explicit THIMainForm(const Settings& settings);
+    THIMainForm(Toolkit& toolkit, const Settings& settings);
     ~THIMainForm() override;
 
     // The start event: raised once by start(), with null.
     rt::EventOutput onCreate;
-    // The window's handle, as the window tools read it.
-    const rt::DataOutput handle{[this] { return std::optional<rt::TData>(handleNumber()); }};
+    // The window's handle, as the window tools read it: a small number that
+    // names this window while it lives (ofHandle()).
+    const rt::DataOutput handle{[this] { return std::optional<rt::TData>(handle_); }};
 
-    Surface& clientArea() const;
+    Surface& clientArea() { return clientArea_; }
     void start();
-    // Shows the window; the first showing centres it again.
+    // Shows the window; the first showing centres it again, and an
+    // activation asked for while hidden happens then.
     void show();
+    bool shown() const { return shown_; }
+    // Keeps the window above all others or not, and activates it (at once
+    // when shown, otherwise as it shows).
+    void stayOnTop(bool on);
 
-    struct Native;
-    Native& native() const { return *native_; }
+    // The window a handle names, or null.
+    static THIMainForm* ofHandle(int handle);
+
+    FormControl& control() const { return *control_; }
 
 private:
-    int handleNumber() const;
+    void centre();
 
-    std::unique_ptr<Native> native_;
+    Scene scene_;
+    std::unique_ptr<FormControl> control_;
+    Surface clientArea_;
+    int handle_ = 0;
+    bool shown_ = false;
 };
 
 } // namespace ui

@@ -50,7 +50,7 @@ public:
         std::string name{}; // what assistive tools call it: the caption beside it (UTF-8)
     };
 
-    // Creates the control on the surface; defined by the realisation.
+    // Creates the control on the surface, through its toolkit.
     THIMemo(Surface& parent, const Settings& settings);
     // The rules on a control made elsewhere; puts the settings' text in it.
     THIMemo(std::unique_ptr<MemoControl> control, const Settings& settings);
@@ -68,9 +68,7 @@ public:
     // The user changed the text (see MemoControl).
     void userEdited();
 
-    // The realisation's control; defined by the realisation.
-    struct Native;
-    Native& native() const;
+    MemoControl& control() const { return *control_; }
 
     // The text read rule on a text with "\n" line breaks, Windows-1251.
     static std::string readRule(std::string plain);

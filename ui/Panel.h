@@ -2,13 +2,14 @@
 
 #include "runtime/Scheme.h"
 #include "ui/Control.h"
-
-#include <memory>
+#include "ui/Scene.h"
+#include "ui/Surface.h"
 
 namespace ui {
 
-// THIPanel: a plain filled rectangle without border or caption, visible from
-// its creation. Its children are created on surface(). It has no points.
+// THIPanel: a plain filled rectangle without border or caption, drawn by its
+// window, visible from its creation. Its children are created on surface().
+// It has no points.
 class THIPanel : public rt::Element {
 public:
     struct Settings {
@@ -20,13 +21,12 @@ public:
     ~THIPanel() override;
 
     // Where the panel's children are created.
-    Surface& surface() const;
-
-    struct Native;
-    Native& native() const { return *native_; }
+    Surface& surface() { return surface_; }
+    const DrawnFill& drawn() const { return fill_; }
 
 private:
-    std::unique_ptr<Native> native_;
+    Surface surface_;
+    DrawnFill fill_;
 };
 
 } // namespace ui

@@ -91,8 +91,9 @@ public:
 
     // The visible shaped picture on top at the point, or null.
     const DrawnPicture* pictureAt(Point at) const;
-    // Every picture, the one on top first.
+    // Every picture, the one on top first; every caption.
     const std::vector<DrawnPicture*>& pictures() const { return pictures_; }
+    const std::vector<DrawnCaption*>& captions() const { return captions_; }
 
 private:
     void repaint(const Rect& place) const;

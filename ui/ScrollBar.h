@@ -56,7 +56,7 @@ public:
         std::string name{}; // what assistive tools call it: the caption beside it (UTF-8)
     };
 
-    // Creates the control on the surface; defined by the realisation.
+    // Creates the control on the surface, through its toolkit.
     THIScrollBar(Surface& parent, const Settings& settings);
     // The rules on a control made elsewhere; sets its position from the
     // settings, clamped.
@@ -70,9 +70,7 @@ public:
     // thumb was dragged to, for Track only.
     void userScrolled(ScrollAction action, int trackPosition = 0);
 
-    // The realisation's control; defined by the realisation.
-    struct Native;
-    Native& native() const;
+    ScrollBarControl& control() const { return *control_; }
 
 private:
     void setPosition(int position);

@@ -2,14 +2,14 @@
 
 #include "runtime/Scheme.h"
 #include "ui/MainForm.h"
+#include "ui/StatusBarControl.h"
 
 #include <memory>
 
 namespace ui {
 
-// THIStatusBar in simple mode: one centred text, no panels, no size grip.
-// It is added along the bottom edge of its window, which keeps its client
-// area and grows downwards by the bar's height.
+// THIStatusBar in simple mode. The window keeps its client area and grows
+// downwards by the bar's height.
 class THIStatusBar : public rt::Element {
 public:
     struct Settings {
@@ -19,11 +19,10 @@ public:
     THIStatusBar(THIMainForm& form, const Settings& settings);
     ~THIStatusBar() override;
 
-    struct Native;
-    Native& native() const { return *native_; }
+    StatusBarControl& control() const { return *control_; }
 
 private:
-    std::unique_ptr<Native> native_;
+    std::unique_ptr<StatusBarControl> control_;
 };
 
 } // namespace ui

@@ -198,8 +198,8 @@ Action ActionSource::aimedClick(const Session& session)
         point = panel.besideSegment(bit);
     } else if (roll < 50) {
         // Anywhere on the segment's rectangle: on the bar, beside it, or on a neighbour.
-        const QRect rect = panel.unlit[bit]->geometry();
-        point = inWindow(panel.unlit[bit], QPoint(below(rect.width()), below(rect.height())));
+        const QRect rect = editor_tests::PanelView::placeOf(*panel.unlit[bit]);
+        point = inWindow(panel.client, rect.topLeft() + QPoint(5, 5) + QPoint(below(rect.width()), below(rect.height())));
     } else if (roll < 68) {
         point = jitter(panel.boxPoint(bit), 6, 9);
     } else if (roll < 76) {

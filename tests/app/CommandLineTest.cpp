@@ -1,9 +1,10 @@
 #include "app/CommandLine.h"
-#include "ui/InfoBox.h"
+#include "ui/qt/WidgetsToolkit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -64,7 +65,10 @@ TEST(InfoBox, SaysWhoMadeTheProgramWithOneOkButtonNoIconAndNoOwner)
     });
     look.start(0);
 
-    ui::showInfoBox(infoBoxTitle, infoBoxText);
+    ui::qt::WidgetsToolkit toolkit;
+    bool dismissed = false;
+    toolkit.infoBox(infoBoxTitle, infoBoxText, [&dismissed] { dismissed = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&dismissed] { return dismissed; }));
 
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.title, "HiAsm Info");

@@ -7,7 +7,7 @@ namespace {
 
 class EditorOnWindow : public MainWindowFixture {
 protected:
-    editor_tests::PanelView view() const { return editor_tests::PanelView(*scheme.mainForm.native().client); }
+    editor_tests::PanelView view() const { return editor_tests::PanelView(*ui::qt::clientOf(scheme.mainForm), scheme.mainForm.clientArea().scene()); }
 };
 
 TEST_F(EditorOnWindow, BeforeStartAllSegmentsAreUnlitAndTheFieldsEmpty)
@@ -41,7 +41,7 @@ TEST_F(EditorOnWindow, TheAnodeBoxSwitchesTheFieldsButNotThePattern)
     EXPECT_EQ(panel.binField->text(), "11111000");
     EXPECT_EQ(panel.scrollBar->value(), 248);
     for (int bit = 0; bit < 8; ++bit)
-        EXPECT_EQ(panel.lit[bit]->isHidden(), bit > 2) << bit;
+        EXPECT_EQ(panel.lit[bit]->visible, bit <= 2) << bit;
 
     QTest::mouseClick(anodeBox(), Qt::LeftButton);
     EXPECT_EQ(panel.decField->text(), "7");

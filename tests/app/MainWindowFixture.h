@@ -5,9 +5,9 @@
 #include "runtime/Cp1251.h"
 #include "support/ManualClock.h"
 #include "support/Typing.h"
-#include "ui/qt/CheckBoxNative.h"
-#include "ui/qt/MainFormNative.h"
-#include "ui/qt/MemoNative.h"
+#include "ui/qt/Controls.h"
+
+#include "ui/qt/WidgetsToolkit.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 // by hand: reconvert timer first, startup timer second (creation order).
 class MainWindowFixture : public ::testing::Test {
 protected:
-    MainWindowFixture() : runtime{.delivery = {}, .clocks = clocks.factory()}, scheme(runtime) {}
+    MainWindowFixture() : runtime{.delivery = {}, .clocks = clocks.factory()}, scheme(runtime, toolkit) {}
 
     testing_support::ManualClocks::Clock& reconvertClock() { return clocks.at(0); }
     testing_support::ManualClocks::Clock& startupClock() { return clocks.at(1); }
@@ -28,10 +28,10 @@ protected:
         startupClock().tick();
     }
 
-    QWidget* window() const { return scheme.mainForm.native().window; }
-    QPlainTextEdit* inputEdit() const { return scheme.inputMemo.native().edit; }
-    QPlainTextEdit* codeEdit() const { return scheme.codeMemo.native().edit; }
-    QCheckBox* anodeBox() const { return scheme.commonAnodeBox.native().box; }
+    QWidget* window() const { return ui::qt::windowOf(scheme.mainForm); }
+    QPlainTextEdit* inputEdit() const { return ui::qt::widgetOf(scheme.inputMemo); }
+    QPlainTextEdit* codeEdit() const { return ui::qt::widgetOf(scheme.codeMemo); }
+    QCheckBox* anodeBox() const { return ui::qt::widgetOf(scheme.commonAnodeBox); }
 
     // Replaces the memo's text the way a user does: select all, then type.
     static void typeInto(QPlainTextEdit* edit, const QString& text)
@@ -56,6 +56,7 @@ protected:
     std::array<int, 16> strip() const { return stripShows(scheme); }
 
     testing_support::ManualClocks clocks;
+    ui::qt::WidgetsToolkit toolkit;
     rt::Runtime runtime;
     MainWindowScheme scheme;
 };

@@ -1,7 +1,7 @@
 #include "../editor/EditorTestScheme.h"
 #include "MainWindowFixture.h"
 #include "support/Capture.h"
-#include "ui/qt/StatusBarNative.h"
+#include "ui/qt/Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +18,7 @@ protected:
 
 TEST_F(MainWindowSchemeTest, BuildsTheWindowHiddenWithItsTimers)
 {
-    QWidget* window = scheme.mainForm.native().window;
+    QWidget* window = ui::qt::windowOf(scheme.mainForm);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Brindlemax и конвертер текста в коды для LED индикатора"));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -66,7 +66,7 @@ TEST_F(MainWindowSchemeTest, ContainerHostsCarryTheirClassNamesAndPoints)
 TEST_F(MainWindowSchemeTest, NothingIsDeliveredBeforeStart)
 {
     startupClock().tick();
-    EXPECT_FALSE(scheme.stayOnTopBox.native().box->isChecked());
+    EXPECT_FALSE(ui::qt::widgetOf(scheme.stayOnTopBox)->isChecked());
     EXPECT_FALSE(onTop());
 }
 
@@ -74,11 +74,11 @@ TEST_F(MainWindowSchemeTest, StartChecksStayOnTopAndShowsTheInitialState)
 {
     scheme.start();
 
-    QWidget* window = scheme.mainForm.native().window;
+    QWidget* window = ui::qt::windowOf(scheme.mainForm);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(scheme.stayOnTopBox.native().box->isChecked());
+    EXPECT_TRUE(ui::qt::widgetOf(scheme.stayOnTopBox)->isChecked());
     EXPECT_TRUE(onTop());
-    EXPECT_FALSE(scheme.commonAnodeBox.native().box->isChecked());
+    EXPECT_FALSE(ui::qt::widgetOf(scheme.commonAnodeBox)->isChecked());
     EXPECT_EQ(scheme.codeMemo.text.get(),
               rt::TData(rt::cp1251FromUtf8("Вверх вводится текст.\r\n"
                                            "Здесь появляется 7SegLED-код в виде \"$xx,\"\r\n"
@@ -89,7 +89,7 @@ TEST_F(MainWindowSchemeTest, StartChecksStayOnTopAndShowsTheInitialState)
 TEST_F(MainWindowSchemeTest, TheWindowIsCentredOnItsScreen)
 {
     scheme.start();
-    QWidget* window = scheme.mainForm.native().window;
+    QWidget* window = ui::qt::windowOf(scheme.mainForm);
     const QRect screen = window->screen()->geometry();
     // Centred by its outer size, which includes a frame of a few pixels.
     EXPECT_NEAR(window->x() + window->width() / 2, screen.width() / 2, 5);
@@ -115,9 +115,9 @@ TEST_F(MainWindowSchemeTest, UserClickOnTheAnodeBoxStartsTheReconvertTimer)
     scheme.start();
     startupClock().tick();
 
-    QTest::mouseClick(scheme.commonAnodeBox.native().box, Qt::LeftButton);
+    QTest::mouseClick(ui::qt::widgetOf(scheme.commonAnodeBox), Qt::LeftButton);
 
-    EXPECT_TRUE(scheme.commonAnodeBox.native().box->isChecked());
+    EXPECT_TRUE(ui::qt::widgetOf(scheme.commonAnodeBox)->isChecked());
     EXPECT_TRUE(reconvertClock().running());
     reconvertClock().tick();
     EXPECT_FALSE(reconvertClock().running());
@@ -126,8 +126,8 @@ TEST_F(MainWindowSchemeTest, UserClickOnTheAnodeBoxStartsTheReconvertTimer)
 TEST_F(MainWindowSchemeTest, StayOnTopFollowsItsBox)
 {
     scheme.start();
-    const QRect before = scheme.mainForm.native().window->geometry();
-    QCheckBox* box = scheme.stayOnTopBox.native().box;
+    const QRect before = ui::qt::windowOf(scheme.mainForm)->geometry();
+    QCheckBox* box = ui::qt::widgetOf(scheme.stayOnTopBox);
 
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_FALSE(box->isChecked());
@@ -136,7 +136,7 @@ TEST_F(MainWindowSchemeTest, StayOnTopFollowsItsBox)
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(onTop());
-    EXPECT_EQ(scheme.mainForm.native().window->geometry(), before);
+    EXPECT_EQ(ui::qt::windowOf(scheme.mainForm)->geometry(), before);
 }
 
 } // namespace
@@ -159,7 +159,7 @@ TEST_F(MainWindowSchemeTest, TabVisitsTheControlsInCreationOrderAndShiftTabGoesB
     // The window's own controls first, then the segment editor's fields.
     EXPECT_EQ(forward[1], codeEdit());
     EXPECT_EQ(forward[2], anodeBox());
-    EXPECT_EQ(forward[3], scheme.stayOnTopBox.native().box.data());
+    EXPECT_EQ(forward[3], ui::qt::widgetOf(scheme.stayOnTopBox));
     EXPECT_TRUE(qobject_cast<QLineEdit*>(forward[4])) << forward[4]->metaObject()->className();
 
     for (int i = 16; i > 0; --i) {
@@ -177,8 +177,8 @@ namespace {
 TEST_F(MainWindowSchemeTest, TheStatusBarStandsBelowTheClientAreaWithItsCentredLine)
 {
     scheme.start();
-    QWidget* client = scheme.mainForm.native().client;
-    QLabel* bar = scheme.statusBar.native().bar;
+    QWidget* client = ui::qt::clientOf(scheme.mainForm);
+    QLabel* bar = ui::qt::widgetOf(scheme.statusBar);
     ASSERT_NE(bar, nullptr);
 
     EXPECT_EQ(client->geometry(), QRect(0, 0, 954, 232));
@@ -210,7 +210,7 @@ TEST_F(MainWindowSchemeTest, MemosAndFieldsHaveTheirFontsAndColours)
     EXPECT_EQ(inputEdit()->geometry(), QRect(308, 10, 636, 60));
     EXPECT_EQ(codeEdit()->geometry(), QRect(308, 85, 636, 60));
 
-    const editor_tests::PanelView panel(*scheme.mainForm.native().client);
+    const editor_tests::PanelView panel(*ui::qt::clientOf(scheme.mainForm), scheme.mainForm.clientArea().scene());
     for (QLineEdit* field : {panel.charField, panel.decField, panel.hexField, panel.binField}) {
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->font().families().value(0), "MS Sans Serif") << field->x() << "," << field->y();

@@ -121,7 +121,8 @@ TEST(RandomInput, TheChecksSeeAViewThatDisagrees)
     }
     {
         Session session;
-        session.panel().lit[3]->show();
+        // Shown in the scene behind the program's back.
+        session.scene().setVisible(const_cast<ui::DrawnPicture&>(*session.panel().lit[3]), true);
         const auto failure = session.step(0, startupTick());
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind, "segment pictures");

@@ -6,9 +6,7 @@
 
 #include "editor/SegmentEditorPanel.h"
 #include "ui/qt/Bitmap.h"
-#include "ui/qt/CheckBoxNative.h"
-#include "ui/qt/MainFormNative.h"
-#include "ui/qt/MemoNative.h"
+#include "ui/qt/Controls.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,13 +17,13 @@ namespace random_input {
 
 Session::Session()
     : runtime_{.delivery = {}, .clocks = clocks_.factory()},
-      scheme_(runtime_),
-      panel_(*scheme_.mainForm.native().client)
+      scheme_(runtime_, toolkit_),
+      panel_(*ui::qt::clientOf(scheme_.mainForm), scheme_.mainForm.clientArea().scene())
 {
     QGuiApplication::clipboard()->setText(QString());
     for (int bit = 0; bit < 8; ++bit) {
-        pictures_[0][bit] = ui::qt::bitmapResource(editor::SegmentEditorPanel::pictureName(bit, false)).toImage();
-        pictures_[1][bit] = ui::qt::bitmapResource(editor::SegmentEditorPanel::pictureName(bit, true)).toImage();
+        pictures_[0][bit] = ui::qt::bitmapResource(editor::SegmentEditorPanel::pictureName(bit, false))->pixmap().toImage();
+        pictures_[1][bit] = ui::qt::bitmapResource(editor::SegmentEditorPanel::pictureName(bit, true))->pixmap().toImage();
     }
     watch();
     scheme_.start();
@@ -40,17 +38,17 @@ Session::~Session() = default;
 
 QWidget* Session::window() const
 {
-    return scheme_.mainForm.native().window;
+    return ui::qt::windowOf(scheme_.mainForm);
 }
 
 QPlainTextEdit* Session::inputEdit() const
 {
-    return scheme_.inputMemo.native().edit;
+    return ui::qt::widgetOf(scheme_.inputMemo);
 }
 
 QPlainTextEdit* Session::codeEdit() const
 {
-    return scheme_.codeMemo.native().edit;
+    return ui::qt::widgetOf(scheme_.codeMemo);
 }
 
 QWidget* Session::widget(Target target) const
@@ -71,9 +69,9 @@ QWidget* Session::widget(Target target) const
     case Target::ScrollBar:
         return panel_.scrollBar;
     case Target::AnodeBox:
-        return scheme_.commonAnodeBox.native().box;
+        return ui::qt::widgetOf(scheme_.commonAnodeBox);
     case Target::StayOnTopBox:
-        return scheme_.stayOnTopBox.native().box;
+        return ui::qt::widgetOf(scheme_.stayOnTopBox);
     case Target::Focused:
         return QApplication::focusWidget() ? QApplication::focusWidget() : window();
     default:

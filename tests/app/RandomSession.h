@@ -5,6 +5,7 @@
 #include "WindowModel.h"
 #include "app/MainWindowScheme.h"
 #include "support/ManualClock.h"
+#include "ui/qt/WidgetsToolkit.h"
 
 #include <QImage>
 #include <array>
@@ -67,11 +68,13 @@ public:
     bool reconvertRunning() const;
     bool startupRunning() const;
     const Coverage& coverage() const { return coverage_; }
+    ui::Scene& scene() { return scheme_.mainForm.clientArea().scene(); }
 
 private:
     struct Hit {
         QWidget* widget = nullptr;
         QPoint local;
+        int pictureBit = -1; // a segment picture of the client area, by bit
     };
     struct Mismatch {
         std::string kind;
@@ -84,7 +87,7 @@ private:
     void strokeDone();
     void keyReached(const QWidget* to, const Stroke& stroke);
     // The widget a press there reaches, with the segment pictures of that
-    // pattern showing.
+    // pattern showing; on the client area, the picture it reaches.
     Hit under(QWidget* parent, QPoint local, int pattern) const;
     void clickReached(const Hit& hit, QPoint point);
     void fieldEdited(int field, const QString& text, int caret);
@@ -97,6 +100,7 @@ private:
     QPlainTextEdit* codeEdit() const;
 
     testing_support::ManualClocks clocks_;
+    ui::qt::WidgetsToolkit toolkit_;
     rt::Runtime runtime_;
     MainWindowScheme scheme_;
     editor_tests::PanelView panel_;

@@ -4,8 +4,7 @@
 #include "ShownStrip.h"
 
 #include "ui/Text.h"
-#include "ui/qt/CheckBoxNative.h"
-#include "ui/qt/MainFormNative.h"
+#include "ui/qt/Controls.h"
 
 #include <QWindow>
 
@@ -25,10 +24,10 @@ void Session::checkEditor(std::vector<Mismatch>& found) const
     const std::string should = " (pattern " + std::to_string(pattern) + ", mask " + std::to_string(editor.mask()) + ")";
     for (int bit = 0; bit < 8; ++bit) {
         const bool lit = (pattern >> bit) & 1;
-        if (panel_.lit[bit]->isHidden() == lit || panel_.unlit[bit]->isHidden() != lit) {
+        if (panel_.lit[bit]->visible != lit || panel_.unlit[bit]->visible == lit) {
             const std::string segment(1, static_cast<char>('A' + bit));
-            const std::string litState = panel_.lit[bit]->isHidden() ? ": lit hidden" : ": lit shown";
-            const std::string unlitState = panel_.unlit[bit]->isHidden() ? ", unlit hidden" : ", unlit shown";
+            const std::string litState = !panel_.lit[bit]->visible ? ": lit hidden" : ": lit shown";
+            const std::string unlitState = !panel_.unlit[bit]->visible ? ", unlit hidden" : ", unlit shown";
             found.push_back({"segment pictures", "segment " + segment + litState + unlitState + should});
         }
     }
@@ -55,10 +54,10 @@ void Session::checkTexts(std::vector<Mismatch>& found) const
 {
     if (window()->size() != windowSize_)
         found.push_back({"window size", "the window changed its size"});
-    if (scheme_.commonAnodeBox.native().box->isChecked() != model_.anodeBoxChecked)
+    if (ui::qt::widgetOf(scheme_.commonAnodeBox)->isChecked() != model_.anodeBoxChecked)
         found.push_back({"common-anode box", model_.anodeBoxChecked ? "should be checked" : "should be clear"});
     const bool topmost = window()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-    if (scheme_.stayOnTopBox.native().box->isChecked() != model_.stayOnTop || topmost != model_.stayOnTop)
+    if (ui::qt::widgetOf(scheme_.stayOnTopBox)->isChecked() != model_.stayOnTop || topmost != model_.stayOnTop)
         found.push_back({"stay-on-top", std::string(model_.stayOnTop ? "should be" : "should not be") + " on top"});
     if (reconvertRunning() != model_.reconvertPending)
         found.push_back({"reconvert timer", model_.reconvertPending ? "should run" : "should be stopped"});

@@ -2,7 +2,7 @@
 #include "RandomSession.h"
 #include "SessionText.h"
 
-#include "ui/qt/CheckBoxNative.h"
+#include "ui/qt/Controls.h"
 
 #include <QCheckBox>
 
@@ -23,36 +23,30 @@ Session::Hit Session::under(QWidget* parent, QPoint local, int pattern) const
     const QObjectList& children = parent->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         auto* w = qobject_cast<QWidget*>(*it);
-        if (!w || w->isWindow() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
+        if (!w || w->isWindow() || w->isHidden() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
             continue;
         const QPoint inside = local - w->pos();
         if (!w->rect().contains(inside))
             continue;
-        // A segment picture shows as the pattern says and takes clicks on
-        // its bar only: the pixels that differ from its top left one.
-        const QImage* picture = nullptr;
-        bool shows = !w->isHidden();
-        for (int bit = 0; bit < 8; ++bit) {
-            const bool lit = (pattern >> bit) & 1;
-            if (w == panel_.unlit[bit]) {
-                picture = &pictures_[0][bit];
-                shows = !lit;
-            }
-            if (w == panel_.lit[bit]) {
-                picture = &pictures_[1][bit];
-                shows = lit;
-            }
-        }
-        if (!shows)
+        if (!w->mask().isEmpty() && !w->mask().contains(inside))
             continue;
-        if (picture) {
-            if (!picture->rect().contains(inside) || picture->pixel(inside) == picture->pixel(0, 0))
-                continue;
-        } else if (!w->mask().isEmpty() && !w->mask().contains(inside)) {
-            continue;
-        }
         const Hit deeper = under(w, inside, pattern);
         return deeper.widget ? deeper : Hit{w, inside};
+    }
+    if (parent != panel_.client)
+        return {};
+    // A segment picture shows as the pattern says and takes clicks on its
+    // bar only: the pixels that differ from its top left one. The unlit one
+    // lies on top.
+    for (int lit = 0; lit < 2; ++lit) {
+        for (int bit = 0; bit < 8; ++bit) {
+            if (((pattern >> bit) & 1) != lit)
+                continue;
+            const QImage& picture = pictures_[lit][bit];
+            const QPoint inside = local - QPoint(5, 5) - editor_tests::PanelView::placeOf(*panel_.unlit[bit]).topLeft();
+            if (picture.rect().contains(inside) && picture.pixel(inside) != picture.pixel(0, 0))
+                return {parent, local, bit};
+        }
     }
     return {};
 }
@@ -65,7 +59,7 @@ void Session::clickReached(const Hit& hit, QPoint point)
     bool onBar = false;
     bool onPictureRect = false;
     for (int bit = 0; bit < 8; ++bit) {
-        if (hit.widget == panel_.unlit[bit] || hit.widget == panel_.lit[bit]) {
+        if (hit.pictureBit == bit) {
             model_.editor.toggleBit(bit);
             onBar = true;
             ++coverage_.segmentClicks;
@@ -74,14 +68,15 @@ void Session::clickReached(const Hit& hit, QPoint point)
             model_.editor.toggleBit(bit);
             ++coverage_.bitBoxClicks;
         }
-        onPictureRect = onPictureRect || panel_.unlit[bit]->geometry().contains(panel_.panel->mapFrom(window(), point));
+        onPictureRect = onPictureRect
+            || editor_tests::PanelView::placeOf(*panel_.unlit[bit]).contains(panel_.client->mapFrom(window(), point) - QPoint(5, 5));
     }
     coverage_.clicksBesideBars += onPictureRect && !onBar;
-    if (hit.widget == widget(Target::AnodeBox) && CheckBoxHit::hits(scheme_.commonAnodeBox.native().box, hit.local)) {
+    if (hit.widget == widget(Target::AnodeBox) && CheckBoxHit::hits(ui::qt::widgetOf(scheme_.commonAnodeBox), hit.local)) {
         model_.anodeClicked();
         ++coverage_.anodeClicks;
     }
-    if (hit.widget == widget(Target::StayOnTopBox) && CheckBoxHit::hits(scheme_.stayOnTopBox.native().box, hit.local))
+    if (hit.widget == widget(Target::StayOnTopBox) && CheckBoxHit::hits(ui::qt::widgetOf(scheme_.stayOnTopBox), hit.local))
         model_.stayOnTop = !model_.stayOnTop;
 }
 

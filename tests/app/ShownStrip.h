@@ -2,7 +2,8 @@
 
 #include "app/MainWindowScheme.h"
 #include "preview/DigitCell.h"
-#include "ui/qt/ImgBtnNative.h"
+#include "ui/ImgBtn.h"
+#include "ui/qt/Controls.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ inline int cellShows(const MainWindowScheme& scheme, int cell)
     auto* inner = dynamic_cast<preview::DigitCell*>(scheme.digitCell(cell).inner());
     int code = 0;
     for (int k = 0; k < preview::DigitCell::segments; ++k)
-        if (!inner->picture(k).native().button->isHidden())
+        if (inner->picture(k).drawn()->visible)
             code |= 1 << k;
     return code;
 }

@@ -2,9 +2,7 @@
 // of one class, named by the first argument: the way a Windows program
 // meets a window that cannot be created, short of running out of handles.
 #include "app/MainWindowScheme.h"
-#include "ui/Clock.h"
-#include "ui/win32/MessageLoop.h"
-#include "ui/win32/Windows.h"
+#include "ui/win32/Win32Toolkit.h"
 
 #include <string>
 
@@ -32,9 +30,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         return 2;
     refusedClass = __wargv[1];
     SetWindowsHookExW(WH_CBT, refuseCreation, nullptr, GetCurrentThreadId());
-    rt::Runtime runtime{.delivery = {}, .clocks = ui::windowTimers()};
-    MainWindowScheme scheme(runtime);
+    ui::win32::Win32Toolkit toolkit;
+    rt::Runtime runtime{.delivery = {}, .clocks = ui::clocksOf(toolkit)};
+    MainWindowScheme scheme(runtime, toolkit);
     scheme.start();
-    ui::win32::runMessageLoop(scheme.mainForm);
+    toolkit.runMessageLoop();
     return 0;
 }

@@ -14,7 +14,7 @@ TEST(EditorBitmaps, SixteenPicturesOfTheirSizesWhiteAroundGreyOrGreenShapes)
     const QSize horizontal(66, 21), upright(21, 66), dot(18, 19);
     const QSize sizes[] = {horizontal, horizontal, horizontal, upright, upright, upright, upright, dot};
     for (int number = 0; number < 16; ++number) {
-        const QImage picture = ui::qt::bitmapResource("BITMAP" + std::to_string(number)).toImage();
+        const QImage picture = ui::qt::bitmapResource("BITMAP" + std::to_string(number))->pixmap().toImage();
         const QString name = QString("BITMAP%1").arg(number);
         ASSERT_FALSE(picture.isNull()) << name.toStdString();
         EXPECT_EQ(picture.size(), sizes[number % 8]) << name.toStdString();

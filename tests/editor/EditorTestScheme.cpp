@@ -1,6 +1,6 @@
 #include "EditorTestScheme.h"
 
-#include "ui/qt/CheckBoxNative.h"
+#include "ui/qt/Controls.h"
 
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -48,32 +48,37 @@ bool EditorTestScheme::show()
     return QTest::qWaitForWindowExposed(&top) && QTest::qWaitForWindowActive(&top);
 }
 
-PanelView::PanelView(QWidget& top)
+PanelView::PanelView(QWidget& client, const ui::Scene& scene) : client(&client), scene(&scene)
 {
-    for (QWidget* child : top.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->geometry() == QRect(5, 5, 293, 190))
-            panel = child;
-    if (!panel)
-        return;
-    for (QObject* object : panel->children()) {
+    for (QObject* object : client.children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget)
+            continue;
+        const QPoint at = widget->pos() - panelCorner;
         if (auto* field = qobject_cast<QLineEdit*>(object)) {
             QLineEdit** slot[] = {&charField, &decField, &hexField, &binField};
-            if (field->x() == 185 && field->y() % 30 == 10 && field->y() <= 100)
-                *slot[field->y() / 30] = field;
+            if (at.x() == 185 && at.y() % 30 == 10 && at.y() >= 10 && at.y() <= 100)
+                *slot[at.y() / 30] = field;
         } else if (auto* bar = qobject_cast<QScrollBar*>(object)) {
             scrollBar = bar;
         } else if (auto* box = qobject_cast<QCheckBox*>(object)) {
-            const int bit = (261 - box->x()) / 15;
-            if (box->y() == 149 && 261 - 15 * bit == box->x() && bit >= 0 && bit < 8)
+            const int bit = (261 - at.x()) / 15;
+            if (at.y() == 149 && 261 - 15 * bit == at.x() && bit >= 0 && bit < 8)
                 boxes[bit] = box;
-        } else if (auto* picture = qobject_cast<QAbstractButton*>(object)) {
-            // Each segment has two pictures on one rectangle: the unlit one
-            // is created first.
-            for (int bit = 0; bit < 8; ++bit)
-                if (picture->geometry() == segmentRects[bit])
-                    (unlit[bit] ? lit[bit] : unlit[bit]) = picture;
         }
     }
+    // Each segment has two pictures on one rectangle: the unlit one is
+    // created first, and lies on top.
+    for (const ui::DrawnPicture* picture : scene.pictures())
+        for (int bit = 0; bit < 8; ++bit)
+            if (placeOf(*picture) == segmentRects[bit])
+                (unlit[bit] ? lit[bit] : unlit[bit]) = picture;
+}
+
+QRect PanelView::placeOf(const ui::DrawnPicture& picture)
+{
+    return QRect(picture.place.left, picture.place.top, picture.place.width, picture.place.height)
+        .translated(-panelCorner);
 }
 
 QPoint PanelView::segmentPoint(int bit) const
@@ -90,12 +95,12 @@ QPoint PanelView::besideSegment(int bit) const
 
 QPoint PanelView::boxPoint(int bit) const
 {
-    return panelCorner + boxes[bit]->geometry().topLeft() + QPoint(7, 10);
+    return boxes[bit]->geometry().topLeft() + QPoint(7, 10);
 }
 
 QPoint PanelView::fieldPoint(const QLineEdit* field) const
 {
-    return panelCorner + field->geometry().center();
+    return field->geometry().center();
 }
 
 QPoint PanelView::scrollPartPoint(int subControl) const
@@ -111,7 +116,7 @@ QPoint PanelView::scrollPartPoint(int subControl) const
     option.pageStep = scrollBar->pageStep();
     const QRect part = scrollBar->style()->subControlRect(
         QStyle::CC_ScrollBar, &option, static_cast<QStyle::SubControl>(subControl), scrollBar);
-    return panelCorner + scrollBar->geometry().topLeft() + part.center();
+    return scrollBar->geometry().topLeft() + part.center();
 }
 
 int PanelView::boxPattern() const

@@ -6,7 +6,8 @@
 #include "support/TestScheme.h"
 #include "support/TestWindow.h"
 
-#include <QAbstractButton>
+#include "ui/Scene.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -34,19 +35,24 @@ public:
     rt::THIMultiElement& panelHost;
 };
 
-// The panel's real widgets, found where they stand on the panel.
+// The panel's real widgets, found where they stand on the window's client
+// area, and its drawn pictures, found in the window's scene. Places are the
+// panel's own, its corner at (5, 5) of the client area.
 struct PanelView {
-    explicit PanelView(QWidget& top);
+    PanelView(QWidget& client, const ui::Scene& scene);
 
-    QWidget* panel = nullptr;
+    QWidget* client = nullptr;
+    const ui::Scene* scene = nullptr;
     QLineEdit* charField = nullptr;
     QLineEdit* decField = nullptr;
     QLineEdit* hexField = nullptr;
     QLineEdit* binField = nullptr;
     QScrollBar* scrollBar = nullptr;
     std::array<QCheckBox*, 8> boxes{};         // by bit
-    std::array<QAbstractButton*, 8> unlit{};   // by bit
-    std::array<QAbstractButton*, 8> lit{};     // by bit
+    std::array<const ui::DrawnPicture*, 8> unlit{}; // by bit
+    std::array<const ui::DrawnPicture*, 8> lit{};   // by bit
+    // A picture's place on the panel.
+    static QRect placeOf(const ui::DrawnPicture& picture);
 
     // Points in the top-level window's coordinates.
     QPoint segmentPoint(int bit) const;  // the middle of the segment's bar or dot

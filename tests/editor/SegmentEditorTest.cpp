@@ -1,5 +1,6 @@
 #include "EditorTestScheme.h"
-#include "ui/qt/CheckBoxNative.h"
+#include "ui/qt/Bitmap.h"
+#include "ui/qt/Controls.h"
 #include "ui/Text.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ protected:
                          [this](const QString& text) { decTexts << text; });
     }
 
-    bool anode() const { return scheme.anodeBox.native().box->isChecked(); }
+    bool anode() const { return ui::qt::widgetOf(scheme.anodeBox)->isChecked(); }
 
     // Pictures = boxes = pattern; fields and bar = pattern XOR anode mask.
     void expectViewsShow(int pattern, const std::string& step, bool decAgrees = true)
@@ -45,8 +46,8 @@ protected:
         EXPECT_EQ(view.boxPattern(), pattern);
         for (int bit = 0; bit < 8; ++bit) {
             const bool on = (pattern >> bit) & 1;
-            EXPECT_EQ(view.lit[bit]->isHidden(), !on) << "lit picture of bit " << bit;
-            EXPECT_EQ(view.unlit[bit]->isHidden(), on) << "unlit picture of bit " << bit;
+            EXPECT_EQ(view.lit[bit]->visible, on) << "lit picture of bit " << bit;
+            EXPECT_EQ(view.unlit[bit]->visible, !on) << "unlit picture of bit " << bit;
         }
         EXPECT_EQ(view.charField->text(), charText(shown));
         if (decAgrees) {
@@ -91,31 +92,37 @@ protected:
     }
 
     EditorTestScheme scheme;
-    PanelView view{scheme.top};
+    PanelView view{scheme.client, scheme.scene};
     QStringList decTexts;
 };
 
 TEST_F(SegmentEditor, EveryControlStandsAtItsPlace)
 {
-    ASSERT_NE(view.panel, nullptr);
     for (QLineEdit* field : {view.charField, view.decField, view.hexField, view.binField})
         ASSERT_NE(field, nullptr);
     ASSERT_NE(view.scrollBar, nullptr);
-    EXPECT_EQ(view.scrollBar->geometry(), QRect(257, 10, 20, 110));
+    // The panel's corner is at (5, 5).
+    EXPECT_EQ(view.scrollBar->geometry(), QRect(262, 15, 20, 110));
     for (int bit = 0; bit < 8; ++bit) {
         ASSERT_NE(view.boxes[bit], nullptr) << bit;
         ASSERT_NE(view.unlit[bit], nullptr) << bit;
         ASSERT_NE(view.lit[bit], nullptr) << bit;
         // Unlit pictures are grey, lit ones green.
-        const QColor grey = view.unlit[bit]->grab().toImage().pixelColor(view.segmentPoint(bit) - view.unlit[bit]->pos() - QPoint(5, 5));
-        const QColor green = view.lit[bit]->grab().toImage().pixelColor(view.segmentPoint(bit) - view.lit[bit]->pos() - QPoint(5, 5));
+        const auto colourAt = [&](const ui::DrawnPicture* picture) {
+            const QImage image = static_cast<const ui::qt::PictureBitmap&>(*picture->bitmap).pixmap().toImage();
+            return image.pixelColor(view.segmentPoint(bit) - PanelView::placeOf(*picture).topLeft() - QPoint(5, 5));
+        };
+        const QColor grey = colourAt(view.unlit[bit]);
+        const QColor green = colourAt(view.lit[bit]);
         EXPECT_TRUE(grey.red() == grey.green() && grey.green() == grey.blue()) << bit;
         EXPECT_TRUE(green.green() > 150 && green.red() < 100) << bit;
     }
     // The captions, by text and place.
     QMap<QString, QPoint> captions;
-    for (QLabel* label : view.panel->findChildren<QLabel*>())
-        captions.insert(label->text() + "@" + QString::number(label->y()), label->pos());
+    for (const ui::DrawnCaption* caption : view.scene->captions()) {
+        const QPoint at = QPoint(caption->place.left, caption->place.top) - QPoint(5, 5);
+        captions.insert(QString::fromStdU16String(caption->text) + "@" + QString::number(at.y()), at);
+    }
     const std::pair<const char*, QPoint> expected[] = {
         {"Char@15", {155, 15}}, {"Dec@45", {155, 45}}, {"Hex@75", {155, 75}}, {"Bin@105", {155, 105}},
         {"a@32", {65, 32}},     {"b@52", {120, 52}},   {"c@122", {120, 122}}, {"d@142", {65, 142}},
@@ -130,8 +137,8 @@ TEST_F(SegmentEditor, EveryControlStandsAtItsPlace)
 TEST_F(SegmentEditor, BeforeTheStartEverythingIsBlank)
 {
     for (int bit = 0; bit < 8; ++bit) {
-        EXPECT_FALSE(view.unlit[bit]->isHidden());
-        EXPECT_TRUE(view.lit[bit]->isHidden());
+        EXPECT_TRUE(view.unlit[bit]->visible);
+        EXPECT_FALSE(view.lit[bit]->visible);
         EXPECT_FALSE(view.boxes[bit]->isChecked());
     }
     for (QLineEdit* field : {view.charField, view.decField, view.hexField, view.binField})
@@ -332,7 +339,7 @@ TEST_F(SegmentEditor, EmptyingATextFieldMeansCodeZero)
             other.start();
             if (anodeChecked)
                 other.anodeBox.doCheck(rt::TData(1));
-            PanelView otherView(other.top);
+            PanelView otherView(other.client, other.scene);
             QLineEdit* target = std::array{otherView.charField, otherView.hexField, otherView.binField}[field];
             QTest::mouseClick(other.top.windowHandle(), Qt::LeftButton, {}, otherView.fieldPoint(target));
             QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);

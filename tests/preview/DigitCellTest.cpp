@@ -3,8 +3,7 @@
 #include "ui/ImgBtn.h"
 #include "ui/Panel.h"
 #include "ui/qt/Bitmap.h"
-#include "ui/qt/ImgBtnNative.h"
-#include "ui/qt/PanelNative.h"
+#include "ui/qt/Controls.h"
 #include "support/WindowSchemeFixture.h"
 
 #include <QEvent>
@@ -29,14 +28,15 @@ protected:
         return inner;
     }
 
-    static QWidget* widgetOf(const ui::THIImgBtn& picture) { return picture.native().button; }
-    static QWidget* widgetOf(const ui::THIPanel& panel) { return panel.native().panel; }
+    static QRect rectOf(const ui::Rect& place) { return {place.left, place.top, place.width, place.height}; }
+    static QRect placeOf(const ui::THIPanel& panel) { return rectOf(panel.drawn().place); }
+    static QRect placeOf(const ui::THIImgBtn& picture) { return rectOf(picture.drawn()->place); }
 
     static std::uint8_t shownSegments(const DigitCell& cell)
     {
         std::uint8_t shown = 0;
         for (int k = 0; k < DigitCell::segments; ++k)
-            if (!widgetOf(cell.picture(k))->isHidden())
+            if (cell.picture(k).drawn()->visible)
                 shown |= static_cast<std::uint8_t>(1u << k);
         return shown;
     }
@@ -52,14 +52,14 @@ TEST_F(Cells, SixteenCellsMakeOneUnbrokenStripOfBlackPanels)
 
     QRect strip;
     for (int c = 1; c <= DigitCell::cells; ++c) {
-        QWidget* panel = widgetOf(cells[c - 1]->panel());
+        const QRect panel = placeOf(cells[c - 1]->panel());
         SCOPED_TRACE(c);
-        EXPECT_EQ(panel->parentWidget(), &top);
-        EXPECT_EQ(panel->size(), QSize(40, 60));
+        EXPECT_EQ(cells[c - 1]->panel().drawn().colour, ui::Colour::Black);
+        EXPECT_EQ(panel.size(), QSize(40, 60));
         if (c > 1) {
-            EXPECT_EQ(panel->x(), strip.right() + 1);
+            EXPECT_EQ(panel.x(), strip.right() + 1);
         }
-        strip |= panel->geometry();
+        strip |= panel;
     }
     EXPECT_EQ(strip, QRect(QPoint(309, 163), QPoint(948, 222)));
 }
@@ -70,10 +70,9 @@ TEST_F(Cells, EachPictureIsTheSizeOfItsOwnBitmapAndStandsInItsCell)
         DigitCell& cell = addCell(c);
         for (int k = 0; k < DigitCell::segments; ++k) {
             SCOPED_TRACE(DigitCell::pictureName(c, k));
-            QWidget* picture = widgetOf(cell.picture(k));
-            EXPECT_EQ(picture->parentWidget(), widgetOf(cell.panel()));
-            EXPECT_EQ(picture->size(), ui::qt::bitmapResource(DigitCell::pictureName(c, k)).size());
-            EXPECT_TRUE(QRect(0, 0, 40, 60).contains(picture->geometry()));
+            const QRect picture = placeOf(cell.picture(k));
+            EXPECT_EQ(picture.size(), ui::qt::bitmapResource(DigitCell::pictureName(c, k))->pixmap().size());
+            EXPECT_TRUE(placeOf(cell.panel()).contains(picture));
         }
     }
 }
@@ -142,23 +141,20 @@ INSTANTIATE_TEST_SUITE_P(Codes, CellCodes,
                                          CodeCase{"real 2.5 rounds to 2", 2.5, 0x02},
                                          CodeCase{"nothing as 0", rt::TData(), 0x00}));
 
-// Records, in order, which picture of a cell was shown or hidden.
-class VisibilityLog : public QObject {
-public:
+// Records, in order, which picture of a cell was shown or hidden: the
+// scene repaints each where it lies.
+struct VisibilityLog {
     std::vector<std::string> entries;
-    void watch(QWidget* widget, char segment)
-    {
-        widget->setProperty("segment", QChar(segment));
-        widget->installEventFilter(this);
-    }
+    std::vector<std::pair<const ui::THIImgBtn*, char>> watched;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void watch(ui::Scene& scene, const ui::THIImgBtn& picture, char segment)
     {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-            entries.push_back(std::string(event->type() == QEvent::ShowToParent ? "show " : "hide ")
-                              + watched->property("segment").toChar().toLatin1());
-        return false;
+        watched.emplace_back(&picture, segment);
+        scene.repaintThrough([this](const ui::Rect& place) {
+            for (const auto& [seen, letter] : watched)
+                if (seen->drawn()->place == place)
+                    entries.push_back(std::string(seen->drawn()->visible ? "show " : "hide ") + letter);
+        });
     }
 };
 
@@ -168,7 +164,7 @@ TEST_F(Cells, SetsTheSegmentsInTheOrderAToHEachAtOnce)
     start();
     VisibilityLog log;
     for (int k = 0; k < DigitCell::segments; ++k)
-        log.watch(widgetOf(cell.picture(k)), static_cast<char>('A' + k));
+        log.watch(scene, cell.picture(k), static_cast<char>('A' + k));
 
     hosts.back()->in(0)(rt::TData(0xFF));
     hosts.back()->in(0)(rt::TData(0x55));
@@ -185,7 +181,7 @@ TEST_F(Cells, ARepeatedCodeChangesNothing)
     hosts.back()->in(0)(rt::TData(0x5B));
     VisibilityLog log;
     for (int k = 0; k < DigitCell::segments; ++k)
-        log.watch(widgetOf(cell.picture(k)), static_cast<char>('A' + k));
+        log.watch(scene, cell.picture(k), static_cast<char>('A' + k));
 
     hosts.back()->in(0)(rt::TData(0x5B));
 
@@ -213,19 +209,17 @@ TEST_F(Cells, IgnoresTheMouseAndTheKeyboard)
     DigitCell& cell = addCell(1);
     start();
     hosts.back()->in(0)(rt::TData(0xFF));
-    top.resize(960, 260);
     PressCounter panelPresses;
-    widgetOf(cell.panel())->installEventFilter(&panelPresses);
+    top.installEventFilter(&panelPresses);
     top.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
 
     // The middle of segment G, lit.
     QTest::mouseClick(top.windowHandle(), Qt::LeftButton, {}, QPoint(309 + 9 + 9, 163 + 26 + 2));
 
+    // The press goes through the lit picture and the panel to the window.
     EXPECT_EQ(panelPresses.presses, 1);
-    EXPECT_EQ(widgetOf(cell.panel())->focusPolicy(), Qt::NoFocus);
-    for (int k = 0; k < DigitCell::segments; ++k)
-        EXPECT_EQ(widgetOf(cell.picture(k))->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(client.focusPolicy(), Qt::NoFocus);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(CellBitmaps, EveryCellPictureNameShowsItsSegmentsShape)
         const std::string name = "BITMAP" + std::to_string(number);
         const Shape& shape = *cellShapes[(number - 16) % 8];
         SCOPED_TRACE(name + ", " + shape.name);
-        const QImage image = ui::qt::bitmapResource(name).toImage();
+        const QImage image = ui::qt::bitmapResource(name)->pixmap().toImage();
         ASSERT_EQ(image.size(), shape.size);
         ASSERT_FALSE(image.hasAlphaChannel());
         for (int y = 0; y < image.height(); ++y)
@@ -76,11 +76,11 @@ TEST(CellBitmaps, OnlyTheExactNamesOfTheProgramsBitmapsArePictures)
     for (const char* name : {"BITMAP144", "bitmap16", "BITMAP", "BITMAP016", "BITMAP-0", "BITMAP+16", "BITMAP16 ",
                              "BITMAP4294967312", "XBITMAP16", ""}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(ui::qt::bitmapResource(name).isNull());
+        EXPECT_EQ(ui::qt::bitmapResource(name)->width(), 0);
     }
     for (const char* name : {"BITMAP0", "BITMAP15", "BITMAP16", "BITMAP143"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(ui::qt::bitmapResource(name).isNull());
+        EXPECT_GT(ui::qt::bitmapResource(name)->width(), 0);
     }
 }
 

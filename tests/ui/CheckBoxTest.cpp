@@ -1,7 +1,6 @@
 #include "support/Capture.h"
 #include "ui/CheckBox.h"
-#include "ui/qt/CheckBoxNative.h"
-#include "ui/qt/Surface.h"
+#include "ui/qt/Controls.h"
 #include "support/WindowSchemeFixture.h"
 
 #include <QTest>
@@ -43,8 +42,8 @@ TEST_F(CheckBoxTest, SetStateAlwaysFiresCheckAndNeverClick)
 
 TEST_F(CheckBoxTest, UserClickTogglesThenFiresCheckThenClick)
 {
-    QTest::mouseClick(box.native().box, Qt::LeftButton);
-    QTest::mouseClick(box.native().box, Qt::LeftButton);
+    QTest::mouseClick(ui::qt::widgetOf(box), Qt::LeftButton);
+    QTest::mouseClick(ui::qt::widgetOf(box), Qt::LeftButton);
 
     EXPECT_EQ(capture.log, (Log{{"check", 1}, {"click", 1}, {"check", 0}, {"click", 0}}));
     EXPECT_EQ(box.checked.get(), rt::TData(0));
@@ -52,8 +51,8 @@ TEST_F(CheckBoxTest, UserClickTogglesThenFiresCheckThenClick)
 
 TEST_F(CheckBoxTest, SpaceBarCountsAsAClick)
 {
-    box.native().box->setFocus();
-    QTest::keyClick(box.native().box, Qt::Key_Space);
+    ui::qt::widgetOf(box)->setFocus();
+    QTest::keyClick(ui::qt::widgetOf(box), Qt::Key_Space);
 
     EXPECT_EQ(capture.log, (Log{{"check", 1}, {"click", 1}}));
 }

@@ -1,6 +1,5 @@
 #include "ui/Edit.h"
-#include "ui/qt/EditNative.h"
-#include "ui/qt/Surface.h"
+#include "ui/qt/Controls.h"
 #include "support/Capture.h"
 #include "support/WindowSchemeFixture.h"
 
@@ -33,7 +32,7 @@ protected:
         line()->setFocus();
     }
 
-    QLineEdit* line() const { return edit->native().edit; }
+    QLineEdit* line() const { return ui::qt::widgetOf(*edit); }
     void type(const char* keys) { QTest::keyClicks(line(), keys); }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(line(), key, modifiers); }
     void selectAll() { key(Qt::Key_A, Qt::ControlModifier); }

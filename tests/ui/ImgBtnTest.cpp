@@ -2,8 +2,7 @@
 #include "ui/ImgBtn.h"
 #include "ui/Panel.h"
 #include "ui/qt/Bitmap.h"
-#include "ui/qt/ImgBtnNative.h"
-#include "ui/qt/PanelNative.h"
+#include "ui/qt/Controls.h"
 #include "support/Capture.h"
 #include "support/WindowSchemeFixture.h"
 
@@ -31,7 +30,8 @@ protected:
         panel = &scheme.make<ui::THIPanel>(surface, ui::THIPanel::Settings{{0, 0, 60, 40}, ui::Colour::Black});
         button = &scheme.make<ui::THIImgBtn>(panel->surface(), ui::THIImgBtn::Settings{rect, "TESTSHAPE", mode, visible});
         scheme.link(button->onClick, capture.input("click"));
-        panel->native().panel->installEventFilter(&panelPresses);
+        // A press the pictures do not take goes on to the window.
+        top.installEventFilter(&panelPresses);
         start();
         top.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
@@ -52,13 +52,15 @@ protected:
 
 TEST(BitmapResource, FindsAPictureByItsNameAndNothingForAnUnknownName)
 {
-    const QImage picture = ui::qt::bitmapResource("TESTSHAPE").toImage();
+    const QImage picture = ui::qt::bitmapResource("TESTSHAPE")->pixmap().toImage();
     ASSERT_EQ(picture.size(), QSize(12, 8));
     // The fourth byte of each pixel is 0: it must not read as transparency.
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(255, 255, 255));
     EXPECT_EQ(picture.pixelColor(5, 3), QColor(0, 200, 0));
 
-    EXPECT_TRUE(ui::qt::bitmapResource("NOSUCHBITMAP").isNull());
+    EXPECT_EQ(ui::qt::bitmapResource("NOSUCHBITMAP")->width(), 0);
+    // One bitmap for every name of the same file.
+    EXPECT_EQ(ui::qt::bitmapResource("BITMAP16"), ui::qt::bitmapResource("BITMAP24"));
 }
 
 struct ShapedClick {
@@ -164,8 +166,9 @@ TEST_F(PictureOnPanel, NeitherKindTakesTheFocus)
     build(ui::THIImgBtn::Mode::Shaped, true);
     auto& plain = scheme.make<ui::THIImgBtn>(panel->surface(), ui::THIImgBtn::Settings{{0, 0, 12, 8}, "TESTSHAPE"});
 
-    EXPECT_EQ(button->native().button->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(plain.native().button->focusPolicy(), Qt::NoFocus);
+    // Pictures are drawn by the client area, which takes no focus either.
+    EXPECT_EQ(plain.drawn()->place.left, 0);
+    EXPECT_EQ(client.focusPolicy(), Qt::NoFocus);
 }
 
 struct VisibleCase {
@@ -183,16 +186,15 @@ class PictureVisibility : public testing::TestWithParam<VisibleCase> {};
 
 TEST_P(PictureVisibility, ShownForAnythingButTheInteger0)
 {
-    QWidget top;
-    ui::Surface surface(&top);
+    testing_support::TestWindow window;
     for (auto mode : {ui::THIImgBtn::Mode::Plain, ui::THIImgBtn::Mode::Shaped}) {
         for (bool initially : {false, true}) {
-            ui::THIImgBtn button(surface, {{0, 0, 12, 8}, "TESTSHAPE", mode, initially});
-            ASSERT_EQ(button.native().button->isHidden(), !initially);
+            ui::THIImgBtn button(window.surface, {{0, 0, 12, 8}, "TESTSHAPE", mode, initially});
+            ASSERT_EQ(button.drawn()->visible, initially);
 
             button.doVisible(GetParam().value);
 
-            EXPECT_EQ(button.native().button->isHidden(), !GetParam().shown) << GetParam().what;
+            EXPECT_EQ(button.drawn()->visible, GetParam().shown) << GetParam().what;
         }
     }
 }
@@ -209,14 +211,14 @@ INSTANTIATE_TEST_SUITE_P(Values, PictureVisibility,
 
 TEST(ImgBtn, OutlivingThePanelItStandsOnIsHarmless)
 {
-    QWidget top;
-    ui::Surface surface(&top);
-    auto panel = std::make_unique<ui::THIPanel>(surface, ui::THIPanel::Settings{{0, 0, 20, 20}});
+    testing_support::TestWindow window;
+    auto panel = std::make_unique<ui::THIPanel>(window.surface, ui::THIPanel::Settings{{0, 0, 20, 20}});
     ui::THIImgBtn button(panel->surface(), {{0, 0, 12, 8}, "TESTSHAPE"});
 
     panel.reset();
+    button.doVisible(rt::TData(1));
 
-    EXPECT_TRUE(button.native().button.isNull());
+    EXPECT_TRUE(button.drawn()->visible);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "runtime/Cp1251.h"
 #include "support/Capture.h"
 #include "ui/Memo.h"
-#include "ui/qt/MemoNative.h"
-#include "ui/qt/Surface.h"
+#include "ui/qt/Controls.h"
 #include "support/WindowSchemeFixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
         scheme.link(memo.onChange, capture.input("change"));
         return memo;
     }
-    static QPlainTextEdit* edit(ui::THIMemo& memo) { return memo.native().edit; }
+    static QPlainTextEdit* edit(ui::THIMemo& memo) { return ui::qt::widgetOf(memo); }
 
 };
 
@@ -90,6 +90,9 @@ TEST_F(MemoTest, TextOutsideTheCodePageBecomesQuestionMarksInTheMemo)
     top.show();
     edit(memo)->setFocus();
     edit(memo)->insertPlainText(QString::fromUtf8("Ж€✓😀z"));
+    // A change from outside the control's own event handling is reported
+    // once the event loop runs again.
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(edit(memo)->toPlainText(), QString::fromUtf8("Ж€??z"));
     EXPECT_EQ(memo.text.get(), rt::TData(rt::cp1251FromUtf8("Ж€??z")));
@@ -123,6 +126,7 @@ TEST_F(MemoTest, UserTextReadsAsTheMemoShowsIt)
         capture.log.clear();
         edit(memo)->setFocus();
         edit(memo)->insertPlainText(QString::fromUtf8(c.inserted));
+        QCoreApplication::processEvents();
 
         EXPECT_EQ(edit(memo)->document()->toRawText(), QString::fromUtf8(c.shown)) << c.inserted;
         EXPECT_EQ(memo.text.get(), rt::TData(rt::cp1251FromUtf8(c.read))) << c.inserted;

@@ -1,6 +1,5 @@
 #include "ui/ScrollBar.h"
-#include "ui/qt/ScrollBarNative.h"
-#include "ui/qt/Surface.h"
+#include "ui/qt/Controls.h"
 #include "support/Capture.h"
 #include "support/WindowSchemeFixture.h"
 
@@ -27,7 +26,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
     }
 
-    QScrollBar* bar() const { return scrollBar.native().bar; }
+    QScrollBar* bar() const { return ui::qt::widgetOf(scrollBar); }
 
     // The centre of one of the bar's parts, in the bar's coordinates.
     QPoint centreOf(QStyle::SubControl part) const

@@ -1,12 +1,36 @@
 #pragma once
 
+#include "ui/Bitmap.h"
+
+#include <QImage>
 #include <QPixmap>
+#include <QRegion>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace ui::qt {
 
-// The bitmap resource of that name ("BITMAP16"), a null pixmap when the
-// program has none.
-QPixmap bitmapResource(const std::string& name);
+// A bitmap resource as the scene draws it.
+class PictureBitmap final : public Bitmap {
+public:
+    explicit PictureBitmap(QImage image);
+
+    const QPixmap& pixmap() const;
+    // The shape, in the bitmap's coordinates: made on first use.
+    const QRegion& shapeRegion() const;
+
+protected:
+    std::vector<std::uint32_t> pixels() const override;
+
+private:
+    QImage image_;
+    mutable std::optional<QPixmap> pixmap_;
+    mutable std::optional<QRegion> region_;
+};
+
+// The bitmap resource of that name ("BITMAP16"), one object for every name
+// of the same file; an empty bitmap when the program has none.
+std::shared_ptr<const PictureBitmap> bitmapResource(const std::string& name);
 
 } // namespace ui::qt

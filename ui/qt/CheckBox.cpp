@@ -1,37 +1,22 @@
-#include "ui/CheckBox.h"
-
-#include "ui/qt/CheckBoxNative.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Makers.h"
 #include "ui/qt/Style.h"
-#include "ui/qt/Surface.h"
 
-namespace ui {
+namespace ui::qt {
 
-namespace {
-
-std::unique_ptr<THICheckBox::Native> makeBox(Surface& parent, const THICheckBox::Settings& settings)
+std::unique_ptr<CheckBoxControl> makeCheckBox(QWidget* client, const Rect& place,
+                                              const THICheckBox::Settings& settings, THICheckBox& element)
 {
-    auto* box = new QCheckBox(parent.widget());
+    auto* box = new QCheckBox(client);
     box->setText(QString::fromStdString(settings.caption));
-    box->setFont(qt::fontOf(settings.font));
-    qt::paintBackground(box, settings.colour);
-    qt::place(box, settings.rect);
-    return std::make_unique<THICheckBox::Native>(box);
-}
-
-} // namespace
-
-THICheckBox::THICheckBox(Surface& parent, const Settings& settings)
-    : THICheckBox(makeBox(parent, settings), settings)
-{
-    QCheckBox* box = native().box;
+    box->setAccessibleName(QString::fromStdString(settings.caption));
+    box->setFont(fontOf(settings.font));
+    paintBackground(box, settings.colour);
+    qt::place(box, place);
     // clicked() comes from the user only (mouse or space bar), after the toggle.
-    QObject::connect(box, &QCheckBox::clicked, box, [this] { userClicked(); });
+    QObject::connect(box, &QCheckBox::clicked, box, [&element] { element.userClicked(); });
     box->show();
+    return std::make_unique<Box>(box);
 }
 
-THICheckBox::Native& THICheckBox::native() const
-{
-    return static_cast<Native&>(*control_);
-}
-
-} // namespace ui
+} // namespace ui::qt

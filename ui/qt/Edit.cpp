@@ -1,18 +1,11 @@
-#include "ui/Edit.h"
-
-#include "ui/qt/EditNative.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Makers.h"
+#include "ui/qt/ReportAfter.h"
 #include "ui/qt/Style.h"
-#include "ui/qt/Surface.h"
 
-#include <QDropEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QValidator>
-#include <functional>
 
-namespace ui {
+namespace ui::qt {
 
 namespace {
 
@@ -46,104 +39,34 @@ private:
     QString before_;
 };
 
-// Reports a user's change once the toolkit has finished with it: the rules,
-// and a chain that sets this field's text again, then run after the
-// toolkit's own change notifications, not in the middle of them.
-class FieldEdit final : public QLineEdit {
-public:
-    explicit FieldEdit(QWidget* parent) : QLineEdit(parent)
-    {
-        // textEdited comes for the user's edits only.
-        connect(this, &QLineEdit::textEdited, this, [this] {
-            if (handling_) {
-                edited_ = true;
-                return;
-            }
-            // An edit from outside the handlers below, such as an action of
-            // the context menu, which pops up and acts after the menu event
-            // has returned.
-            QMetaObject::invokeMethod(this, [this] { report(); }, Qt::QueuedConnection);
-        });
-    }
-
-    void reportTo(std::function<void()> onUserChange) { onUserChange_ = std::move(onUserChange); }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override { reportAfter([&] { QLineEdit::keyPressEvent(event); }); }
-    void inputMethodEvent(QInputMethodEvent* event) override
-    {
-        reportAfter([&] { QLineEdit::inputMethodEvent(event); });
-    }
-    void dropEvent(QDropEvent* event) override { reportAfter([&] { QLineEdit::dropEvent(event); }); }
-    // Pastes the selection with the middle button where the system has one.
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        reportAfter([&] { QLineEdit::mouseReleaseEvent(event); });
-    }
-
-private:
-    template <class Handle>
-    void reportAfter(Handle handle)
-    {
-        edited_ = false;
-        {
-            QScopedValueRollback inside(handling_, true);
-            handle();
-        }
-        if (std::exchange(edited_, false))
-            report();
-    }
-
-    void report()
-    {
-        if (onUserChange_)
-            onUserChange_();
-    }
-
-    std::function<void()> onUserChange_;
-    bool handling_ = false;
-    bool edited_ = false;
-};
-
-Qt::Alignment qtAlignment(Alignment alignment)
-{
-    switch (alignment) {
-    case Alignment::Left:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case Alignment::Centre:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Alignment::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-std::unique_ptr<THIEdit::Native> makeField(Surface& parent, const THIEdit::Settings& settings)
-{
-    auto* edit = new FieldEdit(parent.widget());
-    edit->setAlignment(qtAlignment(settings.alignment));
-    edit->setFrame(settings.sunkenEdge);
-    edit->setFont(qt::fontOf(settings.font));
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, qt::colourOf(settings.colour));
-    edit->setPalette(palette);
-    qt::place(edit, settings.rect);
-    return std::make_unique<THIEdit::Native>(edit);
-}
-
 } // namespace
 
-THIEdit::THIEdit(Surface& parent, const Settings& settings) : THIEdit(makeField(parent, settings), settings)
+void Field::setText(const std::u16string& text)
 {
-    auto* edit = static_cast<FieldEdit*>(native().edit.data());
-    edit->setValidator(new TypingLimitValidator(edit, *this, native().programSetting));
-    edit->reportTo([this] { userEdited(); });
+    programSetting = true;
+    edit->setText(QString::fromStdU16String(text));
+    programSetting = false;
+}
+
+std::unique_ptr<EditControl> makeField(QWidget* client, const Rect& place, const THIEdit::Settings& settings,
+                                       THIEdit& element)
+{
+    auto* edit = new ReportAfter<QLineEdit>(client);
+    edit->setAlignment(horizontalAlignment(settings.alignment) | Qt::AlignVCenter);
+    edit->setFrame(settings.sunkenEdge);
+    edit->setFont(fontOf(settings.font));
+    edit->setAccessibleName(QString::fromStdString(settings.name));
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, colourOf(settings.colour));
+    edit->setPalette(palette);
+    qt::place(edit, place);
+    auto field = std::make_unique<Field>(edit);
+    edit->setValidator(new TypingLimitValidator(edit, element, field->programSetting));
+    // textEdited comes for the user's edits only.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { edit->edited(); });
+    edit->reportTo([&element] { element.userEdited(); });
     edit->show();
+    return field;
 }
 
-THIEdit::Native& THIEdit::native() const
-{
-    return static_cast<Native&>(*control_);
-}
-
-} // namespace ui
+} // namespace ui::qt

@@ -1,14 +1,12 @@
-#include "ui/ScrollBar.h"
-
-#include "ui/qt/ScrollBarNative.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Makers.h"
 #include "ui/qt/Style.h"
-#include "ui/qt/Surface.h"
 
 #include <QMouseEvent>
 #include <functional>
 #include <optional>
 
-namespace ui {
+namespace ui::qt {
 
 namespace {
 
@@ -60,42 +58,33 @@ std::optional<ScrollAction> scrollAction(int action)
     }
 }
 
-std::unique_ptr<THIScrollBar::Native> makeBar(Surface& parent, const THIScrollBar::Settings& settings)
+} // namespace
+
+std::unique_ptr<ScrollBarControl> makeScrollBar(QWidget* client, const Rect& place,
+                                                const THIScrollBar::Settings& settings, THIScrollBar& element)
 {
-    auto* bar = new CodeScrollBar(settings.vertical ? Qt::Vertical : Qt::Horizontal, parent.widget());
+    auto* bar = new CodeScrollBar(settings.vertical ? Qt::Vertical : Qt::Horizontal, client);
     bar->setRange(settings.minimum, settings.maximum);
     bar->setPageStep(settings.page);
     bar->setSingleStep(settings.line);
     bar->setTracking(true);
     bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setAccessibleName(QString::fromStdString(settings.name));
     // Its menu would move the bar without a scroll action to report.
     bar->setContextMenuPolicy(Qt::NoContextMenu);
-    qt::paintBackground(bar, settings.colour);
-    qt::place(bar, settings.rect);
-    return std::make_unique<THIScrollBar::Native>(bar);
-}
-
-} // namespace
-
-THIScrollBar::THIScrollBar(Surface& parent, const Settings& settings)
-    : THIScrollBar(makeBar(parent, settings), settings)
-{
-    auto* bar = static_cast<CodeScrollBar*>(native().bar.data());
-    bar->reportEndTo([this] { userScrolled(ScrollAction::End); });
+    paintBackground(bar, settings.colour);
+    qt::place(bar, place);
+    bar->reportEndTo([&element] { element.userScrolled(ScrollAction::End); });
     // A user action, before the toolkit applies it: the value is still the
     // old position, the slider position the one a drag or the wheel asks
     // for. The rules set the new value, which the toolkit then keeps, as it
     // keeps one that the chain of the report sets.
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [this, bar](int action) {
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [&element, bar](int action) {
         if (const std::optional<ScrollAction> scroll = scrollAction(action))
-            userScrolled(*scroll, bar->sliderPosition());
+            element.userScrolled(*scroll, bar->sliderPosition());
     });
     bar->show();
+    return std::make_unique<Bar>(bar);
 }
 
-THIScrollBar::Native& THIScrollBar::native() const
-{
-    return static_cast<Native&>(*control_);
-}
-
-} // namespace ui
+} // namespace ui::qt

@@ -11,13 +11,13 @@ QFont fontOf(const Font& font)
     // The design fonts are Windows ones; the free twins stand in where
     // fontconfig has no alias of its own.
     QStringList families{QString::fromStdString(font.family)};
-    if (font.family == "Consolas")
+    if (font.fixedPitch())
         families << "Liberation Mono" << "DejaVu Sans Mono";
     families << "Liberation Sans" << "DejaVu Sans";
     result.setFamilies(families);
     result.setPointSize(font.points);
     result.setBold(font.bold);
-    if (font.family == "Consolas")
+    if (font.fixedPitch())
         result.setStyleHint(QFont::Monospace);
     return result;
 }
@@ -36,6 +36,19 @@ QColor colourOf(Colour colour)
         return Qt::black;
     }
     return Qt::black;
+}
+
+Qt::Alignment horizontalAlignment(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Left:
+        return Qt::AlignLeft;
+    case Alignment::Centre:
+        return Qt::AlignHCenter;
+    case Alignment::Right:
+        return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
 }
 
 void place(QWidget* widget, const Rect& rect)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Alignment.h"
 #include "ui/Control.h"
 
 #include <QColor>
@@ -10,6 +11,8 @@ namespace ui::qt {
 
 QFont fontOf(const Font& font);
 QColor colourOf(Colour colour);
+// Across the width only; the caller adds the vertical alignment.
+Qt::Alignment horizontalAlignment(Alignment alignment);
 void place(QWidget* widget, const Rect& rect);
 // Fills the widget's background with the colour.
 void paintBackground(QWidget* widget, Colour colour);

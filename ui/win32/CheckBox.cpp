@@ -1,31 +1,29 @@
-#include "ui/CheckBox.h"
-
 #include "ui/win32/CheckBoxNative.h"
 #include "ui/win32/Style.h"
-#include "ui/win32/Surface.h"
+#include "ui/win32/Makers.h"
 #include "ui/win32/Text.h"
 
-namespace ui {
+namespace ui::win32 {
 
 namespace {
 
-std::unique_ptr<THICheckBox::Native> makeBox(Surface& parent, const THICheckBox::Settings& settings)
+std::unique_ptr<Box> makeBox(const Surface& parent, const THICheckBox::Settings& settings)
 {
-    HWND box = win32::createControl(parent, 0, L"BUTTON", win32::fromUtf8(settings.caption),
+    HWND box = createControl(parent, 0, L"BUTTON", fromUtf8(settings.caption),
                                     WS_TABSTOP | BS_AUTOCHECKBOX, settings.rect, settings.font);
-    return std::make_unique<THICheckBox::Native>(box, settings.colour);
+    return std::make_unique<Box>(box, settings.colour);
 }
 
 } // namespace
 
-THICheckBox::Native::~Native()
+Box::~Box()
 {
-    win32::detachHandler(box);
+    detachHandler(box);
     if (IsWindow(box))
         DestroyWindow(box);
 }
 
-void THICheckBox::Native::command(WORD code)
+void Box::command(WORD code)
 {
     // An automatic check box has toggled itself when it reports the click,
     // by mouse or by the space bar.
@@ -33,23 +31,20 @@ void THICheckBox::Native::command(WORD code)
         owner->userClicked();
 }
 
-HBRUSH THICheckBox::Native::colour(HDC dc)
+HBRUSH Box::colour(HDC dc)
 {
-    return win32::textColours(dc, colour_);
+    return textColours(dc, colour_);
 }
 
-THICheckBox::THICheckBox(Surface& parent, const Settings& settings)
-    : THICheckBox(makeBox(parent, settings), settings)
+std::unique_ptr<CheckBoxControl> makeCheckBox(const Surface& on, const THICheckBox::Settings& settings, THICheckBox& element)
 {
-    Native& box = native();
-    box.owner = this;
-    win32::attachHandler(box.box, &box);
+    auto control = makeBox(on, settings);
+    Box& box = *control;
+    box.owner = &element;
+    attachHandler(box.box, &box);
     ShowWindow(box.box, SW_SHOWNA);
+    return control;
 }
 
-THICheckBox::Native& THICheckBox::native() const
-{
-    return static_cast<Native&>(*control_);
-}
 
-} // namespace ui
+} // namespace ui::win32

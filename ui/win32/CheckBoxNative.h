@@ -3,11 +3,11 @@
 #include "ui/CheckBox.h"
 #include "ui/win32/Windows.h"
 
-namespace ui {
+namespace ui::win32 {
 
-struct THICheckBox::Native final : CheckBoxControl, win32::ControlHandler {
-    Native(HWND box, Colour colour) : box(box), colour_(colour) {}
-    ~Native() override;
+struct Box final : CheckBoxControl, ControlHandler {
+    Box(HWND box, Colour colour) : box(box), colour_(colour) {}
+    ~Box() override;
 
     bool checked() const override { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
     // BM_SETCHECK sends no BN_CLICKED, which is what tells a click.

@@ -4,11 +4,11 @@
 #include "ui/win32/EditChanges.h"
 #include "ui/win32/Windows.h"
 
-namespace ui {
+namespace ui::win32 {
 
-struct THIEdit::Native final : EditControl, win32::ControlHandler {
-    Native(HWND edit, Colour colour) : edit(edit), colour_(colour) {}
-    ~Native() override;
+struct Field final : EditControl, ControlHandler {
+    Field(HWND edit, Colour colour) : edit(edit), colour_(colour) {}
+    ~Field() override;
 
     std::u16string text() const override;
     void setText(const std::u16string& text) override;
@@ -24,7 +24,7 @@ struct THIEdit::Native final : EditControl, win32::ControlHandler {
 
 private:
     Colour colour_;
-    win32::EditChanges changes_;
+    EditChanges changes_;
 };
 
 } // namespace ui

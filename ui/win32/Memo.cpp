@@ -1,25 +1,23 @@
-#include "ui/Memo.h"
-
 #include "ui/win32/MemoNative.h"
 #include "ui/win32/Style.h"
-#include "ui/win32/Surface.h"
+#include "ui/win32/Makers.h"
 #include "ui/win32/Text.h"
 
-namespace ui {
+namespace ui::win32 {
 
 namespace {
 
-std::unique_ptr<THIMemo::Native> makeMemo(Surface& parent, const THIMemo::Settings& settings)
+std::unique_ptr<MemoBox> makeMemo(const Surface& parent, const THIMemo::Settings& settings)
 {
     // Lines wrap at the right edge (no ES_AUTOHSCROLL) and there are no
     // scroll bars. ES_AUTOVSCROLL all the same: without it the control
     // refuses any text, typed or the program's, beyond the lines it shows,
     // and a long conversion would be lost.
-    HWND edit = win32::createControl(parent, WS_EX_CLIENTEDGE, L"EDIT", L"",
+    HWND edit = createControl(parent, WS_EX_CLIENTEDGE, L"EDIT", L"",
                                      WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_NOHIDESEL,
                                      settings.rect, settings.font);
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
-    return std::make_unique<THIMemo::Native>(edit, settings.colour);
+    return std::make_unique<MemoBox>(edit, settings.colour);
 }
 
 // The control's text with CR LF (or a lone CR) as "\n".
@@ -76,24 +74,24 @@ int rawPlace(const std::wstring& raw, int place)
 
 } // namespace
 
-THIMemo::Native::~Native()
+MemoBox::~MemoBox()
 {
-    win32::detachHandler(edit);
+    detachHandler(edit);
     if (IsWindow(edit))
         DestroyWindow(edit);
 }
 
-std::u16string THIMemo::Native::text() const
+std::u16string MemoBox::text() const
 {
-    return plainOf(win32::windowText(edit));
+    return plainOf(windowText(edit));
 }
 
-void THIMemo::Native::setText(const std::u16string& text)
+void MemoBox::setText(const std::u16string& text)
 {
     changes_.byProgram([&] { SetWindowTextW(edit, rawOf(text).c_str()); });
 }
 
-void THIMemo::Native::append(const std::u16string& text)
+void MemoBox::append(const std::u16string& text)
 {
     changes_.byProgram([&] {
         DWORD start = 0, end = 0;
@@ -106,49 +104,47 @@ void THIMemo::Native::append(const std::u16string& text)
     });
 }
 
-int THIMemo::Native::caret() const
+int MemoBox::caret() const
 {
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return plainPlace(win32::windowText(edit), static_cast<int>(end));
+    return plainPlace(windowText(edit), static_cast<int>(end));
 }
 
-void THIMemo::Native::setCaret(int caret)
+void MemoBox::setCaret(int caret)
 {
-    const int place = rawPlace(win32::windowText(edit), caret);
+    const int place = rawPlace(windowText(edit), caret);
     SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(place), static_cast<LPARAM>(place));
 }
 
-void THIMemo::Native::command(WORD code)
+void MemoBox::command(WORD code)
 {
     if (owner)
         changes_.noticed(edit, code);
 }
 
-void THIMemo::Native::deferred()
+void MemoBox::deferred()
 {
     changes_.reported();
     if (owner)
         owner->userEdited();
 }
 
-HBRUSH THIMemo::Native::colour(HDC dc)
+HBRUSH MemoBox::colour(HDC dc)
 {
-    return win32::textColours(dc, colour_);
+    return textColours(dc, colour_);
 }
 
-THIMemo::THIMemo(Surface& parent, const Settings& settings) : THIMemo(makeMemo(parent, settings), settings)
+std::unique_ptr<MemoControl> makeMemo(const Surface& on, const THIMemo::Settings& settings, THIMemo& element)
 {
-    Native& memo = native();
-    memo.owner = this;
-    win32::attachHandler(memo.edit, &memo);
-    win32::setUpEdit(memo.edit);
+    auto control = makeMemo(on, settings);
+    MemoBox& memo = *control;
+    memo.owner = &element;
+    attachHandler(memo.edit, &memo);
+    setUpEdit(memo.edit);
     ShowWindow(memo.edit, SW_SHOWNA);
+    return control;
 }
 
-THIMemo::Native& THIMemo::native() const
-{
-    return static_cast<Native&>(*control_);
-}
 
-} // namespace ui
+} // namespace ui::win32

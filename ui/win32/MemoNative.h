@@ -4,12 +4,12 @@
 #include "ui/win32/EditChanges.h"
 #include "ui/win32/Windows.h"
 
-namespace ui {
+namespace ui::win32 {
 
 // The control keeps a line break as CR LF; the rules see "\n".
-struct THIMemo::Native final : MemoControl, win32::ControlHandler {
-    Native(HWND edit, Colour colour) : edit(edit), colour_(colour) {}
-    ~Native() override;
+struct MemoBox final : MemoControl, ControlHandler {
+    MemoBox(HWND edit, Colour colour) : edit(edit), colour_(colour) {}
+    ~MemoBox() override;
 
     std::u16string text() const override;
     void setText(const std::u16string& text) override;
@@ -26,7 +26,7 @@ struct THIMemo::Native final : MemoControl, win32::ControlHandler {
 
 private:
     Colour colour_;
-    win32::EditChanges changes_;
+    EditChanges changes_;
 };
 
 } // namespace ui

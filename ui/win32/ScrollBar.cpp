@@ -1,18 +1,16 @@
-#include "ui/ScrollBar.h"
-
 #include "ui/win32/ScrollBarNative.h"
 #include "ui/win32/Style.h"
-#include "ui/win32/Surface.h"
+#include "ui/win32/Makers.h"
 
 #include <optional>
 
-namespace ui {
+namespace ui::win32 {
 
 namespace {
 
-std::unique_ptr<THIScrollBar::Native> makeBar(Surface& parent, const THIScrollBar::Settings& settings)
+std::unique_ptr<Bar> makeBar(const Surface& parent, const THIScrollBar::Settings& settings)
 {
-    HWND bar = win32::createControl(parent, 0, L"SCROLLBAR", L"",
+    HWND bar = createControl(parent, 0, L"SCROLLBAR", L"",
                                     WS_TABSTOP | (settings.vertical ? SBS_VERT : SBS_HORZ), settings.rect, Font{});
     // The control's maximum counts the page: the thumb's top stops at the
     // highest position.
@@ -23,7 +21,7 @@ std::unique_ptr<THIScrollBar::Native> makeBar(Surface& parent, const THIScrollBa
     range.nMax = settings.maximum + settings.page - 1;
     range.nPage = static_cast<UINT>(settings.page);
     SetScrollInfo(bar, SB_CTL, &range, FALSE);
-    return std::make_unique<THIScrollBar::Native>(bar, settings.colour);
+    return std::make_unique<Bar>(bar, settings.colour);
 }
 
 std::optional<ScrollAction> actionOf(WORD request)
@@ -53,14 +51,14 @@ std::optional<ScrollAction> actionOf(WORD request)
 
 } // namespace
 
-THIScrollBar::Native::~Native()
+Bar::~Bar()
 {
-    win32::detachHandler(bar);
+    detachHandler(bar);
     if (IsWindow(bar))
         DestroyWindow(bar);
 }
 
-int THIScrollBar::Native::position() const
+int Bar::position() const
 {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
@@ -69,7 +67,7 @@ int THIScrollBar::Native::position() const
     return info.nPos;
 }
 
-void THIScrollBar::Native::setPosition(int position)
+void Bar::setPosition(int position)
 {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
@@ -78,7 +76,7 @@ void THIScrollBar::Native::setPosition(int position)
     SetScrollInfo(bar, SB_CTL, &info, TRUE);
 }
 
-void THIScrollBar::Native::scroll(WORD request, int)
+void Bar::scroll(WORD request, int)
 {
     const std::optional<ScrollAction> action = actionOf(request);
     if (!action || !owner)
@@ -91,23 +89,20 @@ void THIScrollBar::Native::scroll(WORD request, int)
     owner->userScrolled(*action, info.nTrackPos);
 }
 
-HBRUSH THIScrollBar::Native::colour(HDC)
+HBRUSH Bar::colour(HDC)
 {
-    return win32::brushOf(colour_);
+    return brushOf(colour_);
 }
 
-THIScrollBar::THIScrollBar(Surface& parent, const Settings& settings)
-    : THIScrollBar(makeBar(parent, settings), settings)
+std::unique_ptr<ScrollBarControl> makeScrollBar(const Surface& on, const THIScrollBar::Settings& settings, THIScrollBar& element)
 {
-    Native& bar = native();
-    bar.owner = this;
-    win32::attachHandler(bar.bar, &bar);
+    auto control = makeBar(on, settings);
+    Bar& bar = *control;
+    bar.owner = &element;
+    attachHandler(bar.bar, &bar);
     ShowWindow(bar.bar, SW_SHOWNA);
+    return control;
 }
 
-THIScrollBar::Native& THIScrollBar::native() const
-{
-    return static_cast<Native&>(*control_);
-}
 
-} // namespace ui
+} // namespace ui::win32

@@ -3,11 +3,11 @@
 #include "ui/ScrollBar.h"
 #include "ui/win32/Windows.h"
 
-namespace ui {
+namespace ui::win32 {
 
-struct THIScrollBar::Native final : ScrollBarControl, win32::ControlHandler {
-    Native(HWND bar, Colour colour) : bar(bar), colour_(colour) {}
-    ~Native() override;
+struct Bar final : ScrollBarControl, ControlHandler {
+    Bar(HWND bar, Colour colour) : bar(bar), colour_(colour) {}
+    ~Bar() override;
 
     int position() const override;
     // A scroll bar control reports only what the user does to it.

@@ -1,5 +1,6 @@
 #include "ui/win32/Style.h"
 
+#include "ui/win32/Form.h"
 #include "ui/win32/Text.h"
 
 #include <map>
@@ -20,7 +21,7 @@ HFONT fontOf(const Font& font)
     // A family the system lacks gives its nearest match, as the font mapper
     // chooses it; the memos' family is a fixed-pitch one, and its stand-in
     // should be too.
-    const BYTE pitch = font.family == "Consolas" ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE;
+    const BYTE pitch = font.fixedPitch() ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE;
     HFONT handle = CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                font.cyrillic ? RUSSIAN_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitch,
@@ -68,12 +69,13 @@ HBRUSH textColours(HDC dc, Colour colour)
     return brushOf(colour);
 }
 
-HWND createControl(Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
+HWND createControl(const Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                    const Rect& rect, const Font& font)
 {
-    const RECT place = parent.place(rect);
+    const Rect place = parent.place(rect);
     HWND control = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | style, place.left, place.top,
-                                   rect.width, rect.height, parent.window(), nullptr, instance(), nullptr);
+                                   rect.width, rect.height, static_cast<Form&>(parent.window()).window(), nullptr,
+                                   instance(), nullptr);
     if (!control)
         fail(L"The control \"" + std::wstring(windowClass) + L"\" could not be created.");
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(font)), FALSE);

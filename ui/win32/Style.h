@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Control.h"
-#include "ui/win32/Surface.h"
+#include "ui/Surface.h"
 #include "ui/win32/Windows.h"
 
 namespace ui::win32 {
@@ -18,7 +18,7 @@ HBRUSH textColours(HDC dc, Colour colour);
 
 // Creates a child control on the surface at rect, with the font set; ends
 // the program through fail() when the system refuses.
-HWND createControl(Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
+HWND createControl(const Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                    const Rect& rect, const Font& font);
 
 } // namespace ui::win32

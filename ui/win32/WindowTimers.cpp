@@ -1,10 +1,8 @@
-#include "ui/Clock.h"
-
-#include "ui/win32/Windows.h"
+#include "ui/win32/WindowTimers.h"
 
 #include <map>
 
-namespace ui {
+namespace ui::win32 {
 
 namespace {
 
@@ -52,9 +50,9 @@ private:
 
 } // namespace
 
-rt::ClockFactory windowTimers()
+std::unique_ptr<rt::IntervalClock> windowTimer()
 {
-    return [] { return std::make_unique<WindowTimer>(); };
+    return std::make_unique<WindowTimer>();
 }
 
-} // namespace ui
+} // namespace ui::win32

@@ -1,6 +1,7 @@
 #include "ui/win32/Windows.h"
 
-#include "ui/win32/Surface.h"
+#include "ui/win32/Form.h"
+#include "ui/win32/Painter.h"
 #include "ui/win32/Text.h"
 
 #include <commctrl.h>
@@ -11,6 +12,11 @@ namespace {
 
 constexpr const wchar_t* handlerProperty = L"Brindlemax.ControlHandler";
 constexpr UINT deferredMessage = WM_APP + 1;
+
+Point pointOf(LPARAM point)
+{
+    return {static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+}
 
 ControlHandler* handlerOf(LPARAM control)
 {
@@ -94,19 +100,34 @@ LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPAR
                 return reinterpret_cast<LRESULT>(brush);
         break;
     case WM_PAINT:
-        if (Surface* surface = surfaceOf(window)) {
+        if (Form* form = Form::of(window)) {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window, &paint);
-            surface->drawings().paint(dc, paint.rcPaint);
+            {
+                ScenePainter painter(dc);
+                const RECT& dirty = paint.rcPaint;
+                form->scene().paint(painter, {dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top});
+            }
             EndPaint(window, &paint);
             return 0;
         }
         break;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED:
-        if (Surface* surface = surfaceOf(window); surface && surface->drawings().mouse(message, lParam))
+        if (Form* form = Form::of(window); form && form->scene().press(pointOf(lParam))) {
+            SetCapture(window);
             return 0;
+        }
+        break;
+    case WM_LBUTTONUP:
+        if (Form* form = Form::of(window); form && form->scene().release(pointOf(lParam))) {
+            // Releasing the capture sends WM_CAPTURECHANGED, which finds no press left.
+            ReleaseCapture();
+            return 0;
+        }
+        break;
+    case WM_CAPTURECHANGED:
+        if (Form* form = Form::of(window))
+            form->scene().cancel();
         break;
     case WM_ERASEBKGND:
         if (auto brush = reinterpret_cast<HBRUSH>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
