@@ -64,13 +64,20 @@ constexpr int boxLetterWidth[8] = {11, 11, 11, 12, 11, 10, 12, 12};
 
 constexpr ui::Rect panelRect{5, 5, 293, 190};
 
-ui::THIEdit::Settings field(int top, ui::THIEdit::Mode mode, int typingLimit)
+// name: the caption beside the field, which assistive tools read as its name.
+ui::THIEdit::Settings field(int top, ui::THIEdit::Mode mode, int typingLimit, const char* name)
 {
     return {.rect = {185, top, 65, 20},
             .mode = mode,
             .typingLimit = typingLimit,
             .alignment = ui::Alignment::Centre,
-            .colour = ui::Colour::Window};
+            .colour = ui::Colour::Window,
+            .name = name};
+}
+
+std::string segmentName(int segment)
+{
+    return std::string("segment ") + static_cast<char>('A' + segment);
 }
 
 ui::THILabel::Settings caption(ui::Rect rect, std::string text, ui::Alignment alignment, bool bold = false)
@@ -148,13 +155,13 @@ void SegmentEditorPanel::createElements(Elements& e, ui::Surface& surface)
     using ui::Alignment;
     using ui::THIEdit;
 
-    e.charField = &make<THIEdit>(surface, field(10, THIEdit::Mode::Text, 1));
+    e.charField = &make<THIEdit>(surface, field(10, THIEdit::Mode::Text, 1, "Char"));
     make<ui::THILabel>(surface, caption({155, 15, 26, 17}, "Char", Alignment::Left));
-    e.decField = &make<THIEdit>(surface, field(40, THIEdit::Mode::Number, 3));
+    e.decField = &make<THIEdit>(surface, field(40, THIEdit::Mode::Number, 3, "Dec"));
     make<ui::THILabel>(surface, caption({155, 45, 24, 17}, "Dec", Alignment::Left));
-    e.hexField = &make<THIEdit>(surface, field(70, THIEdit::Mode::Text, 2));
+    e.hexField = &make<THIEdit>(surface, field(70, THIEdit::Mode::Text, 2, "Hex"));
     make<ui::THILabel>(surface, caption({155, 75, 23, 17}, "Hex", Alignment::Left));
-    e.binField = &make<THIEdit>(surface, field(100, THIEdit::Mode::Text, 8));
+    e.binField = &make<THIEdit>(surface, field(100, THIEdit::Mode::Text, 8, "Bin"));
     make<ui::THILabel>(surface, caption({155, 105, 19, 17}, "Bin", Alignment::Left));
     e.valueHub = &make<rt::THIHub>(3, 1);
     e.charReader = &make<rt::THIConvertor>(Mode::CharToCode);
@@ -164,7 +171,7 @@ void SegmentEditorPanel::createElements(Elements& e, ui::Surface& surface)
     e.binReader = &make<rt::THIConvertor>(Mode::BinToInt);
     e.binWriter = &make<rt::THIConvertor>(Mode::IntToBin);
     e.codeScrollBar = &make<ui::THIScrollBar>(
-        surface, ui::THIScrollBar::Settings{.rect = {257, 10, 20, 110}, .colour = ui::Colour::ButtonHighlight});
+        surface, ui::THIScrollBar::Settings{.rect = {257, 10, 20, 110}, .colour = ui::Colour::ButtonHighlight, .name = "Code"});
     e.startConstant = &make<rt::THIDoData>(rt::TData(7));
     for (int bit = 0; bit < 8; ++bit) {
         e.bitBoxes[bit] = &make<ui::THICheckBox>(surface, ui::THICheckBox::Settings{.rect = {bitBoxLeft(bit), 149, 15, 20},
@@ -179,10 +186,10 @@ void SegmentEditorPanel::createElements(Elements& e, ui::Surface& surface)
     e.bitHub = &make<rt::THIHub>(8, 1);
     for (Segment s : pictureOrder)
         e.unlitPictures[s] = &make<ui::THIImgBtn>(
-            surface, ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, false), ui::THIImgBtn::Mode::Shaped, true});
+            surface, ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, false), ui::THIImgBtn::Mode::Shaped, true, segmentName(s)});
     for (Segment s : pictureOrder)
         e.litPictures[s] = &make<ui::THIImgBtn>(
-            surface, ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, true), ui::THIImgBtn::Mode::Shaped, false});
+            surface, ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, true), ui::THIImgBtn::Mode::Shaped, false, segmentName(s)});
     e.bitSplitter = &make<rt::THIIntToBits>(8);
     for (int bit = 0; bit < 8; ++bit) {
         const SegmentLetter& letter = segmentLetters[bit];

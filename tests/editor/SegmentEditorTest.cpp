@@ -3,6 +3,7 @@
 #include "ui/qt/Controls.h"
 #include "ui/Text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -100,6 +101,15 @@ TEST_F(SegmentEditor, EveryControlStandsAtItsPlace)
 {
     for (QLineEdit* field : {view.charField, view.decField, view.hexField, view.binField})
         ASSERT_NE(field, nullptr);
+    // Assistive tools read each field by the caption beside it.
+    const std::pair<QWidget*, const char*> named[] = {
+        {view.charField, "Char"}, {view.decField, "Dec"}, {view.hexField, "Hex"}, {view.binField, "Bin"},
+        {view.scrollBar, "Code"}};
+    for (const auto& [widget, name] : named) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_EQ(accessible->text(QAccessible::Name), name);
+    }
     ASSERT_NE(view.scrollBar, nullptr);
     // The panel's corner is at (5, 5).
     EXPECT_EQ(view.scrollBar->geometry(), QRect(262, 15, 20, 110));
