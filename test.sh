@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless:
 # first as built for use, then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-sanitize/), the fuzzers briefly, and at
-# last the Windows programs and their tests under Wine (build-windows/).
+# UndefinedBehaviorSanitizer (build-sanitize/), the fuzzers briefly, the
+# Windows programs and their tests under Wine (build-windows/), and at last
+# the page for the browser (build-web/): the toolkit-free suites under node
+# and the page in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -21,3 +23,8 @@ ctest --preset fuzz -j"$(nproc)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 ctest --preset windows -j"$(nproc)"
+
+# The browser build (emscripten), tested under node and in headless Chromium.
+cmake --preset web >/dev/null
+cmake --build --preset web
+ctest --preset web -j"$(nproc)"

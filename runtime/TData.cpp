@@ -1,9 +1,9 @@
 #include "runtime/TData.h"
 
 #include "runtime/CodeText.h"
+#include "runtime/RealChars.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -80,7 +80,7 @@ double readDecimalReal(const std::string& text)
     // 0 in either case) tells which.
     const std::string literal = "0" + whole + "." + fraction + "e" + std::to_string(exponent);
     double value = 0.0;
-    if (std::from_chars(literal.data(), literal.data() + literal.size(), value).ec == std::errc::result_out_of_range) {
+    if (!readRealLiteral(literal, value)) {
         const long long leadingPower = whole.empty() ? -1 - static_cast<long long>(firstInFraction)
                                                      : static_cast<long long>(whole.size()) - 1;
         value = leadingPower + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
@@ -146,11 +146,8 @@ std::string TData::toStr() const
         return {};
     case Kind::Int:
         return std::to_string(std::get<std::int32_t>(value_));
-    case Kind::Real: {
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(value_));
-        return std::string(buffer, result.ptr);
-    }
+    case Kind::Real:
+        return shortestRealText(std::get<double>(value_));
     case Kind::Str:
         return std::get<std::string>(value_);
     }

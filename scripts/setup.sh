@@ -15,6 +15,7 @@ packages=(
     file lintian help2man time
     librsvg2-bin linux-libc-dev python3
     gcc-avr avr-libc binutils-avr rustc iverilog ghdl avra gputils as31 z80asm
+    emscripten node-acorn chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -145,6 +145,11 @@ TEST(TData, ToString)
         {TData("$3F,"), "$3F,"}, {TData(std::string("a\0b\xFF", 4)), std::string("a\0b\xFF", 4)},
         {TData(1.5), "1.5"}, {TData(-0.25), "-0.25"}, {TData(1e300), "1e+300"},
         {TData(infinity), "inf"}, {TData(-infinity), "-inf"}, {TData(notANumber), "nan"},
+        // The shortest round trip, fixed unless scientific is shorter.
+        {TData(1e5), "1e+05"}, {TData(1000.0), "1000"}, {TData(0.001), "0.001"}, {TData(0.0001), "1e-04"},
+        {TData(0.1 + 0.2), "0.30000000000000004"}, {TData(123456.5), "123456.5"}, {TData(5e-324), "5e-324"},
+        {TData(-0.0), "-0"}, {TData(1.7976931348623157e308), "1.7976931348623157e+308"},
+        {TData(2.5e-5), "2.5e-05"}, {TData(1234.5678e10), "1.2345678e+13"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.value.toStr(), c.expected) << show(c.value);

@@ -1,0 +1,11 @@
+# Fails when FILES together weigh more than LIMIT bytes; prints their sizes.
+set(total 0)
+foreach(file ${FILES})
+    file(SIZE ${file} size)
+    message(STATUS "${file}: ${size} bytes")
+    math(EXPR total "${total} + ${size}")
+endforeach()
+message(STATUS "together: ${total} bytes of at most ${LIMIT}")
+if(total GREATER LIMIT)
+    message(FATAL_ERROR "the page weighs ${total} bytes, more than ${LIMIT}")
+endif()

@@ -1,0 +1,141 @@
+"""The window on the page as a user meets it: points in the window's client
+coordinates (as in tests/e2e/window.sh), clicks and keys through
+chromedriver, texts read from the control under a point, colours read from
+the canvas the window draws on."""
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+
+from browser import wait_for
+
+INPUT_MEMO = (600, 40)
+CODE_MEMO = (600, 115)
+ANODE_BOX = (45, 215)
+TOP_BOX = (175, 215)
+CHAR_FIELD = (222, 25)
+DEC_FIELD = (222, 55)
+HEX_FIELD = (222, 85)
+BIN_FIELD = (222, 115)
+SCROLL_UP = (272, 25)
+SCROLL_DOWN = (272, 120)
+SCROLL_TROUGH_BELOW_THUMB = (272, 95)
+SCROLL_THUMB_AT_TOP = (272, 40)
+
+
+def bit_box(bit):
+    """The box of bit 0 (segment A) stands on the right, bit 7 (H) on the left."""
+    return (273 - 15 * bit, 164)
+
+EDITOR_SEGMENTS = [(73, 25), (110, 63), (110, 138), (73, 175), (35, 138), (35, 63), (73, 100), (124, 184)]
+BESIDE_SEGMENT_A = (41, 16)
+CELL_ORIGIN = (309, 163)
+CELL_STEP = 40
+CELL_SEGMENTS = [(18, 6), (29, 17), (29, 40), (18, 51), (7, 40), (7, 17), (18, 28), (33, 53)]
+
+
+def colour_class(r, g, b):
+    """The classes of tests/e2e/window.sh: lit, dark and unlit segments."""
+    if g >= 150 and r <= 100 and b <= 120:
+        return "green"
+    if max(r, g, b) <= 40:
+        return "black"
+    if min(r, g, b) >= 140 and max(r, g, b) <= 220 and max(r, g, b) - min(r, g, b) <= 16:
+        return "grey"
+    return "other"
+
+
+def editor_pixels(pattern):
+    return {point: "green" if pattern >> k & 1 else "grey" for k, point in enumerate(EDITOR_SEGMENTS)}
+
+
+def strip_pixels(*patterns):
+    expected = {}
+    for cell in range(16):
+        pattern = patterns[cell] if cell < len(patterns) else 0
+        left = CELL_ORIGIN[0] + CELL_STEP * cell
+        for k, (x, y) in enumerate(CELL_SEGMENTS):
+            expected[(left + x, CELL_ORIGIN[1] + y)] = "green" if pattern >> k & 1 else "black"
+    return expected
+
+
+class Page:
+    def __init__(self, driver):
+        self.driver = driver
+
+    def origin(self):
+        """The client area's top left corner in the viewport."""
+        return self.driver.execute_script(
+            "const box = document.getElementById('window').firstElementChild.getBoundingClientRect();"
+            "return [box.left, box.top];")
+
+    def click(self, point):
+        left, top = self.origin()
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(left + point[0]), int(top + point[1])).click()
+        actions.perform()
+
+    def drag(self, start, end):
+        left, top = self.origin()
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(left + start[0]), int(top + start[1])).pointer_down()
+        actions.pointer_action.move_to_location(int(left + end[0]), int(top + end[1])).pointer_up()
+        actions.perform()
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def retype(self, point, text):
+        from selenium.webdriver.common.keys import Keys
+        self.click(point)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).send_keys(text).perform()
+
+    def text_at(self, point):
+        left, top = self.origin()
+        return self.driver.execute_script(
+            "const e = document.elementFromPoint(arguments[0], arguments[1]);"
+            "return e && e.value !== undefined ? e.value : null;", left + point[0], top + point[1])
+
+    def checked_at(self, point):
+        left, top = self.origin()
+        return self.driver.execute_script(
+            "let e = document.elementFromPoint(arguments[0], arguments[1]);"
+            "if (e && e.tagName === 'LABEL') e = e.querySelector('input');"
+            "return e ? e.checked : null;", left + point[0], top + point[1])
+
+    def colours(self, points):
+        """The colour class at each point of the window's canvas."""
+        rgb = self.driver.execute_script(
+            "const canvas = document.getElementById('window').firstElementChild.querySelector('canvas');"
+            "const context = canvas.getContext('2d');"
+            "return arguments[0].map(p => Array.from(context.getImageData(p[0], p[1], 1, 1).data.slice(0, 3)));",
+            [list(p) for p in points])
+        return {tuple(p): colour_class(*c) for p, c in zip(points, rgb)}
+
+    def expect_text(self, what, point, expected):
+        def text():
+            seen = self.text_at(point)
+            return True if seen == expected else None
+        try:
+            wait_for(what, text)
+        except AssertionError:
+            raise AssertionError(f"{what}: expected {expected!r}, read {self.text_at(point)!r}")
+
+    def expect_pixels(self, what, expected):
+        def faults():
+            seen = self.colours(list(expected))
+            wrong = {p: seen[p] for p in expected if seen[p] != expected[p]}
+            return None if wrong else True
+        try:
+            wait_for(what, faults)
+        except AssertionError:
+            seen = self.colours(list(expected))
+            raise AssertionError(what + ": " + "; ".join(
+                f"{p} {seen[p]}, not {expected[p]}" for p in expected if seen[p] != expected[p]))
+
+    def expect_editor(self, what, pattern, dec, hex_text=None, bin_text=None):
+        self.expect_pixels(f"{what}: segments", editor_pixels(pattern))
+        self.expect_text(f"{what}: Dec", DEC_FIELD, dec)
+        if hex_text is not None:
+            self.expect_text(f"{what}: Hex", HEX_FIELD, hex_text)
+        if bin_text is not None:
+            self.expect_text(f"{what}: Bin", BIN_FIELD, bin_text)

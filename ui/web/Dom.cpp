@@ -1,0 +1,121 @@
+#include "ui/web/Dom.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <map>
+
+namespace ui::web {
+
+namespace {
+
+int nextElement = 0;
+int nextListener = 0;
+
+std::map<int, Listener::Handler>& handlers()
+{
+    static std::map<int, Listener::Handler> all;
+    return all;
+}
+
+constexpr const char* eventNames[] = {"input", "change", "pointerdown", "pointermove",
+                                      "pointerup", "pointercancel", "wheel", "keydown", "click"};
+
+} // namespace
+
+// The JavaScript side of a Listener: each event calls brindlemax_dom_event
+// with what C++ reads of it. Pointer positions are relative to the element.
+// clang-format off
+EM_JS(void, listen_to_element, (const char* elementId, int listener, int kind, const char* type), {
+    const element = document.getElementById(UTF8ToString(elementId));
+    const name = UTF8ToString(type);
+    element.addEventListener(name, function (event) {
+        let x = 0, y = 0, wheel = 0, key = -1;
+        if (event.clientX !== undefined) {
+            const box = element.getBoundingClientRect();
+            x = Math.floor(event.clientX - box.left);
+            y = Math.floor(event.clientY - box.top);
+        }
+        if (name === "wheel") { wheel = Math.sign(event.deltaY); event.preventDefault(); }
+        if (name === "keydown")
+            key = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End"].indexOf(event.key);
+        if (name === "pointerdown") {
+            if (event.button !== 0) return;
+            // The release and the moves of a drag come here too.
+            element.setPointerCapture(event.pointerId);
+        }
+        if (_brindlemax_dom_event(listener, kind, x, y, wheel, key)) event.preventDefault();
+    }, {passive: false});
+});
+// clang-format on
+
+extern "C" EMSCRIPTEN_KEEPALIVE int brindlemax_dom_event(int listener, int kind, int x, int y, int wheel, int key)
+{
+    const auto found = handlers().find(listener);
+    if (found == handlers().end())
+        return 0;
+    // A copy: the handler may remove its own listener.
+    const Listener::Handler handler = found->second;
+    return handler(DomEvent{static_cast<EventKind>(kind), x, y, wheel, static_cast<Key>(key)}) ? 1 : 0;
+}
+
+Listener::Listener(const val& element, std::initializer_list<EventKind> kinds, Handler handler) : id_(++nextListener)
+{
+    handlers()[id_] = std::move(handler);
+    const std::string elementId = element["id"].as<std::string>();
+    for (const EventKind kind : kinds)
+        listen_to_element(elementId.c_str(), id_, static_cast<int>(kind), eventNames[static_cast<int>(kind)]);
+}
+
+// The element keeps its JavaScript listener, which finds no handler after this.
+Listener::~Listener() { handlers().erase(id_); }
+
+val document() { return val::global("document"); }
+
+val makeElement(const char* tag)
+{
+    val element = document().call<val>("createElement", val(tag));
+    element.set("id", val("bm-" + std::to_string(++nextElement)));
+    return element;
+}
+
+void setStyle(val& element, const char* property, const std::string& value)
+{
+    element["style"].call<void>("setProperty", val(property), val(value));
+}
+
+void place(val& element, const Rect& rect)
+{
+    setStyle(element, "position", "absolute");
+    setStyle(element, "box-sizing", "border-box");
+    setStyle(element, "margin", "0");
+    setStyle(element, "left", std::to_string(rect.left) + "px");
+    setStyle(element, "top", std::to_string(rect.top) + "px");
+    setStyle(element, "width", std::to_string(rect.width) + "px");
+    setStyle(element, "height", std::to_string(rect.height) + "px");
+}
+
+std::string cssColour(Colour colour)
+{
+    switch (colour) {
+    case Colour::ButtonFace:
+        return "#f0f0f0";
+    case Colour::Window:
+    case Colour::ButtonHighlight:
+        return "#ffffff";
+    case Colour::Black:
+        return "#000000";
+    }
+    return "#f0f0f0";
+}
+
+std::string cssFont(const Font& font)
+{
+    // The program's families first, then what a browser has near them.
+    const std::string families = font.fixedPitch()
+        ? "\"" + font.family + "\", \"DejaVu Sans Mono\", \"Liberation Mono\", monospace"
+        : "\"" + font.family + "\", Arial, \"Liberation Sans\", sans-serif";
+    return std::string(font.bold ? "bold " : "") + std::to_string(font.points) + "pt " + families;
+}
+
+} // namespace ui::web

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/Control.h"
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+// The page's document as the realisation uses it: elements placed in CSS
+// pixels, the system's colours and fonts as CSS, and DOM events passed to
+// C++ handlers.
+namespace ui::web {
+
+using emscripten::val;
+
+val document();
+// A new element of that tag with an id of its own, not yet in the page.
+val makeElement(const char* tag);
+// Absolutely placed at the rectangle, in CSS pixels of its parent.
+void place(val& element, const Rect& rect);
+void setStyle(val& element, const char* property, const std::string& value);
+
+std::string cssColour(Colour colour);
+std::string cssFont(const Font& font);
+
+enum class EventKind { Input, Change, PointerDown, PointerMove, PointerUp, PointerCancel, Wheel, KeyDown, Click };
+
+// The keys a drawn control answers; Other for the rest.
+enum class Key { Other = -1, Up, Down, Left, Right, PageUp, PageDown, Home, End };
+
+// One DOM event as C++ sees it: the point relative to the element's top left
+// corner (pointer events), the wheel's direction (-1 up, 1 down), the key.
+struct DomEvent {
+    EventKind kind;
+    int x = 0;
+    int y = 0;
+    int wheel = 0;
+    Key key = Key::Other;
+};
+
+// Passes the events of those kinds on the element to the handler while it
+// lives. A KeyDown the handler answers true for has its default prevented.
+class Listener {
+public:
+    using Handler = std::function<bool(const DomEvent&)>;
+    Listener(const val& element, std::initializer_list<EventKind> kinds, Handler handler);
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+private:
+    int id_;
+};
+
+} // namespace ui::web

@@ -1,0 +1,12 @@
+# brindlemax_web_page(TARGET target TITLE title): the page that runs the
+# program target (an emscripten .js with its WebAssembly inside), written
+# beside it as target.html. It opens from file:// and from any static host.
+function(brindlemax_web_page)
+    cmake_parse_arguments(ARG "" "TARGET;TITLE" "" ${ARGN})
+    set(PAGE_TITLE ${ARG_TITLE})
+    set(PAGE_SCRIPT ${ARG_TARGET}.js)
+    set(page ${CMAKE_CURRENT_BINARY_DIR}/${ARG_TARGET}-page.html)
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page.html.in ${page} @ONLY)
+    file(GENERATE OUTPUT $<TARGET_FILE_DIR:${ARG_TARGET}>/${ARG_TARGET}.html INPUT ${page})
+    target_link_options(${ARG_TARGET} PRIVATE -lembind)
+endfunction()

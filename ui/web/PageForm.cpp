@@ -1,0 +1,114 @@
+#include "ui/web/PageForm.h"
+
+#include "ui/Scene.h"
+#include "ui/web/CanvasPainter.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+
+namespace ui::web {
+
+namespace {
+
+Rect unite(const Rect& a, const Rect& b)
+{
+    const int left = std::min(a.left, b.left);
+    const int top = std::min(a.top, b.top);
+    const int right = std::max(a.left + a.width, b.left + b.width);
+    const int bottom = std::max(a.top + a.height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+} // namespace
+
+PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
+    : scene_(scene), client_{THIMainForm::clientWidthOf(settings.outer), THIMainForm::clientHeightOf(settings.outer)},
+      colour_(settings.colour), box_(makeElement("div")), canvas_(makeElement("canvas"))
+{
+    document().set("title", val(settings.caption));
+    setStyle(box_, "position", "relative");
+    setStyle(box_, "display", "none");
+    setStyle(box_, "overflow", "hidden");
+    setStyle(box_, "width", std::to_string(client_.width) + "px");
+    setStyle(box_, "height", std::to_string(client_.height) + "px");
+    setStyle(box_, "background", cssColour(settings.colour));
+    setStyle(box_, "font", cssFont(settings.font));
+    canvas_.set("width", client_.width);
+    canvas_.set("height", client_.height);
+    place(canvas_, {0, 0, client_.width, client_.height});
+    box_.call<void>("appendChild", canvas_);
+    document().call<val>("getElementById", val("window")).call<void>("appendChild", box_);
+    context_ = canvas_.call<val>("getContext", val("2d"));
+    mouse_ = std::make_unique<Listener>(
+        canvas_, std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerUp, EventKind::PointerCancel},
+        [this](const DomEvent& event) {
+            if (event.kind == EventKind::PointerDown)
+                scene_.press({event.x, event.y});
+            else if (event.kind == EventKind::PointerUp)
+                scene_.release({event.x, event.y});
+            else
+                scene_.cancel();
+            return false;
+        });
+}
+
+PageForm::~PageForm()
+{
+    if (frame_)
+        emscripten_cancel_animation_frame(frame_);
+    box_.call<void>("remove");
+}
+
+Rect PageForm::screen() const
+{
+    val window = val::global("window");
+    return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+}
+
+void PageForm::reserveBelow(int height)
+{
+    below_ = height;
+    setStyle(box_, "height", std::to_string(client_.height + height) + "px");
+}
+
+void PageForm::show()
+{
+    setStyle(box_, "display", "block");
+    shown_ = true;
+    dirty_ = Rect{0, 0, client_.width, client_.height};
+    paintDirty();
+    val::global("markPainted")();
+}
+
+void PageForm::repaint(const Rect& area)
+{
+    dirty_ = dirty_ ? unite(*dirty_, area) : area;
+    if (!shown_ || frame_)
+        return;
+    frame_ = emscripten_request_animation_frame(
+        [](double, void* form) {
+            static_cast<PageForm*>(form)->paintDirty();
+            return EM_FALSE;
+        },
+        this);
+}
+
+void PageForm::paintDirty()
+{
+    frame_ = 0;
+    if (!dirty_)
+        return;
+    const Rect area = *dirty_;
+    dirty_.reset();
+    CanvasPainter painter(context_);
+    context_.call<void>("save");
+    context_.call<void>("beginPath");
+    context_.call<void>("rect", area.left, area.top, area.width, area.height);
+    context_.call<void>("clip");
+    painter.fill(area, colour_);
+    scene_.paint(painter, area);
+    context_.call<void>("restore");
+}
+
+} // namespace ui::web

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/FormControl.h"
+#include "ui/MainForm.h"
+#include "ui/Scene.h"
+#include "ui/web/Dom.h"
+
+#include <memory>
+#include <optional>
+
+namespace ui::web {
+
+// The window on the page: a box in the page's #window element, its client
+// area a canvas that draws the scene, the native controls placed over it.
+// The page cannot move, raise or keep it on top; it stays where the page
+// puts it.
+class PageForm final : public FormControl {
+public:
+    PageForm(const THIMainForm::Settings& settings, Scene& scene);
+    ~PageForm() override;
+
+    // Where the controls and the status bar go.
+    val& box() { return box_; }
+    Size clientSize() const { return client_; }
+
+    Rect screen() const override;
+    // The box has no frame: its client area and the room reserved below.
+    Size outerSize() const override { return {client_.width, client_.height + below_}; }
+    void moveTo(Point) override {}
+    void reserveBelow(int height) override;
+    void show() override;
+    void setStayOnTop(bool) override {}
+    void activate() override {}
+    void repaint(const Rect& area) override;
+
+    // Draws what waits to be drawn (called by the browser before a frame).
+    void paintDirty();
+
+private:
+    Scene& scene_;
+    Size client_;
+    Colour colour_;
+    int below_ = 0;
+    val box_;
+    val canvas_;
+    val context_ = val::undefined();
+    std::unique_ptr<Listener> mouse_;
+    bool shown_ = false;
+    long frame_ = 0; // the animation frame asked for, or 0
+    std::optional<Rect> dirty_;
+};
+
+} // namespace ui::web

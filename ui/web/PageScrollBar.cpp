@@ -1,0 +1,231 @@
+#include "ui/web/PageScrollBar.h"
+
+#include "ui/web/PageTimer.h"
+#include "ui/web/ScrollBarGeometry.h"
+
+#include <optional>
+
+namespace ui::web {
+
+namespace {
+
+// The system's delays for a held arrow or trough.
+constexpr int firstRepeatMs = 350;
+constexpr int repeatMs = 50;
+
+class PageScrollBar final : public ScrollBarControl {
+public:
+    PageScrollBar(val& parent, const Rect& place, const THIScrollBar::Settings& settings, THIScrollBar& element)
+        : element_(element), canvas_(makeElement("canvas")), vertical_(settings.vertical),
+          geometry_{.length = settings.vertical ? place.height : place.width,
+                    .thickness = settings.vertical ? place.width : place.height,
+                    .minimum = settings.minimum,
+                    .maximum = settings.maximum,
+                    .page = settings.page},
+          position_(settings.position)
+    {
+        web::place(canvas_, place);
+        canvas_.set("width", place.width);
+        canvas_.set("height", place.height);
+        canvas_.set("tabIndex", 0);
+        canvas_.call<void>("setAttribute", val("role"), val("scrollbar"));
+        canvas_.call<void>("setAttribute", val("aria-orientation"), val(vertical_ ? "vertical" : "horizontal"));
+        if (!settings.name.empty())
+            canvas_.call<void>("setAttribute", val("aria-label"), val(settings.name));
+        parent.call<void>("appendChild", canvas_);
+        context_ = canvas_.call<val>("getContext", val("2d"));
+        repeat_.onTick = [this] { repeat(); };
+        events_ = std::make_unique<Listener>(canvas_,
+                                             std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerMove,
+                                                                              EventKind::PointerUp, EventKind::PointerCancel,
+                                                                              EventKind::Wheel, EventKind::KeyDown},
+                                             [this](const DomEvent& event) { return handle(event); });
+        draw();
+    }
+    ~PageScrollBar() override { canvas_.call<void>("remove"); }
+
+    int position() const override { return position_; }
+    void setPosition(int position) override
+    {
+        position_ = position;
+        draw();
+        canvas_.call<void>("setAttribute", val("aria-valuenow"), val(position));
+    }
+
+private:
+    int along(const DomEvent& event) const { return vertical_ ? event.y : event.x; }
+
+    bool handle(const DomEvent& event)
+    {
+        switch (event.kind) {
+        case EventKind::PointerDown:
+            canvas_.call<void>("focus");
+            press(along(event));
+            return true;
+        case EventKind::PointerMove:
+            pointer_ = along(event);
+            if (held_ == ScrollPart::Thumb) {
+                const int position = geometry_.positionAt(pointer_ - grab_);
+                if (position != position_)
+                    element_.userScrolled(ScrollAction::Track, position);
+            }
+            return false;
+        case EventKind::PointerUp:
+        case EventKind::PointerCancel:
+            if (held_) {
+                held_.reset();
+                repeat_.stop();
+                element_.userScrolled(ScrollAction::End);
+            }
+            return false;
+        case EventKind::Wheel:
+            if (event.wheel)
+                element_.userScrolled(event.wheel < 0 ? ScrollAction::LineUp : ScrollAction::LineDown);
+            return true;
+        case EventKind::KeyDown:
+            return key(event.key);
+        default:
+            return false;
+        }
+    }
+
+    void press(int at)
+    {
+        pointer_ = at;
+        held_ = geometry_.partAt(at, position_);
+        if (*held_ == ScrollPart::Thumb) {
+            grab_ = at - geometry_.thumbStart(position_);
+            return;
+        }
+        step(*held_);
+        repeat_.start(firstRepeatMs);
+    }
+
+    void repeat()
+    {
+        repeat_.start(repeatMs);
+        if (!held_)
+            return;
+        // The trough pages on only while the thumb has not reached the pointer.
+        if ((*held_ == ScrollPart::PageUp || *held_ == ScrollPart::PageDown)
+            && geometry_.partAt(pointer_, position_) != *held_)
+            return;
+        step(*held_);
+    }
+
+    void step(ScrollPart part)
+    {
+        switch (part) {
+        case ScrollPart::LineUp:
+            element_.userScrolled(ScrollAction::LineUp);
+            break;
+        case ScrollPart::PageUp:
+            element_.userScrolled(ScrollAction::PageUp);
+            break;
+        case ScrollPart::PageDown:
+            element_.userScrolled(ScrollAction::PageDown);
+            break;
+        case ScrollPart::LineDown:
+            element_.userScrolled(ScrollAction::LineDown);
+            break;
+        case ScrollPart::Thumb:
+            break;
+        }
+    }
+
+    bool key(Key key)
+    {
+        switch (key) {
+        case Key::Up:
+        case Key::Left:
+            element_.userScrolled(ScrollAction::LineUp);
+            return true;
+        case Key::Down:
+        case Key::Right:
+            element_.userScrolled(ScrollAction::LineDown);
+            return true;
+        case Key::PageUp:
+            element_.userScrolled(ScrollAction::PageUp);
+            return true;
+        case Key::PageDown:
+            element_.userScrolled(ScrollAction::PageDown);
+            return true;
+        case Key::Home:
+            element_.userScrolled(ScrollAction::Top);
+            return true;
+        case Key::End:
+            element_.userScrolled(ScrollAction::Bottom);
+            return true;
+        case Key::Other:
+            return false;
+        }
+        return false;
+    }
+
+    // A rectangle given along and across the bar, on the canvas.
+    void box(int along, int length, const char* colour, bool raised)
+    {
+        const int x = vertical_ ? 0 : along;
+        const int y = vertical_ ? along : 0;
+        const int width = vertical_ ? geometry_.thickness : length;
+        const int height = vertical_ ? length : geometry_.thickness;
+        context_.set("fillStyle", val(colour));
+        context_.call<void>("fillRect", x, y, width, height);
+        if (raised) {
+            context_.set("strokeStyle", val("#808080"));
+            context_.call<void>("strokeRect", x + 0.5, y + 0.5, width - 1, height - 1);
+        }
+    }
+
+    // An arrow's triangle in the middle of its box, pointing up (or left)
+    // or down (or right).
+    void triangle(int along, bool towardsMinimum)
+    {
+        const double middleAlong = along + geometry_.arrow() / 2.0;
+        const double middleAcross = geometry_.thickness / 2.0;
+        const double size = geometry_.thickness / 4.0;
+        const double tip = towardsMinimum ? -size / 2 : size / 2;
+        auto point = [&](double a, double c, const char* how) {
+            context_.call<void>(how, vertical_ ? c : a, vertical_ ? a : c);
+        };
+        context_.set("fillStyle", val("#000000"));
+        context_.call<void>("beginPath");
+        point(middleAlong + tip, middleAcross, "moveTo");
+        point(middleAlong - tip, middleAcross - size, "lineTo");
+        point(middleAlong - tip, middleAcross + size, "lineTo");
+        context_.call<void>("fill");
+    }
+
+    void draw()
+    {
+        const int arrow = geometry_.arrow();
+        box(0, geometry_.length, "#f4f4f4", false);
+        box(0, arrow, "#e0e0e0", true);
+        box(geometry_.length - arrow, arrow, "#e0e0e0", true);
+        triangle(0, true);
+        triangle(geometry_.length - arrow, false);
+        box(geometry_.thumbStart(position_), geometry_.thumbLength(), "#c8c8c8", true);
+    }
+
+    THIScrollBar& element_;
+    val canvas_;
+    val context_ = val::undefined();
+    bool vertical_;
+    ScrollBarGeometry geometry_;
+    int position_;
+    std::optional<ScrollPart> held_;
+    int pointer_ = 0;
+    int grab_ = 0;
+    PageTimer repeat_;
+    std::unique_ptr<Listener> events_;
+};
+
+} // namespace
+
+std::unique_ptr<ScrollBarControl> makeScrollBar(val& parent, const Rect& place, const THIScrollBar::Settings& settings,
+                                                THIScrollBar& element)
+{
+    return std::make_unique<PageScrollBar>(parent, place, settings, element);
+}
+
+} // namespace ui::web

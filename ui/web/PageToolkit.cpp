@@ -1,0 +1,96 @@
+#include "ui/web/PageToolkit.h"
+
+#include "resources/BitmapNames.h"
+#include "ui/Surface.h"
+#include "ui/web/CanvasPainter.h"
+#include "ui/web/InfoBox.h"
+#include "ui/web/PageBitmap.h"
+#include "ui/web/PageForm.h"
+#include "ui/web/PageScrollBar.h"
+#include "ui/web/PageTimer.h"
+#include "ui/web/TextControls.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace ui::web {
+
+namespace {
+
+val& boxOf(const Surface& surface) { return static_cast<PageForm&>(surface.window()).box(); }
+
+// The pictures travel inside the program, under /bitmaps.
+std::vector<unsigned char> pictureFile(const std::string& file)
+{
+    std::ifstream in("/bitmaps/" + file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+std::unique_ptr<FormControl> PageToolkit::form(const THIMainForm::Settings& settings, Scene& scene)
+{
+    return std::make_unique<PageForm>(settings, scene);
+}
+
+std::unique_ptr<EditControl> PageToolkit::edit(Surface& on, const THIEdit::Settings& settings, THIEdit& element)
+{
+    return makeField(boxOf(on), on.place(settings.rect), settings, element);
+}
+
+std::unique_ptr<MemoControl> PageToolkit::memo(Surface& on, const THIMemo::Settings& settings, THIMemo& element)
+{
+    return makeMemo(boxOf(on), on.place(settings.rect), settings, element);
+}
+
+std::unique_ptr<CheckBoxControl> PageToolkit::checkBox(Surface& on, const THICheckBox::Settings& settings,
+                                                       THICheckBox& element)
+{
+    return makeCheckBox(boxOf(on), on.place(settings.rect), settings, element);
+}
+
+std::unique_ptr<ScrollBarControl> PageToolkit::scrollBar(Surface& on, const THIScrollBar::Settings& settings,
+                                                         THIScrollBar& element)
+{
+    return makeScrollBar(boxOf(on), on.place(settings.rect), settings, element);
+}
+
+std::unique_ptr<StatusBarControl> PageToolkit::statusBar(FormControl& form, const THIStatusBar::Settings& settings)
+{
+    auto& page = static_cast<PageForm&>(form);
+    return makeStatusLine(page.box(), page.clientSize(), settings);
+}
+
+std::shared_ptr<const Bitmap> PageToolkit::bitmap(const std::string& name)
+{
+    const std::string file(resources::bitmapFile(name));
+    auto& kept = bitmaps_[file];
+    if (!kept) {
+        kept = file.empty() ? nullptr : readBmp(pictureFile(file));
+        if (!kept) {
+            // Said on the console; the picture stays empty.
+            val::global("console").call<void>("error", val("The bitmap \"" + name + "\" could not be loaded."));
+            kept = std::make_shared<PageBitmap>(0, 0, std::vector<std::uint32_t>{});
+        }
+    }
+    return kept;
+}
+
+Size PageToolkit::textSize(const std::u16string& text, const Font& font) { return measureText(text, font); }
+
+std::unique_ptr<rt::IntervalClock> PageToolkit::timer() { return std::make_unique<PageTimer>(); }
+
+void PageToolkit::infoBox(const std::string& title, const std::string& text, std::function<void()> dismissed)
+{
+    showInfoBox(title, text, std::move(dismissed));
+}
+
+std::string pageArgument()
+{
+    const std::string search = val::global("location")["search"].as<std::string>();
+    if (search.size() <= 1)
+        return {};
+    return val::global("decodeURIComponent")(val(search.substr(1))).as<std::string>();
+}
+
+} // namespace ui::web

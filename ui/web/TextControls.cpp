@@ -1,0 +1,178 @@
+#include "ui/web/TextControls.h"
+
+namespace ui::web {
+
+namespace {
+
+// What a field and a memo share: the element, its value and its caret.
+class TextElement {
+public:
+    TextElement(val& parent, const char* tag, const Rect& place, Colour colour, const Font& font,
+                const std::string& name)
+        : element_(makeElement(tag))
+    {
+        web::place(element_, place);
+        setStyle(element_, "background", cssColour(colour));
+        setStyle(element_, "font", cssFont(font));
+        setStyle(element_, "padding", "1px 2px");
+        element_.set("spellcheck", false);
+        element_.call<void>("setAttribute", val("autocomplete"), val("off"));
+        if (!name.empty())
+            element_.call<void>("setAttribute", val("aria-label"), val(name));
+        parent.call<void>("appendChild", element_);
+    }
+    ~TextElement() { element_.call<void>("remove"); }
+
+    val& element() { return element_; }
+    std::u16string text() const { return element_["value"].as<std::u16string>(); }
+    void setText(const std::u16string& text) { element_.set("value", val(text)); }
+    int caret() const { return element_["selectionEnd"].as<int>(); }
+    void setCaret(int caret) { element_.call<void>("setSelectionRange", caret, caret); }
+
+private:
+    val element_;
+};
+
+template <typename Kind>
+Listener reportEdits(val& element, Kind& kind)
+{
+    return Listener(element, {EventKind::Input}, [&kind](const DomEvent&) {
+        kind.userEdited();
+        return false;
+    });
+}
+
+class PageField final : public EditControl {
+public:
+    PageField(val& parent, const Rect& place, const THIEdit::Settings& settings, THIEdit& element)
+        : input_(parent, "input", place, settings.colour, settings.font, settings.name),
+          edits_(reportEdits(input_.element(), element))
+    {
+        input_.element().set("type", val("text"));
+        const char* align = settings.alignment == Alignment::Centre ? "center"
+            : settings.alignment == Alignment::Right                 ? "right"
+                                                                     : "left";
+        setStyle(input_.element(), "text-align", align);
+        setStyle(input_.element(), "border", settings.sunkenEdge ? "2px inset #c0c0c0" : "none");
+    }
+    std::u16string text() const override { return input_.text(); }
+    void setText(const std::u16string& text) override { input_.setText(text); }
+    int caret() const override { return input_.caret(); }
+    void setCaret(int caret) override { input_.setCaret(caret); }
+
+private:
+    TextElement input_;
+    Listener edits_;
+};
+
+class PageMemo final : public MemoControl {
+public:
+    PageMemo(val& parent, const Rect& place, const THIMemo::Settings& settings, THIMemo& element)
+        : area_(parent, "textarea", place, settings.colour, settings.font, settings.name),
+          edits_(reportEdits(area_.element(), element))
+    {
+        // No scroll bars, as on the desktop; keys and the wheel still scroll.
+        setStyle(area_.element(), "resize", "none");
+        setStyle(area_.element(), "overflow", "auto");
+        setStyle(area_.element(), "scrollbar-width", "none");
+        setStyle(area_.element(), "border", "2px inset #c0c0c0");
+    }
+    std::u16string text() const override { return area_.text(); }
+    void setText(const std::u16string& text) override { area_.setText(text); }
+    void append(const std::u16string& text) override
+    {
+        val& element = area_.element();
+        const val start = element["selectionStart"];
+        const val end = element["selectionEnd"];
+        const val direction = element["selectionDirection"];
+        area_.setText(area_.text() + text);
+        element.call<void>("setSelectionRange", start, end, direction);
+    }
+    int caret() const override { return area_.caret(); }
+    void setCaret(int caret) override { area_.setCaret(caret); }
+
+private:
+    TextElement area_;
+    Listener edits_;
+};
+
+class PageCheckBox final : public CheckBoxControl {
+public:
+    PageCheckBox(val& parent, const Rect& place, const THICheckBox::Settings& settings, THICheckBox& element)
+        : label_(makeElement("label")), box_(makeElement("input"))
+    {
+        web::place(label_, place);
+        setStyle(label_, "display", "flex");
+        setStyle(label_, "align-items", "center");
+        setStyle(label_, "background", cssColour(settings.colour));
+        setStyle(label_, "font", cssFont(settings.font));
+        setStyle(label_, "white-space", "nowrap");
+        box_.set("type", val("checkbox"));
+        setStyle(box_, "margin", "0 4px 0 0");
+        label_.call<void>("appendChild", box_);
+        label_.call<void>("appendChild", document().call<val>("createTextNode", val(settings.caption)));
+        parent.call<void>("appendChild", label_);
+        clicks_ = std::make_unique<Listener>(box_, std::initializer_list<EventKind>{EventKind::Change},
+                                             [&element](const DomEvent&) {
+                                                 element.userClicked();
+                                                 return false;
+                                             });
+    }
+    ~PageCheckBox() override { label_.call<void>("remove"); }
+    bool checked() const override { return box_["checked"].as<bool>(); }
+    void setChecked(bool on) override { box_.set("checked", on); }
+
+private:
+    val label_;
+    val box_;
+    std::unique_ptr<Listener> clicks_;
+};
+
+class PageStatusLine final : public StatusBarControl {
+public:
+    static constexpr int lineHeight = 20;
+
+    PageStatusLine(val& parent, Size client, const THIStatusBar::Settings& settings) : line_(makeElement("div"))
+    {
+        place(line_, {0, client.height, client.width, lineHeight});
+        setStyle(line_, "border-top", "1px solid #a0a0a0");
+        setStyle(line_, "text-align", "center");
+        setStyle(line_, "line-height", std::to_string(lineHeight - 1) + "px");
+        setStyle(line_, "white-space", "nowrap");
+        line_.set("textContent", val(settings.text));
+        line_.call<void>("setAttribute", val("role"), val("status"));
+        parent.call<void>("appendChild", line_);
+    }
+    ~PageStatusLine() override { line_.call<void>("remove"); }
+    int height() const override { return lineHeight; }
+
+private:
+    val line_;
+};
+
+} // namespace
+
+std::unique_ptr<EditControl> makeField(val& parent, const Rect& place, const THIEdit::Settings& settings,
+                                       THIEdit& element)
+{
+    return std::make_unique<PageField>(parent, place, settings, element);
+}
+
+std::unique_ptr<MemoControl> makeMemo(val& parent, const Rect& place, const THIMemo::Settings& settings,
+                                      THIMemo& element)
+{
+    return std::make_unique<PageMemo>(parent, place, settings, element);
+}
+
+std::unique_ptr<CheckBoxControl> makeCheckBox(val& parent, const Rect& place, const THICheckBox::Settings& settings,
+                                              THICheckBox& element)
+{
+    return std::make_unique<PageCheckBox>(parent, place, settings, element);
+}
+
+std::unique_ptr<StatusBarControl> makeStatusLine(val& parent, Size client, const THIStatusBar::Settings& settings)
+{
+    return std::make_unique<PageStatusLine>(parent, client, settings);
+}
+
+} // namespace ui::web
