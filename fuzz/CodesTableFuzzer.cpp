@@ -4,10 +4,11 @@
 //
 // Checked: the file either gives a clear error that names its line or row,
 // or a table whose rows' codes fit the segments wherever the codes are
-// worked with as numbers (with common anode, every row's); converting a row's find text
+// worked with as numbers (with common anode, every row's; at 14 segments a
+// table with a row that holds no code is refused when converting); converting a row's find text
 // alone gives what the window's replacement gives for it (the row's own code
 // text when it is the first row for that text and no earlier row takes part
-// of it), in the code text and, as numbers, in hex.
+// of it), in the code text (7 segments) and, as numbers, in hex.
 #include "cli/CodeTable.h"
 #include "cli/CodesOptions.h"
 #include "cli/CodesStream.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -47,8 +49,8 @@ struct StringSink : codes::Sink {
     std::string text;
 };
 
-// The converter run on text with the table in file.
-std::string converted(const std::string& file, bool cp1251, bool anode, int segments, std::string_view format,
+// The converter run on text with the table in file; nothing when it refuses.
+std::optional<std::string> converted(const std::string& file, bool cp1251, bool anode, int segments, std::string_view format,
                       const std::string& text)
 {
     codes::Options options;
@@ -63,7 +65,7 @@ std::string converted(const std::string& file, bool cp1251, bool anode, int segm
     StringSink sink;
     const codes::Status status = codes::convertStream(options, source, sink, [](std::string_view) {});
     if (status != codes::Status::done && status != codes::Status::leftOut)
-        std::abort();
+        return std::nullopt;
     return sink.text;
 }
 
@@ -117,6 +119,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
 
+    // Wider codes are always worked with as numbers, so a row whose code
+    // text is no code makes the table unusable there: the conversion refuses.
+    if (segments != 7 && !allCodes) {
+        if (converted(filePath(), cp1251, anode, segments, "code", "x"))
+            std::abort();
+        return 0;
+    }
+
     for (std::size_t k = 0; k < table.rows.size() && k < 16; ++k) {
         const std::string& find = table.rows[k].find;
         // Line breaks in a find text would meet the final line break rule of
@@ -124,11 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (find.empty() || find.find_first_of("\r\n\x98") != std::string::npos)
             continue;
         // The window's rule on the row's find text, line-break tokens turned
-        // into CR LF, then as UTF-8.
-        const std::string window = rt::utf8FromCp1251(
-            convert::replaceAll(convert::replaceRows(find, table.rows), "<#13#10>", "\r\n"));
-        if (converted(filePath(), cp1251, anode, segments, "code", find) != window + "\n")
-            std::abort();
+        // into CR LF, then as UTF-8. Wider codes go out at their full width
+        // instead of as the table writes them: the numbers below check those.
+        if (segments == 7) {
+            const std::string window = rt::utf8FromCp1251(
+                convert::replaceAll(convert::replaceRows(find, table.rows), "<#13#10>", "\r\n"));
+            if (converted(filePath(), cp1251, anode, segments, "code", find) != std::optional(window + "\n"))
+                std::abort();
+        }
         if (!allCodes)
             continue;
         // The same pieces as numbers; characters no row takes are left out.
@@ -140,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::snprintf(digits, sizeof digits, segments == 7 ? "%02X" : "%04X", *table.codes[row]);
             expected += (expected.empty() ? "" : " ") + std::string(digits);
         });
-        if (converted(filePath(), cp1251, anode, segments, "hex", find) != expected + "\n")
+        if (converted(filePath(), cp1251, anode, segments, "hex", find) != std::optional(expected + "\n"))
             std::abort();
     }
     return 0;
