@@ -28,6 +28,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -164,9 +165,19 @@ std::string writeTable(const std::string& folder)
     return path;
 }
 
-// Runs argv from the file input to the file output; the wall-clock seconds.
-double runFileToFile(const std::vector<std::string>& command, const std::string& input, const std::string& output)
+struct FileRun {
+    double seconds = 0;
+    std::size_t outputBytes = 0;
+};
+
+// Runs argv from the file input to a new file output. Each run starts from
+// the same state: the last run's output is gone and its dirty pages are on
+// disk, so no run pays for truncating another's file or for the write-back
+// that another's megabytes started.
+FileRun runFileToFile(const std::vector<std::string>& command, const std::string& input, const std::string& output)
 {
+    std::remove(output.c_str());
+    sync();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
@@ -179,8 +190,16 @@ double runFileToFile(const std::vector<std::string>& command, const std::string&
         std::fprintf(stderr, "%s failed from a file\n", command[0].c_str());
         std::exit(1);
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    FileRun run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    struct stat written {};
+    if (stat(output.c_str(), &written) == 0)
+        run.outputBytes = static_cast<std::size_t>(written.st_size);
+    return run;
 }
+
+// The faster of two runs of the same command.
+FileRun faster(const FileRun& a, const FileRun& b) { return a.seconds <= b.seconds ? a : b; }
 
 double megabytesPerSecond(std::size_t bytes, double seconds) { return static_cast<double>(bytes) / 1e6 / seconds; }
 
@@ -268,18 +287,27 @@ int main(int argc, char** argv)
         }
         std::fclose(file);
     }
-    double fileOurs = 1e30, filePlain = 1e30, file14 = 1e30;
+    FileRun fileOurs{1e30}, filePlain{1e30}, file14{1e30};
     for (int round = 0; round < rounds; ++round) {
-        fileOurs = std::min(fileOurs, runFileToFile(ours, inputFile, outputFile));
-        filePlain = std::min(filePlain, runFileToFile(plain, inputFile, outputFile));
-        file14 = std::min(file14, runFileToFile(ours14, inputFile, outputFile));
+        fileOurs = faster(fileOurs, runFileToFile(ours, inputFile, outputFile));
+        filePlain = faster(filePlain, runFileToFile(plain, inputFile, outputFile));
+        file14 = faster(file14, runFileToFile(ours14, inputFile, outputFile));
     }
     std::remove(inputFile.c_str());
     std::remove(outputFile.c_str());
     std::printf("file to file: brindlemax-codes %.1f MB/s, plain C loop %.1f MB/s (ratio %.2f), --segments 14 %.1f "
                 "MB/s (%.2f of 7)\n",
-                megabytesPerSecond(inputBytes, fileOurs), megabytesPerSecond(inputBytes, filePlain), filePlain / fileOurs,
-                megabytesPerSecond(inputBytes, file14), fileOurs / file14);
+                megabytesPerSecond(inputBytes, fileOurs.seconds), megabytesPerSecond(inputBytes, filePlain.seconds),
+                filePlain.seconds / fileOurs.seconds, megabytesPerSecond(inputBytes, file14.seconds),
+                fileOurs.seconds / file14.seconds);
+    // A 14-segment code is written as "$0406," where a 7-segment one is
+    // "$06,": where writing the file is the bound, the fair comparison is
+    // per byte written.
+    std::printf("file to file, per byte written: 7 segments %.1f MB/s (%.0f MB), 14 segments %.1f MB/s (%.0f MB), "
+                "%.2f of 7\n",
+                megabytesPerSecond(fileOurs.outputBytes, fileOurs.seconds), fileOurs.outputBytes / 1e6,
+                megabytesPerSecond(file14.outputBytes, file14.seconds), file14.outputBytes / 1e6,
+                (file14.outputBytes / file14.seconds) / (fileOurs.outputBytes / fileOurs.seconds));
 
     const std::size_t memoryBytes = memoryMB << 20;
     const Run o = runProcess(ours, pattern, memoryBytes, false);
