@@ -8,12 +8,14 @@
 // process's own peak in its figure.
 //
 // Beside them, in the same rounds: brindlemax-codes --segments 14 (its
-// figure as a share of the 7-segment one), a --baseline build of
-// brindlemax-codes when one is given, and all three from a file to a file.
+// figure as a share of the 7-segment one, and of the plain loop given the
+// 14-segment codes, which writes the same bytes), a --baseline build of
+// brindlemax-codes when one is given, and all of them from a file to a file.
 //
 //   codes_process_bench [--size MB] [--memory-size MB] [--rounds N] [--baseline PROGRAM]
 
 #include "cli/CodeTable.h"
+#include "cli/Format.h"
 #include "runtime/CodeText.h"
 
 #include <algorithm>
@@ -141,26 +143,30 @@ Run runProcess(const std::vector<std::string>& command, const std::string& patte
     return run;
 }
 
-// The plain loop's table: the built-in table's codes as "$XX,", every other
-// byte standing for itself.
-std::string writeTable(const std::string& folder)
+// The plain loop's table for a segment count: the built-in table's codes as
+// "$XX," (or "$XXXX," for 14 segments), every other byte standing for itself.
+std::string writeTable(const std::string& folder, int segments)
 {
-    const codes::CodeTable table = codes::builtInTable(*codes::segmentLayout(7), false);
+    const codes::CodeTable table = codes::builtInTable(*codes::segmentLayout(segments), false);
     const auto rowOf = table.rowOfByte();
-    unsigned char entries[256][5] = {};
+    const int bits = segments == 7 ? 8 : 16;
+    const std::size_t entrySize = segments == 7 ? 5 : 8;
+    std::vector<unsigned char> entries(256 * entrySize);
     for (int byte = 0; byte < 256; ++byte) {
-        if (rowOf[static_cast<std::size_t>(byte)] >= 0) {
-            entries[byte][0] = 4;
-            rt::writeCodeText(*table.codes[static_cast<std::size_t>(rowOf[static_cast<std::size_t>(byte)])],
-                              reinterpret_cast<char*>(entries[byte] + 1));
+        unsigned char* entry = entries.data() + static_cast<std::size_t>(byte) * entrySize;
+        const std::int32_t row = rowOf[static_cast<std::size_t>(byte)];
+        if (row >= 0 && table.codes[static_cast<std::size_t>(row)]) {
+            const std::string text = "$" + codes::hexDigits(*table.codes[static_cast<std::size_t>(row)], bits) + ",";
+            entry[0] = static_cast<unsigned char>(text.size());
+            std::memcpy(entry + 1, text.data(), text.size());
         } else {
-            entries[byte][0] = 1;
-            entries[byte][1] = static_cast<unsigned char>(byte);
+            entry[0] = 1;
+            entry[1] = static_cast<unsigned char>(byte);
         }
     }
-    const std::string path = folder + "/plain-loop-table";
+    const std::string path = folder + "/plain-loop-table-" + std::to_string(segments);
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(entries, 5, 256, file);
+    std::fwrite(entries.data(), 1, entries.size(), file);
     std::fclose(file);
     return path;
 }
@@ -223,11 +229,12 @@ int main(int argc, char** argv)
     }
     char folderPattern[] = "/tmp/codes-benchXXXXXX";
     folder = mkdtemp(folderPattern);
-    const std::string table = writeTable(folder);
+    const std::string table = writeTable(folder, 7), table14 = writeTable(folder, 14);
     const std::string pattern = patternBlock();
     const std::vector<std::string> ours{BRINDLEMAX_CODES};
     const std::vector<std::string> plain{CODES_PLAIN_LOOP, table};
     const std::vector<std::string> ours14{BRINDLEMAX_CODES, "--segments", "14"};
+    const std::vector<std::string> plain14{CODES_PLAIN_LOOP, table14};
     const std::vector<std::string> before{baseline};
 
     // The same bytes out of both, or the comparison means nothing.
@@ -237,14 +244,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the two programs write different bytes for the same input\n");
         return 1;
     }
+    const Run ourSample14 = runProcess(ours14, pattern, 4 << 20, true);
+    const Run plainSample14 = runProcess(plain14, pattern, 4 << 20, true);
+    if (ourSample14.status != 0 || plainSample14.status != 0 || ourSample14.output != plainSample14.output) {
+        std::fprintf(stderr, "the two programs write different bytes for the same input at 14 segments\n");
+        return 1;
+    }
 
     const std::size_t inputBytes = sizeMB << 20;
-    double bestOurs = 1e30, bestPlain = 1e30, cpuOurs = 1e30, cpuPlain = 1e30, best14 = 1e30, bestBefore = 1e30;
+    double bestOurs = 1e30, bestPlain = 1e30, cpuOurs = 1e30, cpuPlain = 1e30, best14 = 1e30, bestPlain14 = 1e30, bestBefore = 1e30;
     for (int round = 0; round < rounds; ++round) {
         const Run o = runProcess(ours, pattern, inputBytes, false);
         const Run p = runProcess(plain, pattern, inputBytes, false);
         const Run f = runProcess(ours14, pattern, inputBytes, false);
-        if (o.status != 0 || p.status != 0 || f.status != 0 || o.outputBytes != p.outputBytes) {
+        const Run p14 = runProcess(plain14, pattern, inputBytes, false);
+        if (o.status != 0 || p.status != 0 || f.status != 0 || p14.status != 0 || o.outputBytes != p.outputBytes ||
+            f.outputBytes != p14.outputBytes) {
             std::fprintf(stderr, "a run failed or wrote another length\n");
             return 1;
         }
@@ -259,6 +274,7 @@ int main(int argc, char** argv)
         bestOurs = std::min(bestOurs, o.seconds);
         bestPlain = std::min(bestPlain, p.seconds);
         best14 = std::min(best14, f.seconds);
+        bestPlain14 = std::min(bestPlain14, p14.seconds);
         cpuOurs = std::min(cpuOurs, o.cpuSeconds);
         cpuPlain = std::min(cpuPlain, p.cpuSeconds);
     }
@@ -268,6 +284,8 @@ int main(int argc, char** argv)
     std::printf("ratio (ours / plain)   %8.2f\n", bestPlain / bestOurs);
     std::printf("--segments 14          %8.1f MB/s, %.2f of the 7-segment figure\n",
                 megabytesPerSecond(inputBytes, best14), bestOurs / best14);
+    std::printf("plain C loop, 14       %8.1f MB/s, --segments 14 %.2f of it\n", megabytesPerSecond(inputBytes, bestPlain14),
+                bestPlain14 / best14);
     if (!baseline.empty())
         std::printf("baseline               %8.1f MB/s, ours %.2f of it\n", megabytesPerSecond(inputBytes, bestBefore),
                     bestBefore / bestOurs);
@@ -287,11 +305,12 @@ int main(int argc, char** argv)
         }
         std::fclose(file);
     }
-    FileRun fileOurs{1e30}, filePlain{1e30}, file14{1e30};
+    FileRun fileOurs{1e30}, filePlain{1e30}, file14{1e30}, filePlain14{1e30};
     for (int round = 0; round < rounds; ++round) {
         fileOurs = faster(fileOurs, runFileToFile(ours, inputFile, outputFile));
         filePlain = faster(filePlain, runFileToFile(plain, inputFile, outputFile));
         file14 = faster(file14, runFileToFile(ours14, inputFile, outputFile));
+        filePlain14 = faster(filePlain14, runFileToFile(plain14, inputFile, outputFile));
     }
     std::remove(inputFile.c_str());
     std::remove(outputFile.c_str());
@@ -301,13 +320,12 @@ int main(int argc, char** argv)
                 filePlain.seconds / fileOurs.seconds, megabytesPerSecond(inputBytes, file14.seconds),
                 fileOurs.seconds / file14.seconds);
     // A 14-segment code is written as "$0406," where a 7-segment one is
-    // "$06,": where writing the file is the bound, the fair comparison is
-    // per byte written.
-    std::printf("file to file, per byte written: 7 segments %.1f MB/s (%.0f MB), 14 segments %.1f MB/s (%.0f MB), "
-                "%.2f of 7\n",
-                megabytesPerSecond(fileOurs.outputBytes, fileOurs.seconds), fileOurs.outputBytes / 1e6,
-                megabytesPerSecond(file14.outputBytes, file14.seconds), file14.outputBytes / 1e6,
-                (file14.outputBytes / file14.seconds) / (fileOurs.outputBytes / fileOurs.seconds));
+    // "$06,", and writing a file costs the kernel time per byte: the plain
+    // loop writing the same bytes is the fair yardstick for 14 segments.
+    std::printf("file to file, 14 segments: plain C loop %.1f MB/s, --segments 14 %.2f of it (7 segments: %.2f of "
+                "its loop)\n",
+                megabytesPerSecond(inputBytes, filePlain14.seconds), filePlain14.seconds / file14.seconds,
+                filePlain.seconds / fileOurs.seconds);
 
     const std::size_t memoryBytes = memoryMB << 20;
     const Run o = runProcess(ours, pattern, memoryBytes, false);
