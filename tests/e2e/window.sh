@@ -106,8 +106,11 @@ e2e_menu_pick() {
     e2e_poll e2e_program_windows_are "$windows" || e2e_fail "the context menu at ($1, $2) stays open"
 }
 
+# A clipboard owner that stops answering (a busy program under load) would
+# keep xclip waiting for ever; a read that times out reads as empty, and the
+# poll around it asks again.
 e2e_clipboard() {
-    xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null
+    timeout 10 xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null
 }
 
 e2e_clipboard_holds() {
