@@ -41,8 +41,9 @@ public:
     std::vector<Rect> takeRepainted() { return std::exchange(repainted_, {}); }
 
     // The user's left button at a point of the client area: a native control
-    // there takes it, or else the drawn scene.
-    void press(Point at);
+    // there takes it, or else the drawn scene. Whether either took the
+    // press; if not, it reached the window itself.
+    bool press(Point at);
     void release(Point at);
     void click(Point at)
     {

@@ -152,11 +152,10 @@ FakeControl* FakeForm::controlAt(Point at) const
     return top == controls.rend() ? nullptr : *top;
 }
 
-void FakeForm::press(Point at)
+bool FakeForm::press(Point at)
 {
     pressedControl_ = controlAt(at);
-    if (!pressedControl_)
-        scene_.press(at);
+    return pressedControl_ || scene_.press(at);
 }
 
 void FakeForm::release(Point at)
