@@ -36,9 +36,6 @@ TEST_F(MemoKeys, TabLeavesTheMemoAndPutsNoTabInIt)
         EXPECT_TRUE(ui::fake::fakeOf(*c.focus).hasFocus());
         EXPECT_FALSE(fake.hasFocus());
     }
-    fake.click({});
-    fake.type("\t");
-    EXPECT_TRUE(ui::fake::fakeOf(after).hasFocus());
     EXPECT_EQ(fake.content(), u"one\ntwo");
     EXPECT_TRUE(capture.log.empty());
 }

@@ -104,9 +104,7 @@ void FakeTextControl::type(const std::string& utf8)
     const std::u16string keys = utf16FromUtf8(utf8);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const char16_t c = keys[i];
-        if (c == u'\t') {
-            press(Key::Tab);
-        } else if (c == u'\n' && !multiLine_) {
+        if (c == u'\n' && !multiLine_) {
             continue;
         } else {
             // A character beyond the first plane is one key of two units.

@@ -30,8 +30,9 @@ public:
     // How many times the program set or added to the text.
     int programSets() const { return programSets_; }
 
-    // The user types the characters, one key each; "\t" is the Tab key, and
-    // "\n" Enter, which only a multi-line control takes.
+    // The user types the characters, one key each; "\n" is Enter, which only
+    // a multi-line control takes. A "\t" is a character that comes as text
+    // (as from an input method), not the Tab key: see press().
     void type(const std::string& utf8);
     void press(Key key);
     // Pastes by keyboard: one input, however much it replaces.
