@@ -14,6 +14,13 @@ namespace editor_tests {
 // pictures, found in the window's scene.
 struct FakePanelView {
     static constexpr ui::Point panelCorner{5, 5};
+    // Where each segment's picture stands on the panel, and its picture's size.
+    static constexpr ui::Rect segmentRects[8] = {
+        {35, 10, 70, 25}, {95, 25, 25, 70}, {95, 100, 25, 70}, {35, 160, 70, 25},
+        {20, 100, 25, 70}, {20, 25, 25, 70}, {35, 85, 70, 25}, {110, 170, 20, 20},
+    };
+    static constexpr ui::Size pictureSizes[8] = {{66, 21}, {21, 66}, {21, 66}, {66, 21},
+                                                 {21, 66}, {21, 66}, {66, 21}, {18, 19}};
 
     FakePanelView(const ui::fake::FakeToolkit& toolkit, const ui::Scene& scene)
     {
@@ -33,16 +40,31 @@ struct FakePanelView {
         }
         // Each segment has two pictures on one rectangle: the unlit one is
         // created first, and lies on top.
-        const ui::Rect segmentRects[8] = {
-            {35, 10, 70, 25}, {95, 25, 25, 70}, {95, 100, 25, 70}, {35, 160, 70, 25},
-            {20, 100, 25, 70}, {20, 25, 25, 70}, {35, 85, 70, 25}, {110, 170, 20, 20},
-        };
         for (const ui::DrawnPicture* picture : scene.pictures())
             for (std::size_t bit = 0; bit < 8; ++bit) {
                 const ui::Rect& rect = segmentRects[bit];
                 if (picture->place == ui::Rect{rect.left + panelCorner.x, rect.top + panelCorner.y, rect.width, rect.height})
                     (unlit[bit] ? lit[bit] : unlit[bit]) = picture;
             }
+    }
+
+    // Points in the window's client coordinates: the middle of the segment's
+    // bar or dot, a point of its rectangle off its shape (the top left pixel
+    // of every picture is its white background), a point of a bit box.
+    ui::Point segmentPoint(int bit) const
+    {
+        const ui::Rect& rect = segmentRects[bit];
+        return {panelCorner.x + rect.left + pictureSizes[bit].width / 2,
+                panelCorner.y + rect.top + pictureSizes[bit].height / 2};
+    }
+    ui::Point besideSegment(int bit) const
+    {
+        return {panelCorner.x + segmentRects[bit].left + 1, panelCorner.y + segmentRects[bit].top + 1};
+    }
+    ui::Point boxPoint(int bit) const
+    {
+        const ui::Rect& place = boxes[static_cast<std::size_t>(bit)]->place();
+        return {place.left + 7, place.top + 10};
     }
 
     // The pattern the bit boxes hold.

@@ -45,7 +45,14 @@ public:
     {
     }
     int position() const override { return position_; }
-    void setPosition(int position) override { position_ = position; }
+    void setPosition(int position) override
+    {
+        if (position != position_)
+            shown_.push_back(position);
+        position_ = position;
+    }
+    // Every position the thumb has stood at since the first, in order.
+    const std::vector<int>& shown() const { return shown_; }
 
     const THIScrollBar::Settings& settings() const { return settings_; }
     using FakeControl::click;
@@ -60,6 +67,7 @@ private:
     THIScrollBar::Settings settings_;
     THIScrollBar& element_;
     int position_ = 0;
+    std::vector<int> shown_;
 };
 
 } // namespace ui::fake

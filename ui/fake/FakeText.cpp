@@ -57,10 +57,14 @@ void FakeTextControl::click(Point at)
 void FakeTextControl::setByProgram(const std::u16string& text, int caret)
 {
     edits_.byProgram([&] {
+        const bool changed = content_ != text;
         content_ = text;
         ++programSets_;
         place(caret);
-        edits_.changed();
+        if (changed) {
+            shown_.push_back(content_);
+            edits_.changed();
+        }
     });
 }
 
@@ -69,8 +73,10 @@ void FakeTextControl::appendByProgram(const std::u16string& text)
     edits_.byProgram([&] {
         content_ += text;
         ++programSets_;
-        at_ = std::min(at_, static_cast<int>(content_.size()));
-        edits_.changed();
+        if (!text.empty()) {
+            shown_.push_back(content_);
+            edits_.changed();
+        }
     });
 }
 
@@ -89,6 +95,8 @@ void FakeTextControl::replaceSelection(const std::u16string& inserted)
         edits_.changed();
     }
     place(start + static_cast<int>(inserted.size()));
+    if (shown_.empty() || shown_.back() != content_)
+        shown_.push_back(content_);
 }
 
 void FakeTextControl::erase(int from, int to)

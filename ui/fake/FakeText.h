@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui::fake {
 
@@ -29,6 +30,9 @@ public:
     int selectionEnd() const { return anchor_ < 0 ? at_ : std::max(anchor_, at_); }
     // How many times the program set or added to the text.
     int programSets() const { return programSets_; }
+    // Every text the control has shown, the program's and the user's, in
+    // order: one for each change, a typed-over selection included.
+    const std::vector<std::u16string>& shown() const { return shown_; }
 
     // The user types the characters, one key each; "\n" is Enter, which only
     // a multi-line control takes. A "\t" is a character that comes as text
@@ -44,6 +48,7 @@ public:
     void select(int anchor, int caret);
     // Clicks the caret to that place in the text, dropping any selection.
     void place(int caret);
+    using FakeControl::place;
     // Clicks the control: takes the focus and puts the caret at the end.
     void click(Point at) override;
 
@@ -64,6 +69,7 @@ private:
     int at_ = 0;
     int anchor_ = -1; // the other end of the selection; -1 for none
     int programSets_ = 0;
+    std::vector<std::u16string> shown_;
 };
 
 // A one-line field. It holds nothing back: the rules apply the typing limit
