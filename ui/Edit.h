@@ -20,8 +20,8 @@ namespace ui {
 // It calls THIEdit::userEdited() once after every change the user makes to
 // the text (typing, deleting, pasting, cutting, dropping, undoing; by key,
 // mouse or menu), after the control has applied the change and outside the
-// control's own handling of it, because the rules may set the text again.
-// Where the control can hold a user's change back before it shows it, the
+// control's own handling of it, because the rules may set the text again
+// (ui/UserEdits.h keeps that rule for a realisation). Where the control can hold a user's change back before it shows it, the
 // realisation asks THIEdit::userTyping() first and applies its answer; the
 // rules apply the same limit again in userEdited() in any case.
 class EditControl {

@@ -19,7 +19,13 @@ namespace ui {
 // THIMemo::userEdited() once after every change the user makes to the text
 // (typing, deleting, pasting, cutting, dropping, undoing; by key, mouse or
 // menu), after the control has applied the change and outside the control's
-// own handling of it, because the rules may set the text again.
+// own handling of it, because the rules may set the text again
+// (ui/UserEdits.h keeps that rule for a realisation).
+//
+// The keys a user has on it, beyond typing and moving about: Tab and
+// Shift+Tab leave it for the next (previous) control that takes the focus and
+// put no tab in the text; Ctrl+A selects the whole text. Its selection stays
+// visible when another control has the focus.
 class MemoControl {
 public:
     virtual ~MemoControl() = default;

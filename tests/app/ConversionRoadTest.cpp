@@ -3,10 +3,6 @@
 #include "MainWindowFixture.h"
 #include "support/ConversionCases.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QImage>
-
 namespace {
 
 class ConversionRoad : public MainWindowFixture {};
@@ -24,8 +20,9 @@ TEST_F(ConversionRoad, TypedTextBecomesCodeText)
             if (*c.input == '\0')
                 continue;
             SCOPED_TRACE(std::string(c.input) + (anode ? " anode" : " cathode"));
-            QString typed = QString::fromUtf8(c.input);
-            typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            std::string typed = c.input;
+            for (std::size_t at; (at = typed.find("\r\n")) != std::string::npos;)
+                typed.replace(at, 2, "\n");
             typeInto(inputEdit(), typed);
             EXPECT_EQ(codeText(), rt::cp1251FromUtf8(anode ? c.anode : c.cathode));
         }
@@ -52,7 +49,7 @@ TEST_F(ConversionRoad, TheAnodeClickReconvertsOnlyOnTheTimersTick)
     startAndBroadcast();
     type("12");
 
-    QTest::mouseClick(anodeBox(), Qt::LeftButton);
+    anodeBox().click();
     EXPECT_EQ(codeText(), "$06,$5B,");
     EXPECT_TRUE(reconvertClock().running());
 
@@ -74,7 +71,7 @@ TEST_F(ConversionRoad, BeforeTheFirstBroadcastTextPassesUnchanged)
 {
     scheme.start();
     type("12<#13#10>");
-    EXPECT_EQ(codeEdit()->toPlainText(), "12\n");
+    EXPECT_EQ(codeEdit().content(), u"12\n");
     EXPECT_EQ(codeText(), "12"); // one final break after a non-empty line is not read
     // Padded with blanks: the first pick reads "2" and the cell shows segment B.
     EXPECT_EQ(cellShows(1), 0x02);
@@ -84,7 +81,7 @@ TEST_F(ConversionRoad, AnEmptiedInputLeavesOneLineBreakAndBlankCells)
 {
     startAndBroadcast();
     type("1");
-    QTest::keyClick(inputEdit(), Qt::Key_Backspace);
+    inputEdit().press(ui::fake::Key::Backspace);
     EXPECT_EQ(codeText(), "\r\n");
     EXPECT_EQ(strip(), stripOf({}));
 
@@ -108,7 +105,7 @@ TEST_F(ConversionRoad, HandEditsOfTheCodeMemoShowAtOnceAndTheNextConversionOverw
     EXPECT_EQ(strip()[0], 0x3F);
     EXPECT_EQ(strip()[1], 0x06); // the pick at 6 and 7 reads "6,"
     EXPECT_EQ(strip()[2], 0x0B); // and at 10 and 11 "B,"
-    QTest::keyClicks(inputEdit(), "9");
+    inputEdit().type("9");
     EXPECT_EQ(codeText(), "$7F,$6F,");
     EXPECT_EQ(strip(), stripOf({0x7F, 0x6F}));
 }
@@ -121,22 +118,21 @@ TEST_F(ConversionRoad, OnlyTheFirstSixteenGroupsShow)
                                             0x39, 0x5E, 0x79, 0x71}));
 }
 
-TEST_F(ConversionRoad, WindowRendersTheTypedDigits)
+TEST_F(ConversionRoad, WindowPaintsTheTypedDigits)
 {
     startAndBroadcast();
     type("0123456789AbCdEF");
-    const QImage image = window()->grab().toImage();
-    image.save(QDir(QCoreApplication::applicationDirPath()).filePath("window-typed-0123456789AbCdEF.png"));
+    const ui::fake::Picture picture = window().paint();
 
     const std::array<int, 16> codes{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,
                                     0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};
     // Middles of segments A to H inside a cell.
-    const QPoint middles[8] = {{18, 6}, {29, 17}, {29, 40}, {18, 51}, {7, 40}, {7, 17}, {18, 28}, {34, 54}};
+    const ui::Point middles[8] = {{18, 6}, {29, 17}, {29, 40}, {18, 51}, {7, 40}, {7, 17}, {18, 28}, {34, 54}};
     for (int c = 0; c < 16; ++c)
         for (int k = 0; k < 8; ++k) {
-            const QColor pixel = image.pixelColor(QPoint(309 + 40 * c, 163) + middles[k]);
+            const std::uint32_t pixel = picture.pixel({309 + 40 * c + middles[k].x, 163 + middles[k].y});
             const bool lit = (codes[c] >> k) & 1;
-            EXPECT_EQ(pixel, lit ? QColor(0, 255, 34) : QColor(0, 0, 0))
+            EXPECT_EQ(pixel, lit ? 0x00FF22u : 0x000000u)
                 << "cell " << c + 1 << " segment " << static_cast<char>('A' + k);
         }
 }

@@ -1,70 +1,32 @@
 #pragma once
 
-#include "ShownStrip.h"
-#include "app/MainWindowScheme.h"
-#include "runtime/Cp1251.h"
-#include "support/ManualClock.h"
-#include "support/Typing.h"
-#include "ui/qt/Controls.h"
+#include "MainWindowOn.h"
+#include "ui/fake/FakeOf.h"
+#include "ui/fake/FakeToolkit.h"
 
-#include "ui/qt/WidgetsToolkit.h"
-
-#include <QTest>
-#include <gtest/gtest.h>
-
-// The whole main window scheme on the offscreen platform, its timers driven
-// by hand: reconvert timer first, startup timer second (creation order).
-class MainWindowFixture : public ::testing::Test {
+// On the headless toolkit, where the test is the user.
+class MainWindowFixture : public MainWindowOn<ui::fake::FakeToolkit> {
 protected:
-    MainWindowFixture() : runtime{.delivery = {}, .clocks = clocks.factory()}, scheme(runtime, toolkit) {}
+    ui::fake::FakeForm& window() const { return *toolkit.window(); }
+    ui::fake::FakeMemo& inputEdit() const { return ui::fake::fakeOf(scheme.inputMemo); }
+    ui::fake::FakeMemo& codeEdit() const { return ui::fake::fakeOf(scheme.codeMemo); }
+    ui::fake::FakeCheckBox& anodeBox() const { return ui::fake::fakeOf(scheme.commonAnodeBox); }
 
-    testing_support::ManualClocks::Clock& reconvertClock() { return clocks.at(0); }
-    testing_support::ManualClocks::Clock& startupClock() { return clocks.at(1); }
-
-    // Start, then the startup timer's tick: common cathode broadcast.
-    void startAndBroadcast()
+    // Replaces the memo's text the way a user does: select all, delete, then
+    // type; a "\n" is the Enter key.
+    static void typeInto(ui::fake::FakeMemo& memo, const std::string& utf8)
     {
-        scheme.start();
-        startupClock().tick();
+        memo.click({});
+        memo.press(ui::fake::Key::CtrlA);
+        memo.press(ui::fake::Key::Delete);
+        memo.type(utf8);
     }
-
-    QWidget* window() const { return ui::qt::windowOf(scheme.mainForm); }
-    QPlainTextEdit* inputEdit() const { return ui::qt::widgetOf(scheme.inputMemo); }
-    QPlainTextEdit* codeEdit() const { return ui::qt::widgetOf(scheme.codeMemo); }
-    QCheckBox* anodeBox() const { return ui::qt::widgetOf(scheme.commonAnodeBox); }
-
-    // Replaces the memo's text the way a user does: select all, then type.
-    static void typeInto(QPlainTextEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        testing_support::typeText(edit, text);
-    }
-    void type(const char* utf8) { typeInto(inputEdit(), QString::fromUtf8(utf8)); }
+    void type(const char* utf8) { typeInto(inputEdit(), utf8); }
 
     // A click on the common-anode box, then the reconvert timer's tick.
     void clickAnodeAndReconvert()
     {
-        QTest::mouseClick(anodeBox(), Qt::LeftButton);
+        anodeBox().click();
         reconvertClock().tick();
     }
-
-    std::string codeText() const { return scheme.codeMemo.text.get()->toStr(); }
-
-    int cellShows(int cell) const { return ::cellShows(scheme, cell); }
-    std::array<int, 16> strip() const { return stripShows(scheme); }
-
-    testing_support::ManualClocks clocks;
-    ui::qt::WidgetsToolkit toolkit;
-    rt::Runtime runtime;
-    MainWindowScheme scheme;
 };
-
-// The strip when the first codes are given and the rest are the blank code.
-inline std::array<int, 16> stripOf(std::initializer_list<int> first)
-{
-    std::array<int, 16> codes{};
-    std::copy(first.begin(), first.end(), codes.begin());
-    return codes;
-}

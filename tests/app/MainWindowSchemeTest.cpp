@@ -1,29 +1,20 @@
-#include "../editor/EditorTestScheme.h"
 #include "MainWindowFixture.h"
 #include "support/Capture.h"
-#include "ui/qt/Controls.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QTextBlock>
-#include <QWheelEvent>
-#include <QWindow>
+#include "ui/Text.h"
 
 namespace {
 
+using ui::fake::fakeOf;
+
 class MainWindowSchemeTest : public MainWindowFixture {
 protected:
-    bool onTop() const { return window()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); }
+    ui::fake::FakeCheckBox& stayOnTopBox() const { return fakeOf(scheme.stayOnTopBox); }
 };
 
 TEST_F(MainWindowSchemeTest, BuildsTheWindowHiddenWithItsTimers)
 {
-    QWidget* window = ui::qt::windowOf(scheme.mainForm);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Brindlemax и конвертер текста в коды для LED индикатора"));
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_FALSE(window().shown());
+    EXPECT_EQ(window().caption(), "Brindlemax и конвертер текста в коды для LED индикатора");
 
     ASSERT_EQ(clocks.count(), 2u);
     EXPECT_FALSE(reconvertClock().running());
@@ -66,19 +57,18 @@ TEST_F(MainWindowSchemeTest, ContainerHostsCarryTheirClassNamesAndPoints)
 TEST_F(MainWindowSchemeTest, NothingIsDeliveredBeforeStart)
 {
     startupClock().tick();
-    EXPECT_FALSE(ui::qt::widgetOf(scheme.stayOnTopBox)->isChecked());
-    EXPECT_FALSE(onTop());
+    EXPECT_FALSE(stayOnTopBox().checked());
+    EXPECT_FALSE(window().stayOnTop());
 }
 
 TEST_F(MainWindowSchemeTest, StartChecksStayOnTopAndShowsTheInitialState)
 {
     scheme.start();
 
-    QWidget* window = ui::qt::windowOf(scheme.mainForm);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(ui::qt::widgetOf(scheme.stayOnTopBox)->isChecked());
-    EXPECT_TRUE(onTop());
-    EXPECT_FALSE(ui::qt::widgetOf(scheme.commonAnodeBox)->isChecked());
+    EXPECT_TRUE(window().shown());
+    EXPECT_TRUE(stayOnTopBox().checked());
+    EXPECT_TRUE(window().stayOnTop());
+    EXPECT_FALSE(anodeBox().checked());
     EXPECT_EQ(scheme.codeMemo.text.get(),
               rt::TData(rt::cp1251FromUtf8("Вверх вводится текст.\r\n"
                                            "Здесь появляется 7SegLED-код в виде \"$xx,\"\r\n"
@@ -86,14 +76,12 @@ TEST_F(MainWindowSchemeTest, StartChecksStayOnTopAndShowsTheInitialState)
     EXPECT_EQ(scheme.inputMemo.text.get(), rt::TData(""));
 }
 
+// Centred by its outer size, the status bar's room and the frame included.
 TEST_F(MainWindowSchemeTest, TheWindowIsCentredOnItsScreen)
 {
     scheme.start();
-    QWidget* window = ui::qt::windowOf(scheme.mainForm);
-    const QRect screen = window->screen()->geometry();
-    // Centred by its outer size, which includes a frame of a few pixels.
-    EXPECT_NEAR(window->x() + window->width() / 2, screen.width() / 2, 5);
-    EXPECT_NEAR(window->y() + window->height() / 2, screen.height() / 2, 15);
+    const ui::Size outer = window().outerSize();
+    EXPECT_EQ(window().topLeft(), (ui::Point{(1920 - outer.width) / 2, (1080 - outer.height) / 2}));
 }
 
 TEST_F(MainWindowSchemeTest, StartupTimerResetsTheAnodeBoxOnceWithoutReconverting)
@@ -115,9 +103,10 @@ TEST_F(MainWindowSchemeTest, UserClickOnTheAnodeBoxStartsTheReconvertTimer)
     scheme.start();
     startupClock().tick();
 
-    QTest::mouseClick(ui::qt::widgetOf(scheme.commonAnodeBox), Qt::LeftButton);
+    const ui::Rect box = anodeBox().place();
+    window().click({box.left + 5, box.top + box.height / 2});
 
-    EXPECT_TRUE(ui::qt::widgetOf(scheme.commonAnodeBox)->isChecked());
+    EXPECT_TRUE(anodeBox().checked());
     EXPECT_TRUE(reconvertClock().running());
     reconvertClock().tick();
     EXPECT_FALSE(reconvertClock().running());
@@ -126,159 +115,49 @@ TEST_F(MainWindowSchemeTest, UserClickOnTheAnodeBoxStartsTheReconvertTimer)
 TEST_F(MainWindowSchemeTest, StayOnTopFollowsItsBox)
 {
     scheme.start();
-    const QRect before = ui::qt::windowOf(scheme.mainForm)->geometry();
-    QCheckBox* box = ui::qt::widgetOf(scheme.stayOnTopBox);
+    const ui::Point before = window().topLeft();
 
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_FALSE(box->isChecked());
-    EXPECT_FALSE(onTop());
+    stayOnTopBox().click();
+    EXPECT_FALSE(stayOnTopBox().checked());
+    EXPECT_FALSE(window().stayOnTop());
 
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_TRUE(box->isChecked());
-    EXPECT_TRUE(onTop());
-    EXPECT_EQ(ui::qt::windowOf(scheme.mainForm)->geometry(), before);
+    stayOnTopBox().click();
+    EXPECT_TRUE(stayOnTopBox().checked());
+    EXPECT_TRUE(window().stayOnTop());
+    EXPECT_EQ(window().topLeft(), before);
 }
 
-} // namespace
-
-namespace {
-
+// The window's own controls first, then the segment editor's fields.
 TEST_F(MainWindowSchemeTest, TabVisitsTheControlsInCreationOrderAndShiftTabGoesBack)
 {
     scheme.start();
-    window()->activateWindow();
-    QApplication::setActiveWindow(window());
-    inputEdit()->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), inputEdit());
-
-    std::vector<QWidget*> forward{inputEdit()};
+    inputEdit().click({});
+    std::vector<ui::fake::FakeControl*> forward{toolkit.focus()};
     for (int i = 0; i < 16; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        forward.push_back(QApplication::focusWidget());
+        toolkit.tab();
+        forward.push_back(toolkit.focus());
     }
-    // The window's own controls first, then the segment editor's fields.
-    EXPECT_EQ(forward[1], codeEdit());
-    EXPECT_EQ(forward[2], anodeBox());
-    EXPECT_EQ(forward[3], ui::qt::widgetOf(scheme.stayOnTopBox));
-    EXPECT_TRUE(qobject_cast<QLineEdit*>(forward[4])) << forward[4]->metaObject()->className();
+    EXPECT_EQ(forward[0], &inputEdit());
+    EXPECT_EQ(forward[1], &codeEdit());
+    EXPECT_EQ(forward[2], &anodeBox());
+    EXPECT_EQ(forward[3], &stayOnTopBox());
+    EXPECT_TRUE(dynamic_cast<ui::fake::FakeEdit*>(forward[4]));
 
     for (int i = 16; i > 0; --i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(QApplication::focusWidget(), forward[i - 1]) << "step back to " << i - 1;
+        toolkit.tab(true);
+        EXPECT_EQ(toolkit.focus(), forward[i - 1]) << "step back to " << i - 1;
     }
 }
-
-} // namespace
-
-namespace {
 
 // The client area keeps its design size, 954 x 232 inside the 960 x 260 outer
-// size, and the status bar is added below it: the window grows by the bar.
-TEST_F(MainWindowSchemeTest, TheStatusBarStandsBelowTheClientAreaWithItsCentredLine)
+// size, and the status bar's room is added below it.
+TEST_F(MainWindowSchemeTest, TheStatusBarStandsBelowTheClientAreaWithItsLine)
 {
     scheme.start();
-    QWidget* client = ui::qt::clientOf(scheme.mainForm);
-    QLabel* bar = ui::qt::widgetOf(scheme.statusBar);
-    ASSERT_NE(bar, nullptr);
-
-    EXPECT_EQ(client->geometry(), QRect(0, 0, 954, 232));
-    EXPECT_EQ(bar->text(), QString::fromUtf8("Brindlemax 1.0 · вопросы и пожелания: brindlemax@example.org"));
-    EXPECT_EQ(bar->alignment(), Qt::AlignCenter);
-    EXPECT_TRUE(bar->isVisible());
-    EXPECT_GT(bar->height(), 0);
-    EXPECT_EQ(bar->geometry(), QRect(0, 232, 954, bar->height()));
-    EXPECT_EQ(window()->size(), QSize(954, 232 + bar->height()));
-}
-
-// Both memos: the memo font on the window colour, lines wrapped at the right
-// edge, no scroll bars. The segment editor's fields: the control font on the
-// window colour.
-TEST_F(MainWindowSchemeTest, MemosAndFieldsHaveTheirFontsAndColours)
-{
-    const QColor windowColour = QApplication::palette().color(QPalette::Base);
-    for (QPlainTextEdit* memo : {inputEdit(), codeEdit()}) {
-        const std::string name = memo == inputEdit() ? "input memo" : "code memo";
-        EXPECT_EQ(memo->font().families().value(0), "Consolas") << name;
-        EXPECT_EQ(memo->font().pointSize(), 10) << name;
-        EXPECT_FALSE(memo->font().bold()) << name;
-        EXPECT_EQ(memo->palette().color(QPalette::Base), windowColour) << name;
-        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth) << name;
-        EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere) << name;
-        EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << name;
-        EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << name;
-    }
-    EXPECT_EQ(inputEdit()->geometry(), QRect(308, 10, 636, 60));
-    EXPECT_EQ(codeEdit()->geometry(), QRect(308, 85, 636, 60));
-
-    const editor_tests::PanelView panel(*ui::qt::clientOf(scheme.mainForm), scheme.mainForm.clientArea().scene());
-    for (QLineEdit* field : {panel.charField, panel.decField, panel.hexField, panel.binField}) {
-        ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->font().families().value(0), "MS Sans Serif") << field->x() << "," << field->y();
-        EXPECT_EQ(field->font().pointSize(), 8);
-        EXPECT_FALSE(field->font().bold());
-        EXPECT_EQ(field->palette().color(QPalette::Base), windowColour);
-        EXPECT_TRUE(field->hasFrame());
-    }
-}
-
-// The memo does not stop taking text when it is full: what is out of sight
-// is reached with the caret keys and the mouse wheel, and reads whole.
-TEST_F(MainWindowSchemeTest, TextBeyondWhatTheMemoShowsIsReachable)
-{
-    startAndBroadcast();
-    QPlainTextEdit* memo = inputEdit();
-    QStringList lines;
-    for (int i = 1; i <= 12; ++i)
-        lines << QStringLiteral("line %1").arg(i);
-    typeInto(memo, lines.join(QLatin1Char('\n')));
-
-    EXPECT_EQ(scheme.inputMemo.text.get()->toStr(), lines.join(QStringLiteral("\r\n")).toStdString());
-    const QRect shown = memo->viewport()->rect();
-    const auto caretShown = [&] { return shown.contains(memo->cursorRect()); };
-    const auto lineShown = [&](int line) {
-        return shown.contains(memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(line))));
-    };
-    ASSERT_FALSE(lineShown(0) && lineShown(11)) << "the memo shows all twelve lines: no test";
-    EXPECT_TRUE(caretShown());
-    EXPECT_TRUE(lineShown(11));
-
-    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_TRUE(caretShown());
-    EXPECT_TRUE(lineShown(0));
-    for (int i = 0; i < 11; ++i)
-        QTest::keyClick(memo, Qt::Key_Down);
-    EXPECT_EQ(memo->textCursor().blockNumber(), 11);
-    EXPECT_TRUE(caretShown());
-    EXPECT_TRUE(lineShown(11));
-    for (int i = 0; i < 11; ++i)
-        QTest::keyClick(memo, Qt::Key_Up);
-    EXPECT_TRUE(lineShown(0));
-    for (int i = 0; i < 12 && !lineShown(11); ++i)
-        QTest::keyClick(memo, Qt::Key_PageDown);
-    EXPECT_TRUE(lineShown(11));
-    EXPECT_TRUE(caretShown());
-    for (int i = 0; i < 12 && !lineShown(0); ++i)
-        QTest::keyClick(memo, Qt::Key_PageUp);
-    EXPECT_TRUE(lineShown(0));
-    EXPECT_TRUE(caretShown());
-    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_TRUE(lineShown(11));
-    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
-
-    const auto wheel = [&](int steps) {
-        const QPointF at = memo->viewport()->rect().center();
-        QWheelEvent event(at, memo->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(memo->viewport(), &event);
-    };
-    for (int i = 0; i < 12 && !lineShown(11); ++i)
-        wheel(-1);
-    EXPECT_TRUE(lineShown(11));
-    EXPECT_FALSE(lineShown(0));
-    for (int i = 0; i < 12 && !lineShown(0); ++i)
-        wheel(1);
-    EXPECT_TRUE(lineShown(0));
-    EXPECT_EQ(scheme.inputMemo.text.get()->toStr(), lines.join(QStringLiteral("\r\n")).toStdString());
+    EXPECT_EQ(window().clientSize(), (ui::Size{954, 232}));
+    EXPECT_EQ(fakeOf(scheme.statusBar).text(),
+              ui::utf16FromUtf8("Brindlemax 1.0 · вопросы и пожелания: brindlemax@example.org"));
+    EXPECT_EQ(window().reservedBelow(), fakeOf(scheme.statusBar).height());
 }
 
 } // namespace

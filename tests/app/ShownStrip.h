@@ -3,7 +3,6 @@
 #include "app/MainWindowScheme.h"
 #include "preview/DigitCell.h"
 #include "ui/ImgBtn.h"
-#include "ui/qt/Controls.h"
 
 #include <array>
 

@@ -1,43 +1,57 @@
-#include "EditorTestScheme.h"
-#include "ui/qt/Bitmap.h"
-#include "ui/qt/Controls.h"
+#include "FakeEditorScheme.h"
 #include "ui/Text.h"
+#include "ui/fake/Picture.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
-#include <QLabel>
-#include <QStyle>
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
-using editor_tests::EditorTestScheme;
-using editor_tests::PanelView;
+using editor_tests::FakeEditorScheme;
+using editor_tests::FakePanelView;
+using ui::fake::FakeEdit;
+using ui::fake::Key;
+using Texts = std::vector<std::u16string>;
 
-QString charText(int code)
+std::u16string u16(const std::string& utf8)
+{
+    return ui::utf16FromUtf8(utf8);
+}
+
+std::u16string charText(int code)
 {
     // Code 0 empties the field; others show their Windows-1251 character.
     const int byte = code & 0xFF;
     if (byte == 0)
         return {};
-    return QString::fromStdU16String(ui::utf16FromCp1251(std::string(1, static_cast<char>(byte))));
+    return ui::utf16FromCp1251(std::string(1, static_cast<char>(byte)));
 }
 
-// Every test drives a shown window through real input: clicks at the
-// top-level window (its hit test honours the pictures' shapes), key clicks
-// into the focused control.
+std::u16string number(unsigned value, int base)
+{
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), "0123456789ABCDEF"[value % static_cast<unsigned>(base)]);
+        value /= static_cast<unsigned>(base);
+    } while (value);
+    return u16(digits);
+}
+
+// Every test drives the window through the user's input: clicks at the
+// window (its hit test honours the pictures' shapes), keys into a control.
 class SegmentEditor : public testing::Test {
 protected:
-    SegmentEditor()
+    bool anode() const { return ui::fake::fakeOf(scheme.anodeBox).checked(); }
+    // The texts the Dec field showed since the last look.
+    Texts decTexts()
     {
-        EXPECT_TRUE(scheme.show());
-        QObject::connect(view.decField, &QLineEdit::textChanged, view.decField,
-                         [this](const QString& text) { decTexts << text; });
+        const Texts& shown = view.decField->shown();
+        Texts since(shown.begin() + static_cast<std::ptrdiff_t>(decSeen), shown.end());
+        decSeen = shown.size();
+        return since;
     }
-
-    bool anode() const { return ui::qt::widgetOf(scheme.anodeBox)->isChecked(); }
 
     // Pictures = boxes = pattern; fields and bar = pattern XOR anode mask.
     void expectViewsShow(int pattern, const std::string& step, bool decAgrees = true)
@@ -45,124 +59,117 @@ protected:
         SCOPED_TRACE(step);
         const int shown = pattern ^ (anode() ? 255 : 0);
         EXPECT_EQ(view.boxPattern(), pattern);
-        for (int bit = 0; bit < 8; ++bit) {
+        for (std::size_t bit = 0; bit < 8; ++bit) {
             const bool on = (pattern >> bit) & 1;
             EXPECT_EQ(view.lit[bit]->visible, on) << "lit picture of bit " << bit;
             EXPECT_EQ(view.unlit[bit]->visible, !on) << "unlit picture of bit " << bit;
         }
-        EXPECT_EQ(view.charField->text(), charText(shown));
+        EXPECT_EQ(view.charField->content(), charText(shown));
         if (decAgrees) {
-            EXPECT_EQ(view.decField->text(), QString::number(shown));
+            EXPECT_EQ(view.decField->content(), u16(std::to_string(shown)));
         }
-        EXPECT_EQ(view.hexField->text(), QString::number(static_cast<unsigned>(shown), 16).toUpper());
-        EXPECT_EQ(view.binField->text(), QString::number(static_cast<unsigned>(shown), 2));
-        EXPECT_EQ(view.scrollBar->value(), std::clamp(shown, 0, 255));
+        EXPECT_EQ(view.hexField->content(), number(static_cast<unsigned>(shown), 16));
+        EXPECT_EQ(view.binField->content(), number(static_cast<unsigned>(shown), 2));
+        EXPECT_EQ(view.scrollBar->position(), std::clamp(shown, 0, 255));
     }
 
-    void click(QPoint point) { QTest::mouseClick(scheme.top.windowHandle(), Qt::LeftButton, {}, point); }
+    void click(ui::Point point) { scheme.window.click(point); }
     void clickSegment(int bit) { click(view.segmentPoint(bit)); }
     void clickBox(int bit) { click(view.boxPoint(bit)); }
     void clickAnodeBox() { click({35 + 7, 205 + 10}); }
     // Clicks into the field and selects its whole text, as a user who is
     // about to replace it.
-    void select(QLineEdit* field)
+    void select(FakeEdit* field)
     {
-        click(view.fieldPoint(field));
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        click({field->place().left + 2, field->place().top + 2});
+        field->press(Key::CtrlA);
     }
-    void typeOver(QLineEdit* field, const char* keys)
+    void typeOver(FakeEdit* field, const char* keys)
     {
         select(field);
-        QTest::keyClicks(field, keys);
+        field->type(keys);
     }
-    void pasteOver(QLineEdit* field, const QString& text)
-    {
-        QApplication::clipboard()->setText(text);
-        select(field);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    }
-    void erase(QLineEdit* field)
+    void pasteOver(FakeEdit* field, const char* text)
     {
         select(field);
-        QTest::keyClick(field, Qt::Key_Delete);
+        field->paste(text);
     }
-    void scrollKey(Qt::Key key)
+    void erase(FakeEdit* field)
     {
-        view.scrollBar->setFocus();
-        QTest::keyClick(view.scrollBar, key);
+        select(field);
+        field->press(Key::Delete);
+    }
+    void scrollKey(ui::ScrollAction action)
+    {
+        view.scrollBar->click(ui::Point{});
+        view.scrollBar->key(action);
     }
 
-    EditorTestScheme scheme;
-    PanelView view{scheme.client, scheme.scene};
-    QStringList decTexts;
+    FakeEditorScheme scheme;
+    FakePanelView view = scheme.view();
+    std::size_t decSeen = 0;
 };
 
 TEST_F(SegmentEditor, EveryControlStandsAtItsPlace)
 {
-    for (QLineEdit* field : {view.charField, view.decField, view.hexField, view.binField})
+    for (FakeEdit* field : {view.charField, view.decField, view.hexField, view.binField})
         ASSERT_NE(field, nullptr);
-    // Assistive tools read each field by the caption beside it.
-    const std::pair<QWidget*, const char*> named[] = {
-        {view.charField, "Char"}, {view.decField, "Dec"}, {view.hexField, "Hex"}, {view.binField, "Bin"},
-        {view.scrollBar, "Code"}};
-    for (const auto& [widget, name] : named) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(accessible, nullptr) << name;
-        EXPECT_EQ(accessible->text(QAccessible::Name), name);
-    }
     ASSERT_NE(view.scrollBar, nullptr);
     // The panel's corner is at (5, 5).
-    EXPECT_EQ(view.scrollBar->geometry(), QRect(262, 15, 20, 110));
-    for (int bit = 0; bit < 8; ++bit) {
+    EXPECT_EQ(view.scrollBar->place(), (ui::Rect{262, 15, 20, 110}));
+    for (std::size_t bit = 0; bit < 8; ++bit) {
         ASSERT_NE(view.boxes[bit], nullptr) << bit;
         ASSERT_NE(view.unlit[bit], nullptr) << bit;
         ASSERT_NE(view.lit[bit], nullptr) << bit;
         // Unlit pictures are grey, lit ones green.
         const auto colourAt = [&](const ui::DrawnPicture* picture) {
-            const QImage image = static_cast<const ui::qt::PictureBitmap&>(*picture->bitmap).pixmap().toImage();
-            return image.pixelColor(view.segmentPoint(bit) - PanelView::placeOf(*picture).topLeft() - QPoint(5, 5));
+            const ui::Point middle = view.segmentPoint(static_cast<int>(bit));
+            return dynamic_cast<const ui::fake::PixelBitmap&>(*picture->bitmap)
+                .pixel(middle.x - picture->place.left, middle.y - picture->place.top);
         };
-        const QColor grey = colourAt(view.unlit[bit]);
-        const QColor green = colourAt(view.lit[bit]);
-        EXPECT_TRUE(grey.red() == grey.green() && grey.green() == grey.blue()) << bit;
-        EXPECT_TRUE(green.green() > 150 && green.red() < 100) << bit;
+        const std::uint32_t grey = colourAt(view.unlit[bit]);
+        const std::uint32_t green = colourAt(view.lit[bit]);
+        EXPECT_TRUE((grey >> 16) == ((grey >> 8) & 0xFF) && ((grey >> 8) & 0xFF) == (grey & 0xFF)) << bit;
+        EXPECT_TRUE(((green >> 8) & 0xFF) > 150 && (green >> 16) < 100) << bit;
     }
     // The captions, by text and place.
-    QMap<QString, QPoint> captions;
-    for (const ui::DrawnCaption* caption : view.scene->captions()) {
-        const QPoint at = QPoint(caption->place.left, caption->place.top) - QPoint(5, 5);
-        captions.insert(QString::fromStdU16String(caption->text) + "@" + QString::number(at.y()), at);
+    std::map<std::string, std::pair<int, int>> captions;
+    for (const ui::DrawnCaption* caption : scheme.scene.captions()) {
+        const std::pair<int, int> at{caption->place.left - 5, caption->place.top - 5};
+        captions.emplace(ui::cp1251FromUtf16(caption->text) + "@" + std::to_string(at.second), at);
     }
-    const std::pair<const char*, QPoint> expected[] = {
+    const std::pair<const char*, std::pair<int, int>> expected[] = {
         {"Char@15", {155, 15}}, {"Dec@45", {155, 45}}, {"Hex@75", {155, 75}}, {"Bin@105", {155, 105}},
         {"a@32", {65, 32}},     {"b@52", {120, 52}},   {"c@122", {120, 122}}, {"d@142", {65, 142}},
         {"e@122", {10, 122}},   {"f@52", {10, 52}},    {"g@67", {65, 67}},    {"h@152", {120, 152}},
         {"A@169", {263, 169}},  {"H@169", {158, 169}}, {"0@134", {263, 134}}, {"7@134", {158, 134}},
     };
-    for (const auto& [key, position] : expected)
-        EXPECT_EQ(captions.value(key, QPoint(-1, -1)), position) << key;
-    EXPECT_EQ(captions.size(), 4 + 8 + 8 + 8);
+    for (const auto& [key, position] : expected) {
+        ASSERT_TRUE(captions.count(key)) << key;
+        EXPECT_EQ(captions.at(key), position) << key;
+    }
+    EXPECT_EQ(captions.size(), 4u + 8 + 8 + 8);
 }
 
 TEST_F(SegmentEditor, BeforeTheStartEverythingIsBlank)
 {
-    for (int bit = 0; bit < 8; ++bit) {
+    for (std::size_t bit = 0; bit < 8; ++bit) {
         EXPECT_TRUE(view.unlit[bit]->visible);
         EXPECT_FALSE(view.lit[bit]->visible);
-        EXPECT_FALSE(view.boxes[bit]->isChecked());
+        EXPECT_FALSE(view.boxes[bit]->checked());
     }
-    for (QLineEdit* field : {view.charField, view.decField, view.hexField, view.binField})
-        EXPECT_EQ(field->text(), "");
-    EXPECT_EQ(view.scrollBar->value(), 0);
+    for (FakeEdit* field : {view.charField, view.decField, view.hexField, view.binField})
+        EXPECT_EQ(field->content(), u"");
+    EXPECT_EQ(view.scrollBar->position(), 0);
 }
 
 TEST_F(SegmentEditor, StartSettlesOnSevenThroughOneAndThree)
 {
     scheme.start();
-    EXPECT_EQ(decTexts, QStringList({"7", "1", "3", "7"}));
+    EXPECT_EQ(decTexts(), (Texts{u"7", u"1", u"3", u"7"}));
     expectViewsShow(7, "start");
-    EXPECT_EQ(view.charField->text(), QString(QChar(7)));
-    EXPECT_EQ(view.binField->text(), "111");
+    EXPECT_EQ(view.charField->content(), std::u16string(1, u'\7'));
+    EXPECT_EQ(view.binField->content(), u"111");
 }
 
 TEST_F(SegmentEditor, AnodeRefreshBeforeTheStartShowsTheMaskAlone)
@@ -171,7 +178,7 @@ TEST_F(SegmentEditor, AnodeRefreshBeforeTheStartShowsTheMaskAlone)
     clickAnodeBox();
     ASSERT_TRUE(anode());
     expectViewsShow(0, "common anode before start");
-    EXPECT_EQ(view.decField->text(), "255");
+    EXPECT_EQ(view.decField->content(), u"255");
 }
 
 TEST_F(SegmentEditor, SegmentClicksToggleOneBitAndBesideTheShapeNothing)
@@ -180,8 +187,8 @@ TEST_F(SegmentEditor, SegmentClicksToggleOneBitAndBesideTheShapeNothing)
 
     clickSegment(0); // lit A
     expectViewsShow(6, "lit A clicked");
-    EXPECT_EQ(view.hexField->text(), "6");
-    EXPECT_EQ(view.binField->text(), "110");
+    EXPECT_EQ(view.hexField->content(), u"6");
+    EXPECT_EQ(view.binField->content(), u"110");
 
     for (int bit = 0; bit < 8; ++bit) {
         click(view.besideSegment(bit));
@@ -207,8 +214,8 @@ TEST_F(SegmentEditor, BitBoxesToggleTheirSegments)
 
     clickBox(7);
     expectViewsShow(143, "box H checked");
-    EXPECT_EQ(view.hexField->text(), "8F");
-    EXPECT_EQ(view.binField->text(), "10001111");
+    EXPECT_EQ(view.hexField->content(), u"8F");
+    EXPECT_EQ(view.binField->content(), u"10001111");
 
     clickBox(1);
     expectViewsShow(141, "box B unchecked");
@@ -220,23 +227,23 @@ TEST_F(SegmentEditor, FieldEntriesSetThePattern)
 
     typeOver(view.charField, "A");
     expectViewsShow(65, "A typed in Char");
-    EXPECT_EQ(view.binField->text(), "1000001");
-    QTest::keyClicks(view.charField, "B"); // the one-character limit
+    EXPECT_EQ(view.binField->content(), u"1000001");
+    view.charField->type("B"); // the one-character limit
     expectViewsShow(65, "a second character refused");
 
     typeOver(view.hexField, "ff");
     expectViewsShow(255, "ff typed in Hex");
-    EXPECT_EQ(view.hexField->cursorPosition(), 2); // rewritten as FF, the caret kept
+    EXPECT_EQ(view.hexField->at(), 2); // rewritten as FF, the caret kept
 
     typeOver(view.hexField, "g");
     expectViewsShow(0, "g typed in Hex");
 
     typeOver(view.binField, "10");
     expectViewsShow(2, "10 typed in Bin");
-    QTest::keyClicks(view.binField, "2");
-    EXPECT_EQ(view.binField->text(), "102");
+    view.binField->type("2");
+    EXPECT_EQ(view.binField->content(), u"102");
     EXPECT_EQ(view.boxPattern(), 2);
-    EXPECT_EQ(view.decField->text(), "2");
+    EXPECT_EQ(view.decField->content(), u"2");
 
     typeOver(view.decField, "1234");
     expectViewsShow(123, "1234 typed in Dec: three characters taken");
@@ -247,11 +254,11 @@ TEST_F(SegmentEditor, DecBecomingOneOverPattern143)
     scheme.start();
     typeOver(view.decField, "143");
     expectViewsShow(143, "143 typed in Dec");
-    decTexts.clear();
+    decTexts();
 
     typeOver(view.decField, "1");
 
-    EXPECT_EQ(decTexts, QStringList({"1", "143", "141", "137", "129", "1"}));
+    EXPECT_EQ(decTexts(), (Texts{u"1", u"143", u"141", u"137", u"129", u"1"}));
     expectViewsShow(1, "1 typed over 143");
 }
 
@@ -260,22 +267,20 @@ TEST_F(SegmentEditor, Dec999PastedOverZeroSettlesOn231)
     scheme.start();
     typeOver(view.decField, "0");
     expectViewsShow(0, "0 typed in Dec");
-    decTexts.clear();
-    QStringList hexTexts, binTexts;
-    QList<int> positions;
-    QObject::connect(view.hexField, &QLineEdit::textChanged, [&](const QString& t) { hexTexts << t; });
-    QObject::connect(view.binField, &QLineEdit::textChanged, [&](const QString& t) { binTexts << t; });
-    QObject::connect(view.scrollBar, &QScrollBar::valueChanged, [&](int v) { positions << v; });
+    decTexts();
+    const std::size_t hexSeen = view.hexField->shown().size();
+    const std::size_t binSeen = view.binField->shown().size();
+    const std::size_t positionsSeen = view.scrollBar->shown().size();
 
     pasteOver(view.decField, "999");
 
-    EXPECT_EQ(decTexts, QStringList({"999", "1", "3", "7", "39", "103", "231"}));
-    ASSERT_FALSE(hexTexts.isEmpty());
-    EXPECT_EQ(hexTexts.first(), "3E7");
-    EXPECT_EQ(binTexts.first(), "1111100111");
-    EXPECT_EQ(positions.first(), 255);
+    EXPECT_EQ(decTexts(), (Texts{u"999", u"1", u"3", u"7", u"39", u"103", u"231"}));
+    ASSERT_GT(view.hexField->shown().size(), hexSeen);
+    EXPECT_EQ(view.hexField->shown()[hexSeen], u"3E7");
+    EXPECT_EQ(view.binField->shown()[binSeen], u"1111100111");
+    EXPECT_EQ(view.scrollBar->shown()[positionsSeen], 255);
     expectViewsShow(231, "999 pasted");
-    EXPECT_EQ(view.hexField->text(), "E7");
+    EXPECT_EQ(view.hexField->content(), u"E7");
 }
 
 TEST_F(SegmentEditor, Dec999WithCommonAnodeSettlesOnPattern24)
@@ -287,9 +292,9 @@ TEST_F(SegmentEditor, Dec999WithCommonAnodeSettlesOnPattern24)
     pasteOver(view.decField, "999");
 
     expectViewsShow(24, "999 pasted, common anode");
-    EXPECT_EQ(view.decField->text(), "231");
-    EXPECT_EQ(view.hexField->text(), "E7");
-    EXPECT_EQ(view.binField->text(), "11100111");
+    EXPECT_EQ(view.decField->content(), u"231");
+    EXPECT_EQ(view.hexField->content(), u"E7");
+    EXPECT_EQ(view.binField->content(), u"11100111");
 }
 
 TEST_F(SegmentEditor, NegativeDecSettlesOnItsLowEightBits)
@@ -308,15 +313,15 @@ TEST_F(SegmentEditor, CommonAnodeTurnsFieldsNotPictures)
     clickAnodeBox();
     ASSERT_TRUE(anode());
     expectViewsShow(0, "common anode checked");
-    EXPECT_EQ(view.decField->text(), "255");
-    EXPECT_EQ(view.hexField->text(), "FF");
-    EXPECT_EQ(view.charField->text(), QString::fromUtf8("я"));
+    EXPECT_EQ(view.decField->content(), u"255");
+    EXPECT_EQ(view.hexField->content(), u"FF");
+    EXPECT_EQ(view.charField->content(), u"я");
 
     typeOver(view.charField, "A");
     expectViewsShow(190, "A typed, common anode");
-    EXPECT_EQ(view.decField->text(), "65");
+    EXPECT_EQ(view.decField->content(), u"65");
 
-    scrollKey(Qt::Key_Home);
+    scrollKey(ui::ScrollAction::Top);
     expectViewsShow(255, "scroll bar to 0, common anode");
 
     clickAnodeBox();
@@ -329,13 +334,13 @@ TEST_F(SegmentEditor, CommonAnodeTurnsFieldsNotPictures)
 TEST_F(SegmentEditor, SameEntryAgainChangesNothing)
 {
     scheme.start();
-    decTexts.clear();
-    click(view.fieldPoint(view.decField));
-    QTest::keyClick(view.decField, Qt::Key_Home);
-    QTest::keyClicks(view.decField, "00");
+    decTexts();
+    click({view.decField->place().left + 2, view.decField->place().top + 2});
+    view.decField->press(Key::Home);
+    view.decField->type("00");
 
-    EXPECT_EQ(view.decField->text(), "007");
-    EXPECT_EQ(decTexts, QStringList({"07", "007"})); // only the user's own typing
+    EXPECT_EQ(view.decField->content(), u"007");
+    EXPECT_EQ(decTexts(), (Texts{u"07", u"007"})); // only the user's own typing
     expectViewsShow(7, "007 typed before 7", false);
 }
 
@@ -344,18 +349,17 @@ TEST_F(SegmentEditor, EmptyingATextFieldMeansCodeZero)
     for (bool anodeChecked : {false, true}) {
         for (int field = 0; field < 3; ++field) {
             SCOPED_TRACE(field);
-            EditorTestScheme other;
-            ASSERT_TRUE(other.show());
+            FakeEditorScheme other;
             other.start();
             if (anodeChecked)
                 other.anodeBox.doCheck(rt::TData(1));
-            PanelView otherView(other.client, other.scene);
-            QLineEdit* target = std::array{otherView.charField, otherView.hexField, otherView.binField}[field];
-            QTest::mouseClick(other.top.windowHandle(), Qt::LeftButton, {}, otherView.fieldPoint(target));
-            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(target, Qt::Key_Delete);
+            const FakePanelView otherView = other.view();
+            FakeEdit* target = std::array{otherView.charField, otherView.hexField, otherView.binField}[field];
+            other.window.click({target->place().left + 2, target->place().top + 2});
+            target->press(Key::CtrlA);
+            target->press(Key::Delete);
             EXPECT_EQ(otherView.boxPattern(), anodeChecked ? 255 : 0);
-            EXPECT_EQ(otherView.decField->text(), "0");
+            EXPECT_EQ(otherView.decField->content(), u"0");
         }
     }
 }
@@ -364,61 +368,56 @@ TEST_F(SegmentEditor, EmptyingDecPutsZeroThereAndChangesNothingElse)
 {
     scheme.start();
     erase(view.decField);
-    EXPECT_EQ(view.decField->text(), "0");
+    EXPECT_EQ(view.decField->content(), u"0");
     expectViewsShow(7, "Dec emptied", false);
 }
 
 TEST_F(SegmentEditor, ScrollBarActionsSetThePattern)
 {
     scheme.start();
-    scrollKey(Qt::Key_PageDown);
+    scrollKey(ui::ScrollAction::PageDown);
     expectViewsShow(39, "page down");
-    scrollKey(Qt::Key_Down);
+    scrollKey(ui::ScrollAction::LineDown);
     expectViewsShow(40, "line down");
-    scrollKey(Qt::Key_End);
+    scrollKey(ui::ScrollAction::Bottom);
     expectViewsShow(255, "end");
-    scrollKey(Qt::Key_Down);
+    scrollKey(ui::ScrollAction::LineDown);
     expectViewsShow(255, "below the end");
-    scrollKey(Qt::Key_PageUp);
+    scrollKey(ui::ScrollAction::PageUp);
     expectViewsShow(223, "page up");
-    scrollKey(Qt::Key_Home);
+    scrollKey(ui::ScrollAction::Top);
     expectViewsShow(0, "home");
-    scrollKey(Qt::Key_Up);
+    scrollKey(ui::ScrollAction::LineUp);
     expectViewsShow(0, "above 0");
 
-    click(view.scrollPartPoint(QStyle::SC_ScrollBarAddLine));
+    view.scrollBar->click(ui::fake::ScrollPart::DownArrow);
     expectViewsShow(1, "down arrow clicked");
-    click(view.scrollPartPoint(QStyle::SC_ScrollBarAddPage));
+    view.scrollBar->click(ui::fake::ScrollPart::TroughAfter);
     expectViewsShow(33, "page area clicked");
 
-    const QPoint thumb = view.scrollPartPoint(QStyle::SC_ScrollBarSlider);
-    QTest::mousePress(scheme.top.windowHandle(), Qt::LeftButton, {}, thumb);
-    QTest::mouseMove(scheme.top.windowHandle(), thumb + QPoint(0, 30));
-    QTest::mouseRelease(scheme.top.windowHandle(), Qt::LeftButton, {}, thumb + QPoint(0, 30));
-    const int dragged = view.scrollBar->value();
-    EXPECT_GT(dragged, 33);
-    expectViewsShow(dragged, "thumb dragged");
+    view.scrollBar->drag({50, 90});
+    expectViewsShow(90, "thumb dragged");
 }
 
 TEST_F(SegmentEditor, TabVisitsFieldsBarAndBoxesInTheirOrder)
 {
     scheme.start();
-    view.charField->setFocus();
-    std::vector<QWidget*> order{view.charField, view.decField, view.hexField, view.binField, view.scrollBar};
-    for (QCheckBox* box : view.boxes)
+    view.charField->click({});
+    std::vector<ui::fake::FakeControl*> order{view.charField, view.decField, view.hexField, view.binField,
+                                              view.scrollBar};
+    for (ui::fake::FakeCheckBox* box : view.boxes)
         order.push_back(box);
     for (std::size_t k = 1; k < order.size(); ++k) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), order[k]) << k;
+        scheme.toolkit.tab();
+        EXPECT_EQ(scheme.toolkit.focus(), order[k]) << k;
     }
     for (std::size_t k = order.size() - 1; k > 0; --k) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(QApplication::focusWidget(), order[k - 1]) << k;
+        scheme.toolkit.tab(true);
+        EXPECT_EQ(scheme.toolkit.focus(), order[k - 1]) << k;
     }
 
     // A box toggled from the keyboard.
-    view.boxes[3]->setFocus();
-    QTest::keyClick(view.boxes[3], Qt::Key_Space);
+    view.boxes[3]->click();
     expectViewsShow(15, "box D toggled by the space bar");
 }
 

@@ -1,14 +1,8 @@
-#include "support/PressCounter.h"
 #include "preview/DigitCell.h"
+#include "support/FakeWindow.h"
 #include "ui/ImgBtn.h"
 #include "ui/Panel.h"
-#include "ui/qt/Bitmap.h"
-#include "ui/qt/Controls.h"
-#include "support/WindowSchemeFixture.h"
 
-#include <QEvent>
-#include <QTest>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,7 +12,7 @@ namespace {
 using preview::DigitCell;
 
 // The main window's side: a window, and the hosts of the cells it holds.
-class Cells : public testing_support::WindowSchemeFixture {
+class Cells : public testing_support::FakeWindowFixture {
 protected:
     DigitCell& addCell(int cell)
     {
@@ -28,9 +22,14 @@ protected:
         return inner;
     }
 
-    static QRect rectOf(const ui::Rect& place) { return {place.left, place.top, place.width, place.height}; }
-    static QRect placeOf(const ui::THIPanel& panel) { return rectOf(panel.drawn().place); }
-    static QRect placeOf(const ui::THIImgBtn& picture) { return rectOf(picture.drawn()->place); }
+    static ui::Rect placeOf(const ui::THIPanel& panel) { return panel.drawn().place; }
+    static ui::Rect placeOf(const ui::THIImgBtn& picture) { return picture.drawn()->place; }
+    static bool holds(const ui::Rect& outer, const ui::Rect& inner)
+    {
+        return inner.left >= outer.left && inner.top >= outer.top
+            && inner.left + inner.width <= outer.left + outer.width
+            && inner.top + inner.height <= outer.top + outer.height;
+    }
 
     static std::uint8_t shownSegments(const DigitCell& cell)
     {
@@ -50,18 +49,20 @@ TEST_F(Cells, SixteenCellsMakeOneUnbrokenStripOfBlackPanels)
     for (int c = 1; c <= DigitCell::cells; ++c)
         cells.push_back(&addCell(c));
 
-    QRect strip;
+    ui::Rect strip = placeOf(cells[0]->panel());
     for (int c = 1; c <= DigitCell::cells; ++c) {
-        const QRect panel = placeOf(cells[c - 1]->panel());
+        const ui::Rect panel = placeOf(cells[c - 1]->panel());
         SCOPED_TRACE(c);
         EXPECT_EQ(cells[c - 1]->panel().drawn().colour, ui::Colour::Black);
-        EXPECT_EQ(panel.size(), QSize(40, 60));
+        EXPECT_EQ(panel.width, 40);
+        EXPECT_EQ(panel.height, 60);
+        EXPECT_EQ(panel.top, strip.top);
         if (c > 1) {
-            EXPECT_EQ(panel.x(), strip.right() + 1);
+            EXPECT_EQ(panel.left, strip.left + strip.width);
+            strip.width += panel.width;
         }
-        strip |= panel;
     }
-    EXPECT_EQ(strip, QRect(QPoint(309, 163), QPoint(948, 222)));
+    EXPECT_EQ(strip, (ui::Rect{309, 163, 640, 60}));
 }
 
 TEST_F(Cells, EachPictureIsTheSizeOfItsOwnBitmapAndStandsInItsCell)
@@ -70,9 +71,12 @@ TEST_F(Cells, EachPictureIsTheSizeOfItsOwnBitmapAndStandsInItsCell)
         DigitCell& cell = addCell(c);
         for (int k = 0; k < DigitCell::segments; ++k) {
             SCOPED_TRACE(DigitCell::pictureName(c, k));
-            const QRect picture = placeOf(cell.picture(k));
-            EXPECT_EQ(picture.size(), ui::qt::bitmapResource(DigitCell::pictureName(c, k))->pixmap().size());
-            EXPECT_TRUE(placeOf(cell.panel()).contains(picture));
+            const ui::Rect picture = placeOf(cell.picture(k));
+            const auto bitmap = toolkit.bitmap(DigitCell::pictureName(c, k));
+            EXPECT_GT(bitmap->width(), 0);
+            EXPECT_EQ(picture.width, bitmap->width());
+            EXPECT_EQ(picture.height, bitmap->height());
+            EXPECT_TRUE(holds(placeOf(cell.panel()), picture));
         }
     }
 }
@@ -207,24 +211,21 @@ TEST_F(Cells, EachCellShowsOnlyItsOwnCode)
     EXPECT_EQ(shownSegments(second), 0x80);
 }
 
-using testing_support::PressCounter;
-
 TEST_F(Cells, IgnoresTheMouseAndTheKeyboard)
 {
-    addCell(1);
+    DigitCell& cell = addCell(1);
     start();
     hosts.back()->in(0)(rt::TData(0xFF));
-    PressCounter panelPresses;
-    top.installEventFilter(&panelPresses);
-    top.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    form.show();
 
-    // The middle of segment G, lit.
-    QTest::mouseClick(top.windowHandle(), Qt::LeftButton, {}, QPoint(309 + 9 + 9, 163 + 26 + 2));
-
-    // The press goes through the lit picture and the panel to the window.
-    EXPECT_EQ(panelPresses.presses, 1);
-    EXPECT_EQ(client.focusPolicy(), Qt::NoFocus);
+    // The middle of segment G, lit: the press goes through the lit picture
+    // and the panel to the window.
+    const ui::Point segmentG{309 + 9 + 9, 163 + 26 + 2};
+    ASSERT_TRUE(ui::Rect(placeOf(cell.picture(6))).contains(segmentG.x, segmentG.y));
+    EXPECT_FALSE(window.press(segmentG));
+    window.release(segmentG);
+    toolkit.tab();
+    EXPECT_EQ(toolkit.focus(), nullptr);
 }
 
 } // namespace

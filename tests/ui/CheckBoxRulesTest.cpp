@@ -1,6 +1,5 @@
-#include "FakeControls.h"
 #include "support/Capture.h"
-#include "support/SchemeFixture.h"
+#include "support/FakeWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -9,28 +8,26 @@ namespace {
 using testing_support::Capture;
 using Log = std::vector<Capture::Entry>;
 
-class CheckBoxRules : public testing_support::SchemeFixture {
+class CheckBoxRules : public testing_support::FakeWindowFixture {
 protected:
     void build(bool checked)
     {
-        const ui_fakes::OnFake<ui::THICheckBox, ui_fakes::FakeCheckBox> made(
-            scheme, ui::THICheckBox::Settings{.checked = checked});
-        box = made.element;
-        fake = made.control;
+        box = &scheme.make<ui::THICheckBox>(surface, ui::THICheckBox::Settings{.checked = checked});
+        fake = &ui::fake::fakeOf(*box);
         scheme.link(box->onCheck, capture.input("check"));
         scheme.link(box->onClick, capture.input("click"));
         start();
     }
 
     ui::THICheckBox* box = nullptr;
-    ui_fakes::FakeCheckBox* fake = nullptr;
+    ui::fake::FakeCheckBox* fake = nullptr;
 };
 
 TEST_F(CheckBoxRules, StartsAsSetAndFiresNothing)
 {
     for (bool checked : {false, true}) {
         build(checked);
-        EXPECT_EQ(fake->on, checked);
+        EXPECT_EQ(fake->checked(), checked);
         EXPECT_EQ(box->checked.get(), rt::TData(checked ? 1 : 0));
     }
     EXPECT_TRUE(capture.log.empty());
@@ -48,7 +45,7 @@ TEST_F(CheckBoxRules, SetStateAlwaysFiresCheckAndNeverClick)
         capture.log.clear();
         box->doCheck(c.value);
         EXPECT_EQ(capture.log, (Log{{"check", c.state}}));
-        EXPECT_EQ(fake->on, c.state == 1);
+        EXPECT_EQ(fake->checked(), c.state == 1);
         EXPECT_EQ(box->checked.get(), rt::TData(c.state));
     }
 }
@@ -56,10 +53,8 @@ TEST_F(CheckBoxRules, SetStateAlwaysFiresCheckAndNeverClick)
 TEST_F(CheckBoxRules, UserClickFiresCheckThenClickWithTheNewState)
 {
     build(false);
-    for (bool after : {true, false}) {
-        fake->on = after; // the control toggles itself, then reports
-        box->userClicked();
-    }
+    fake->click();
+    fake->click();
     EXPECT_EQ(capture.log, (Log{{"check", 1}, {"click", 1}, {"check", 0}, {"click", 0}}));
 }
 
@@ -75,11 +70,10 @@ TEST_F(CheckBoxRules, ClickCarriesTheClickedStateEvenWhenTheCheckChainSetsTheBox
     }};
     scheme.link(box->onCheck, reset);
     scheme.link(box->onClick, capture.input("click"));
-    fake->on = true;
-    box->userClicked();
+    fake->click();
 
     EXPECT_EQ(capture.log, (Log{{"click", 1}}));
-    EXPECT_FALSE(fake->on);
+    EXPECT_FALSE(fake->checked());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "FakeControls.h"
 #include "support/Capture.h"
-#include "support/SchemeFixture.h"
+#include "support/FakeWindow.h"
+#include "ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,21 @@
 namespace {
 
 using testing_support::Capture;
-using ui_fakes::u16;
+using ui::fake::Key;
+
+std::u16string u16(const char* utf8)
+{
+    return ui::utf16FromUtf8(utf8);
+}
 using Log = std::vector<Capture::Entry>;
 
-class EditRules : public testing_support::SchemeFixture {
+class EditRules : public testing_support::FakeWindowFixture {
 protected:
     void build(ui::THIEdit::Mode mode, int typingLimit, const char* text = "")
     {
-        const ui_fakes::OnFake<ui::THIEdit, ui_fakes::FakeEdit> made(
-            scheme, ui::THIEdit::Settings{.text = text, .mode = mode, .typingLimit = typingLimit});
-        edit = made.element;
-        field = made.control;
+        edit = &scheme.make<ui::THIEdit>(surface,
+                                         ui::THIEdit::Settings{.text = text, .mode = mode, .typingLimit = typingLimit});
+        field = &ui::fake::fakeOf(*edit);
         scheme.link(edit->onChange, capture.input("change"));
         start();
     }
@@ -28,42 +32,24 @@ protected:
     // are keys, anything else is typed character by character.
     void keys(const std::string& keys)
     {
-        if (keys == "<bs>") {
-            field->backspace();
-        } else if (keys == "<home>") {
-            field->place(0);
-            return;
-        } else if (keys == "<end>") {
-            field->place(static_cast<int>(field->content.size()));
-            return;
-        } else if (keys == "<all>") {
-            field->selectAll();
-            return;
-        } else {
-            // Characters of the first plane only: one unit each.
-            for (char16_t c : u16(keys.c_str())) {
-                field->replaceSelection(std::u16string(1, c));
-                edit->userEdited();
-            }
-            return;
-        }
-        edit->userEdited();
+        const std::pair<const char*, Key> named[] = {
+            {"<bs>", Key::Backspace}, {"<home>", Key::Home}, {"<end>", Key::End}, {"<all>", Key::CtrlA}};
+        for (const auto& [name, key] : named)
+            if (keys == name)
+                return field->press(key);
+        field->type(keys);
     }
-    void paste(const char* text)
-    {
-        field->replaceSelection(u16(text));
-        edit->userEdited();
-    }
+    void paste(const char* text) { field->paste(text); }
 
     ui::THIEdit* edit = nullptr;
-    ui_fakes::FakeEdit* field = nullptr;
+    ui::fake::FakeEdit* field = nullptr;
 };
 
 TEST_F(EditRules, StartsWithTheSettingsTextAndTheCaretAtItsEnd)
 {
     build(ui::THIEdit::Mode::Text, 0, "Ая");
-    EXPECT_EQ(field->content, u16("Ая"));
-    EXPECT_EQ(field->at, 2);
+    EXPECT_EQ(field->content(), u16("Ая"));
+    EXPECT_EQ(field->at(), 2);
     EXPECT_TRUE(capture.log.empty());
 }
 
@@ -78,23 +64,23 @@ TEST_F(EditRules, TextModeReportsEveryUserChangeWithTheWholeTextInWindows1251)
 
     EXPECT_EQ(capture.log,
               (Log{{"change", "a"}, {"change", "a\xC6"}, {"change", "a"}, {"change", "a?"}, {"change", ""}}));
-    EXPECT_EQ(field->content, u"");
+    EXPECT_EQ(field->content(), u"");
 }
 
 TEST_F(EditRules, TypingLimitBindsTheUserAndCutsAPaste)
 {
     build(ui::THIEdit::Mode::Text, 2);
     keys("abc"); // the third key is refused: the text and caret go back
-    EXPECT_EQ(field->content, u"ab");
-    EXPECT_EQ(field->at, 2);
+    EXPECT_EQ(field->content(), u"ab");
+    EXPECT_EQ(field->at(), 2);
     keys("<home>");
     keys("z"); // refused at the front too; the caret stays where it was
-    EXPECT_EQ(field->content, u"ab");
-    EXPECT_EQ(field->at, 0);
+    EXPECT_EQ(field->content(), u"ab");
+    EXPECT_EQ(field->at(), 0);
     keys("<all>");
     paste("wxyz"); // replaces the selection, cut to the limit
-    EXPECT_EQ(field->content, u"wx");
-    EXPECT_EQ(field->at, 2);
+    EXPECT_EQ(field->content(), u"wx");
+    EXPECT_EQ(field->at(), 2);
 
     EXPECT_EQ(capture.log, (Log{{"change", "a"}, {"change", "ab"}, {"change", "wx"}}));
 }
@@ -103,7 +89,7 @@ TEST_F(EditRules, WithoutALimitEveryChangeStands)
 {
     build(ui::THIEdit::Mode::Text, 0);
     paste("a long pasted text");
-    EXPECT_EQ(field->content, u"a long pasted text");
+    EXPECT_EQ(field->content(), u"a long pasted text");
     EXPECT_EQ(edit->userTyping(u"", u"0123456789", 10), (ui::TypedText{u"0123456789", 10}));
     EXPECT_EQ(capture.log, (Log{{"change", "a long pasted text"}}));
 }
@@ -122,12 +108,12 @@ TEST_F(EditRules, ProgramTextMayExceedTheLimitAndOnlyGrowingIsRefused)
 {
     build(ui::THIEdit::Mode::Text, 8);
     edit->doText(rt::TData("1111100111"));
-    EXPECT_EQ(field->content, u"1111100111");
+    EXPECT_EQ(field->content(), u"1111100111");
     keys("<end>");
     keys("0");
-    EXPECT_EQ(field->content, u"1111100111");
+    EXPECT_EQ(field->content(), u"1111100111");
     keys("<bs>");
-    EXPECT_EQ(field->content, u"111110011");
+    EXPECT_EQ(field->content(), u"111110011");
     keys("<all>");
     paste("x"); // shorter than before, so it stands
     EXPECT_EQ(capture.log, (Log{{"change", "111110011"}, {"change", "x"}}));
@@ -141,17 +127,17 @@ TEST_F(EditRules, SetTextIsSilentKeepsTheCaretAndEndsAtNul)
     capture.log.clear();
 
     edit->doText(rt::TData("wxyz"));
-    EXPECT_EQ(field->content, u"wxyz");
-    EXPECT_EQ(field->at, 1);
+    EXPECT_EQ(field->content(), u"wxyz");
+    EXPECT_EQ(field->at(), 1);
     edit->doText(rt::TData(std::string("ab\0cd", 5)));
-    EXPECT_EQ(field->content, u"ab");
+    EXPECT_EQ(field->content(), u"ab");
     edit->doText(rt::TData(std::string("\0", 1)));
-    EXPECT_EQ(field->content, u"");
-    EXPECT_EQ(field->at, 0);
+    EXPECT_EQ(field->content(), u"");
+    EXPECT_EQ(field->at(), 0);
     edit->doText(rt::TData(7));
-    EXPECT_EQ(field->content, u"7");
+    EXPECT_EQ(field->content(), u"7");
     edit->doText(rt::TData("\xC0\xFF"));
-    EXPECT_EQ(field->content, u16("Ая"));
+    EXPECT_EQ(field->content(), u16("Ая"));
     EXPECT_TRUE(capture.log.empty());
 }
 
@@ -171,8 +157,8 @@ TEST_F(EditRules, ProgramRewriteDuringTheUserChangeKeepsTheCaret)
     keys("<home>");
     keys("ff");
 
-    EXPECT_EQ(field->content, u"FF");
-    EXPECT_EQ(field->at, 2);
+    EXPECT_EQ(field->content(), u"FF");
+    EXPECT_EQ(field->at(), 2);
 }
 
 // Typing "143" into a field the program rewrites through "0" to the value
@@ -189,8 +175,8 @@ TEST_F(EditRules, ProgramTextsInPassingDoNotMoveTheCaretForGood)
 
     keys("143");
 
-    EXPECT_EQ(field->content, u"143");
-    EXPECT_EQ(field->at, 3);
+    EXPECT_EQ(field->content(), u"143");
+    EXPECT_EQ(field->at(), 3);
 }
 
 // A caret the user moved after a program text is the user's, even when the
@@ -201,9 +187,9 @@ TEST_F(EditRules, CaretMovedByTheUserBetweenProgramTextsIsKept)
     edit->doText(rt::TData("abcdef"));
     field->place(2);
     edit->doText(rt::TData("x"));
-    EXPECT_EQ(field->at, 1);
+    EXPECT_EQ(field->at(), 1);
     edit->doText(rt::TData("uvwxyz"));
-    EXPECT_EQ(field->at, 2);
+    EXPECT_EQ(field->at(), 2);
 }
 
 struct NumberCase {
@@ -226,8 +212,8 @@ TEST_P(NumberMode, ReportsAcceptedEntriesAndRestoresRejectedOnes)
     for (const std::string& k : c.keys)
         keys(k);
     EXPECT_EQ(capture.log, c.reports);
-    EXPECT_EQ(field->content, u16(c.text));
-    EXPECT_EQ(field->at, c.caret);
+    EXPECT_EQ(field->content(), u16(c.text));
+    EXPECT_EQ(field->at(), c.caret);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,13 +244,13 @@ TEST_F(EditRules, NumberModePasteIsCutToTheLimitThenRead)
 {
     build(ui::THIEdit::Mode::Number, 3);
     paste("12345");
-    EXPECT_EQ(field->content, u"123");
+    EXPECT_EQ(field->content(), u"123");
     paste("x");
-    EXPECT_EQ(field->content, u"123"); // refused by the limit, not read at all
+    EXPECT_EQ(field->content(), u"123"); // refused by the limit, not read at all
     keys("<all>");
     paste("4x");
-    EXPECT_EQ(field->content, u"123"); // rejected: back to the last accepted text
-    EXPECT_EQ(field->at, 3);
+    EXPECT_EQ(field->content(), u"123"); // rejected: back to the last accepted text
+    EXPECT_EQ(field->at(), 3);
     EXPECT_EQ(capture.log, (Log{{"change", 123}}));
 }
 

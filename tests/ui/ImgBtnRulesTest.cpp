@@ -1,6 +1,6 @@
-#include "FakeControls.h"
 #include "support/Capture.h"
-#include "support/SchemeFixture.h"
+#include "support/FakeWindow.h"
+#include "ui/ImgBtn.h"
 
 #include <gtest/gtest.h>
 
@@ -9,30 +9,50 @@ namespace {
 using testing_support::Capture;
 using Log = std::vector<Capture::Entry>;
 
-using ImgBtnRules = testing_support::SchemeFixture;
+class ImgBtnRules : public testing_support::FakeWindowFixture {
+protected:
+    ui::THIImgBtn& make(ui::THIImgBtn::Mode mode, ui::Rect place, bool visible = true)
+    {
+        return scheme.make<ui::THIImgBtn>(
+            surface, ui::THIImgBtn::Settings{.rect = place, .picture = "BITMAP16", .mode = mode, .visible = visible});
+    }
+    // A point of the picture's shape, and one of its rectangle off the shape.
+    std::pair<ui::Point, ui::Point> onAndOffShape(const ui::Rect& place)
+    {
+        const ui::Shape& shape = toolkit.bitmap("BITMAP16")->shape();
+        std::pair<ui::Point, ui::Point> points{{-1, -1}, {-1, -1}};
+        for (int y = 0; y < place.height; ++y)
+            for (int x = 0; x < place.width; ++x)
+                (shape.contains(x, y) ? points.first : points.second) = {place.left + x, place.top + y};
+        return points;
+    }
+};
 
-TEST_F(ImgBtnRules, OnlyAShapedButtonFiresItsClickOncePerClickWithNull)
+TEST_F(ImgBtnRules, OnlyAShapedButtonFiresItsClickOncePerClickOnItsShapeWithNull)
 {
-    using Made = ui_fakes::OnFake<ui::THIImgBtn, ui_fakes::FakeImgBtn>;
-    const Made shaped(scheme, ui::THIImgBtn::Settings{.mode = ui::THIImgBtn::Mode::Shaped});
-    const Made plain(scheme, ui::THIImgBtn::Settings{.mode = ui::THIImgBtn::Mode::Plain});
-    scheme.link(shaped.element->onClick, capture.input("shaped"));
-    scheme.link(plain.element->onClick, capture.input("plain"));
+    const ui::Rect shapedPlace{10, 10, 30, 10};
+    const ui::Rect plainPlace{100, 10, 30, 10};
+    auto& shaped = make(ui::THIImgBtn::Mode::Shaped, shapedPlace);
+    auto& plain = make(ui::THIImgBtn::Mode::Plain, plainPlace);
+    scheme.link(shaped.onClick, capture.input("shaped"));
+    scheme.link(plain.onClick, capture.input("plain"));
     start();
+    const auto [onShape, offShape] = onAndOffShape(shapedPlace);
+    ASSERT_TRUE(shapedPlace.contains(onShape.x, onShape.y) && shapedPlace.contains(offShape.x, offShape.y));
 
-    plain.element->userClicked();
-    shaped.element->userClicked();
-    shaped.element->userClicked();
+    window.click({plainPlace.left + onShape.x - shapedPlace.left, plainPlace.top + onShape.y - shapedPlace.top});
+    window.click(onShape);
+    window.click(offShape);
+    window.click(onShape);
 
     EXPECT_EQ(capture.log, (Log{{"shaped", {}}, {"shaped", {}}}));
 }
 
 TEST_F(ImgBtnRules, VisibleAsSetAndAsTheValueIsTrue)
 {
-    const ui_fakes::OnFake<ui::THIImgBtn, ui_fakes::FakeImgBtn> button(scheme, ui::THIImgBtn::Settings{});
-    EXPECT_FALSE(button.control->shown);
-    const ui_fakes::OnFake<ui::THIImgBtn, ui_fakes::FakeImgBtn> shown(scheme, ui::THIImgBtn::Settings{.visible = true});
-    EXPECT_TRUE(shown.control->shown);
+    const auto& button = make(ui::THIImgBtn::Mode::Shaped, {0, 0, 30, 10}, false);
+    EXPECT_FALSE(button.drawn()->visible);
+    EXPECT_TRUE(make(ui::THIImgBtn::Mode::Shaped, {0, 0, 30, 10}, true).drawn()->visible);
 
     struct Case {
         rt::TData value;
@@ -40,8 +60,8 @@ TEST_F(ImgBtnRules, VisibleAsSetAndAsTheValueIsTrue)
     };
     for (const Case& c : {Case{1, true}, Case{0, false}, Case{rt::TData(), true}, Case{0, false}, Case{"0", true},
                           Case{2, true}}) {
-        button.element->doVisible(c.value);
-        EXPECT_EQ(button.control->shown, c.shown);
+        button.doVisible(c.value);
+        EXPECT_EQ(button.drawn()->visible, c.shown);
     }
 }
 

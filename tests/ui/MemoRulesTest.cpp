@@ -1,15 +1,19 @@
-#include "FakeControls.h"
-#include "support/Capture.h"
-
 #include "runtime/Cp1251.h"
-#include "support/SchemeFixture.h"
+#include "support/Capture.h"
+#include "support/FakeWindow.h"
+#include "ui/Text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using testing_support::Capture;
-using ui_fakes::u16;
+using ui::fake::Key;
+
+std::u16string u16(const char* utf8)
+{
+    return ui::utf16FromUtf8(utf8);
+}
 using Log = std::vector<Capture::Entry>;
 
 TEST(MemoReadRule, DropsOneFinalBreakAfterANonEmptyLastLine)
@@ -32,7 +36,7 @@ TEST(MemoReadRule, DropsOneFinalBreakAfterANonEmptyLastLine)
         EXPECT_EQ(ui::THIMemo::readRule(c.plain), c.read) << c.plain;
 }
 
-class MemoRules : public testing_support::SchemeFixture {
+class MemoRules : public testing_support::FakeWindowFixture {
 protected:
     MemoRules() { start(); }
 
@@ -40,19 +44,19 @@ protected:
     {
         ui::THIMemo::Settings settings;
         settings.text = text;
-        const ui_fakes::OnFake<ui::THIMemo, ui_fakes::FakeMemo> made(scheme, settings);
-        memo = made.control;
-        scheme.link(made.element->onChange, capture.input("change"));
-        return *made.element;
+        auto& element = scheme.make<ui::THIMemo>(surface, settings);
+        memo = &ui::fake::fakeOf(element);
+        scheme.link(element.onChange, capture.input("change"));
+        return element;
     }
 
-    ui_fakes::FakeMemo* memo = nullptr;
+    ui::fake::FakeMemo* memo = nullptr;
 };
 
 TEST_F(MemoRules, SettingsTextIsShownWithinTheCodePageAndFiresNothing)
 {
     auto& element = build("Код ✓\nline");
-    EXPECT_EQ(memo->content, u16("Код ?\nline"));
+    EXPECT_EQ(memo->content(), u16("Код ?\nline"));
     EXPECT_EQ(element.text.get(), rt::TData(rt::cp1251FromUtf8("Код ?\r\nline")));
     EXPECT_TRUE(capture.log.empty());
 }
@@ -61,7 +65,7 @@ TEST_F(MemoRules, ClearAndAppendEachFireOnceWithNull)
 {
     auto& element = build("old\ntext");
     element.doClear({});
-    EXPECT_EQ(memo->content, u"");
+    EXPECT_EQ(memo->content(), u"");
     element.doAdd(rt::TData("$06,$5B,"));
 
     EXPECT_EQ(element.text.get(), rt::TData("$06,$5B,"));
@@ -89,7 +93,7 @@ TEST_F(MemoRules, AppendLineRules)
     for (const Case& c : cases) {
         auto& element = build(c.before);
         element.doAdd(rt::TData(c.line));
-        EXPECT_EQ(memo->content, u16(c.shown)) << c.before << " + " << c.line;
+        EXPECT_EQ(memo->content(), u16(c.shown)) << c.before << " + " << c.line;
         EXPECT_EQ(element.text.get(), rt::TData(c.read)) << c.before << " + " << c.line;
     }
 }
@@ -107,11 +111,9 @@ TEST_F(MemoRules, AppendTakesItsLineFromTheLinkedSourceBeforeTheTrigger)
 
 TEST_F(MemoRules, UserEditFiresTheTextAsRead)
 {
-    auto& element = build();
-    memo->replaceSelection(u"ab\n");
-    element.userEdited();
-    memo->replaceSelection(u"\n");
-    element.userEdited();
+    build();
+    memo->paste("ab\n");
+    memo->type("\n");
 
     EXPECT_EQ(capture.log, (Log{{"change", "ab"}, {"change", "ab\r\n\r\n"}}));
 }
@@ -121,29 +123,26 @@ TEST_F(MemoRules, UserEditFiresTheTextAsRead)
 // typed.
 TEST_F(MemoRules, UserTextOutsideTheCodePageBecomesQuestionMarks)
 {
-    auto& element = build("tail");
-    memo->place(0);
-    memo->replaceSelection(u16("Ж€✓😀z"));
-    const int programSetsBefore = memo->programSets;
-    element.userEdited();
+    build("tail");
+    memo->press(Key::Home);
+    const int programSetsBefore = memo->programSets();
+    memo->paste("Ж€✓😀z");
 
-    EXPECT_EQ(memo->content, u16("Ж€??ztail"));
-    EXPECT_EQ(memo->at, 5);
-    EXPECT_GT(memo->programSets, programSetsBefore);
+    EXPECT_EQ(memo->content(), u16("Ж€??ztail"));
+    EXPECT_EQ(memo->at(), 5);
+    EXPECT_GT(memo->programSets(), programSetsBefore);
     EXPECT_EQ(capture.log, (Log{{"change", rt::cp1251FromUtf8("Ж€??ztail")}}));
 }
 
 TEST_F(MemoRules, UserTextWithinTheCodePageIsLeftAlone)
 {
-    auto& element = build();
-    memo->replaceSelection(u16("Ёж"));
-    memo->place(1);
-    const int programSetsBefore = memo->programSets;
-    element.userEdited();
+    build();
+    const int programSetsBefore = memo->programSets();
+    memo->type("Ёж");
 
-    EXPECT_EQ(memo->programSets, programSetsBefore);
-    EXPECT_EQ(memo->at, 1);
-    EXPECT_EQ(capture.log, (Log{{"change", rt::cp1251FromUtf8("Ёж")}}));
+    EXPECT_EQ(memo->programSets(), programSetsBefore);
+    EXPECT_EQ(memo->at(), 2);
+    EXPECT_EQ(capture.log, (Log{{"change", rt::cp1251FromUtf8("Ё")}, {"change", rt::cp1251FromUtf8("Ёж")}}));
 }
 
 } // namespace

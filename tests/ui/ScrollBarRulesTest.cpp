@@ -1,6 +1,5 @@
-#include "FakeControls.h"
 #include "support/Capture.h"
-#include "support/SchemeFixture.h"
+#include "support/FakeWindow.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -11,19 +10,18 @@ using testing_support::Capture;
 using ui::ScrollAction;
 using Log = std::vector<Capture::Entry>;
 
-class ScrollBarRules : public testing_support::SchemeFixture {
+class ScrollBarRules : public testing_support::FakeWindowFixture {
 protected:
     void build(const ui::THIScrollBar::Settings& settings = {})
     {
-        const ui_fakes::OnFake<ui::THIScrollBar, ui_fakes::FakeScrollBar> made(scheme, settings);
-        bar = made.element;
-        fake = made.control;
+        bar = &scheme.make<ui::THIScrollBar>(surface, settings);
+        fake = &ui::fake::fakeOf(*bar);
         scheme.link(bar->onPosition, capture.input("position"));
         start();
     }
 
     ui::THIScrollBar* bar = nullptr;
-    ui_fakes::FakeScrollBar* fake = nullptr;
+    ui::fake::FakeScrollBar* fake = nullptr;
 };
 
 TEST_F(ScrollBarRules, StartsAtItsClampedPosition)
@@ -34,7 +32,7 @@ TEST_F(ScrollBarRules, StartsAtItsClampedPosition)
     };
     for (const Case& c : {Case{0, 0}, Case{7, 7}, Case{300, 255}, Case{-3, 0}}) {
         build({.position = c.position});
-        EXPECT_EQ(fake->thumb, c.expected);
+        EXPECT_EQ(fake->position(), c.expected);
     }
     EXPECT_TRUE(capture.log.empty());
 }
@@ -59,7 +57,7 @@ TEST_F(ScrollBarRules, EachActionStepsClampsAndReports)
     for (const Step& s : steps) {
         bar->userScrolled(s.action, s.track);
         expected.push_back({"position", s.position});
-        EXPECT_EQ(fake->thumb, s.position);
+        EXPECT_EQ(fake->position(), s.position);
     }
     EXPECT_EQ(capture.log, expected);
 }
@@ -86,9 +84,32 @@ TEST_F(ScrollBarRules, SetPositionIsSilentAndClamped)
     for (const Case& c : {Case{17, 17}, Case{300, 255}, Case{-5, 0}, Case{"200", 200}, Case{rt::TData(), 0},
                           Case{999, 255}, Case{INT_MIN, 0}}) {
         bar->doPosition(c.position);
-        EXPECT_EQ(fake->thumb, c.expected);
+        EXPECT_EQ(fake->position(), c.expected);
     }
     EXPECT_TRUE(capture.log.empty());
+}
+
+// A mouse scroll is its step, then the end of it repeating the position.
+TEST_F(ScrollBarRules, MouseScrollsEndByRepeatingThePosition)
+{
+    build();
+    using ui::fake::ScrollPart;
+    fake->click(ScrollPart::DownArrow);
+    fake->click(ScrollPart::TroughAfter);
+    fake->click(ScrollPart::UpArrow);
+    fake->drag({5, 9});
+    fake->click(ScrollPart::TroughBefore);
+    EXPECT_EQ(capture.log, (Log{{"position", 1},
+                                {"position", 1},
+                                {"position", 33},
+                                {"position", 33},
+                                {"position", 32},
+                                {"position", 32},
+                                {"position", 5},
+                                {"position", 9},
+                                {"position", 9},
+                                {"position", 0},
+                                {"position", 0}}));
 }
 
 // The report comes after the thumb has moved, so a position the chain of the
@@ -99,7 +120,7 @@ TEST_F(ScrollBarRules, PositionSetByTheChainOfAnActionStays)
     const rt::EventInput setTo7{[&](rt::TData) { bar->doPosition(rt::TData(7)); }};
     scheme.link(bar->onPosition, setTo7);
     bar->userScrolled(ScrollAction::PageDown);
-    EXPECT_EQ(fake->thumb, 7);
+    EXPECT_EQ(fake->position(), 7);
 }
 
 } // namespace

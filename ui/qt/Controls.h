@@ -7,6 +7,7 @@
 #include "ui/ScrollBar.h"
 #include "ui/StatusBar.h"
 #include "ui/qt/Form.h"
+#include "ui/qt/ReportAfter.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -35,7 +36,7 @@ public:
 
 class MemoBox final : public MemoControl {
 public:
-    explicit MemoBox(QPlainTextEdit* edit) : edit(edit) {}
+    explicit MemoBox(ReportAfter<QPlainTextEdit>* edit) : edit(edit) {}
     ~MemoBox() override { delete edit.data(); }
 
     std::u16string text() const override;
@@ -44,9 +45,8 @@ public:
     int caret() const override;
     void setCaret(int caret) override;
 
-    QPointer<QPlainTextEdit> edit;
-    // Set while the program edits the text, whose textChanged is not the user's.
-    bool programEdit = false;
+    // The program's own changes run through its byProgram().
+    QPointer<ReportAfter<QPlainTextEdit>> edit;
 };
 
 class Box final : public CheckBoxControl {

@@ -3,7 +3,6 @@
 #include "ui/qt/ReportAfter.h"
 #include "ui/qt/Style.h"
 
-#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -24,16 +23,16 @@ std::u16string MemoBox::text() const
 
 void MemoBox::setText(const std::u16string& text)
 {
-    QScopedValueRollback guard(programEdit, true);
-    edit->setPlainText(QString::fromStdU16String(text));
+    edit->byProgram([&] { edit->setPlainText(QString::fromStdU16String(text)); });
 }
 
 void MemoBox::append(const std::u16string& text)
 {
-    QScopedValueRollback guard(programEdit, true);
-    QTextCursor cursor(edit->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QString::fromStdU16String(text));
+    edit->byProgram([&] {
+        QTextCursor cursor(edit->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QString::fromStdU16String(text));
+    });
 }
 
 int MemoBox::caret() const
@@ -68,10 +67,7 @@ std::unique_ptr<MemoControl> makeMemo(QWidget* client, const Rect& place, const 
     edit->setPalette(palette);
     qt::place(edit, place);
     auto memo = std::make_unique<MemoBox>(edit);
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, box = memo.get()] {
-        if (!box->programEdit)
-            edit->edited();
-    });
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] { edit->edited(); });
     edit->reportTo([&element] { element.userEdited(); });
     edit->show();
     return memo;

@@ -1,74 +1,59 @@
 #pragma once
 
+#include "ui/UserEdits.h"
+
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <functional>
 #include <utility>
 
 namespace ui::qt {
 
-// A text control that reports a user's change once the toolkit has finished
-// with it: the rules, and a chain that sets this control's text again, then
-// run after the toolkit's own change notifications, not in the middle of
-// them. The realisation calls edited() from the control's notification of a
-// user's change.
+// A text control whose user changes reach the rules as ui/UserEdits.h says:
+// a key, an input method's text, a drop or a middle-button paste is one
+// input; a change from elsewhere (an action of the context menu, which acts
+// after the menu event has returned) is reported from the event loop. The
+// realisation calls edited() from the control's notification of a change.
 template <class TextControl>
 class ReportAfter final : public TextControl {
 public:
     explicit ReportAfter(QWidget* parent) : TextControl(parent) {}
 
     void reportTo(std::function<void()> onUserChange) { onUserChange_ = std::move(onUserChange); }
-
-    void edited()
+    void edited() { edits_.changed(); }
+    template <class Change>
+    void byProgram(Change&& change)
     {
-        if (handling_) {
-            edited_ = true;
-            return;
-        }
-        // An edit from outside the handlers below, such as an action of the
-        // context menu, which pops up and acts after the menu event has
-        // returned.
-        QMetaObject::invokeMethod(this, [this] { report(); }, Qt::QueuedConnection);
+        edits_.byProgram(std::forward<Change>(change));
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override { reportAfter([&] { TextControl::keyPressEvent(event); }); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        edits_.duringInput([&] { TextControl::keyPressEvent(event); });
+    }
     void inputMethodEvent(QInputMethodEvent* event) override
     {
-        reportAfter([&] { TextControl::inputMethodEvent(event); });
+        edits_.duringInput([&] { TextControl::inputMethodEvent(event); });
     }
-    void dropEvent(QDropEvent* event) override { reportAfter([&] { TextControl::dropEvent(event); }); }
+    void dropEvent(QDropEvent* event) override { edits_.duringInput([&] { TextControl::dropEvent(event); }); }
     // Pastes the selection with the middle button where the system has one.
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        reportAfter([&] { TextControl::mouseReleaseEvent(event); });
+        edits_.duringInput([&] { TextControl::mouseReleaseEvent(event); });
     }
 
 private:
-    template <class Handle>
-    void reportAfter(Handle handle)
-    {
-        edited_ = false;
-        {
-            QScopedValueRollback inside(handling_, true);
-            handle();
-        }
-        if (std::exchange(edited_, false))
-            report();
-    }
-
-    void report()
-    {
-        if (onUserChange_)
-            onUserChange_();
-    }
-
     std::function<void()> onUserChange_;
-    bool handling_ = false;
-    bool edited_ = false;
+    UserEdits edits_{[this] {
+                         if (onUserChange_)
+                             onUserChange_();
+                     },
+                     [this] {
+                         QMetaObject::invokeMethod(this, [this] { edits_.deferredCame(); }, Qt::QueuedConnection);
+                     }};
 };
 
 } // namespace ui::qt

@@ -65,15 +65,13 @@ void Field::setCaret(int caret)
 
 void Field::command(WORD code)
 {
-    if (owner)
-        changes_.noticed(edit, code);
+    if (owner && code == EN_CHANGE)
+        changes_.changed();
 }
 
 void Field::deferred()
 {
-    changes_.reported();
-    if (owner)
-        owner->userEdited();
+    changes_.deferredCame();
 }
 
 HBRUSH Field::colour(HDC dc)

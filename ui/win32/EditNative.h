@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Edit.h"
-#include "ui/win32/EditChanges.h"
+#include "ui/UserEdits.h"
 #include "ui/win32/Windows.h"
 
 namespace ui::win32 {
@@ -24,7 +24,13 @@ struct Field final : EditControl, ControlHandler {
 
 private:
     Colour colour_;
-    EditChanges changes_;
+    // WM_SETTEXT and EM_REPLACESEL send EN_CHANGE like a user's edit; the
+    // report comes posted, once the control is done with its message.
+    UserEdits changes_{[this] {
+                           if (owner)
+                               owner->userEdited();
+                       },
+                       [this] { postDeferred(edit); }};
 };
 
 } // namespace ui

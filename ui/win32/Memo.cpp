@@ -119,15 +119,13 @@ void MemoBox::setCaret(int caret)
 
 void MemoBox::command(WORD code)
 {
-    if (owner)
-        changes_.noticed(edit, code);
+    if (owner && code == EN_CHANGE)
+        changes_.changed();
 }
 
 void MemoBox::deferred()
 {
-    changes_.reported();
-    if (owner)
-        owner->userEdited();
+    changes_.deferredCame();
 }
 
 HBRUSH MemoBox::colour(HDC dc)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Memo.h"
-#include "ui/win32/EditChanges.h"
+#include "ui/UserEdits.h"
 #include "ui/win32/Windows.h"
 
 namespace ui::win32 {
@@ -26,7 +26,13 @@ struct MemoBox final : MemoControl, ControlHandler {
 
 private:
     Colour colour_;
-    EditChanges changes_;
+    // WM_SETTEXT and EM_REPLACESEL send EN_CHANGE like a user's edit; the
+    // report comes posted, once the control is done with its message.
+    UserEdits changes_{[this] {
+                           if (owner)
+                               owner->userEdited();
+                       },
+                       [this] { postDeferred(edit); }};
 };
 
 } // namespace ui
