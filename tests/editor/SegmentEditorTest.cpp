@@ -110,6 +110,19 @@ TEST_F(SegmentEditor, EveryControlStandsAtItsPlace)
         ASSERT_NE(accessible, nullptr) << name;
         EXPECT_EQ(accessible->text(QAccessible::Name), name);
     }
+    // The segments, as the buttons of the drawn client area; the unlit
+    // picture of each is the one shown at start.
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(view.client);
+    ASSERT_NE(area, nullptr);
+    QStringList shownButtons;
+    for (int i = 0; i < area->childCount(); ++i) {
+        QAccessibleInterface* child = area->child(i);
+        if (child && child->role() == QAccessible::Button && !child->state().invisible)
+            shownButtons << child->text(QAccessible::Name);
+    }
+    shownButtons.sort();
+    EXPECT_EQ(shownButtons, QStringList({"segment A", "segment B", "segment C", "segment D", "segment E",
+                                         "segment F", "segment G", "segment H"}));
     ASSERT_NE(view.scrollBar, nullptr);
     // The panel's corner is at (5, 5).
     EXPECT_EQ(view.scrollBar->geometry(), QRect(262, 15, 20, 110));
