@@ -51,6 +51,10 @@ void THIScrollBar::userScrolled(ScrollAction action, int trackPosition)
         to = maximum_;
         break;
     case ScrollAction::Track:
+        // Windows repeats where the thumb was let go before the end of the
+        // scroll; a track that leaves the thumb where it stands is no move.
+        if (clamped(trackPosition) == from)
+            return;
         to = trackPosition;
         break;
     case ScrollAction::End:

@@ -40,7 +40,9 @@ public:
 // keyboard, each move of a dragged thumb) moves the position by its step,
 // clamped to the range, and fires onPosition with the new position; so does
 // the end of every mouse scroll (the release of an arrow, a page area or the
-// thumb), repeating the position. Setting the position from the scheme
+// thumb), repeating the position. A dragged thumb (or the wheel) that leaves
+// the position as it is fires nothing, so a drag reports each new position
+// once and the release once. Setting the position from the scheme
 // clamps it and fires nothing. Takes the keyboard focus by Tab and by click.
 class THIScrollBar : public rt::Element {
 public:

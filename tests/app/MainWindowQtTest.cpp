@@ -2,6 +2,7 @@
 // frame, fonts, colours, focus chain and scrolling.
 #include "../editor/EditorTestScheme.h"
 #include "QtMainWindowFixture.h"
+#include "ui/qt/Style.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -86,7 +87,8 @@ TEST_F(MainWindowOnQt, MemosAndFieldsHaveTheirFontsAndColours)
     const QColor windowColour = QApplication::palette().color(QPalette::Base);
     for (QPlainTextEdit* memo : {inputEdit(), codeEdit()}) {
         const std::string name = memo == inputEdit() ? "input memo" : "code memo";
-        EXPECT_EQ(memo->font().families().value(0), "Consolas") << name;
+        // Consolas, or the stand-in of it that is installed.
+        EXPECT_EQ(memo->font(), ui::qt::fontOf({.family = "Consolas", .points = 10})) << name;
         EXPECT_EQ(memo->font().pointSize(), 10) << name;
         EXPECT_FALSE(memo->font().bold()) << name;
         EXPECT_EQ(memo->palette().color(QPalette::Base), windowColour) << name;
@@ -101,7 +103,7 @@ TEST_F(MainWindowOnQt, MemosAndFieldsHaveTheirFontsAndColours)
     const editor_tests::PanelView panel(*ui::qt::clientOf(scheme.mainForm), scheme.mainForm.clientArea().scene());
     for (QLineEdit* field : {panel.charField, panel.decField, panel.hexField, panel.binField}) {
         ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->font().families().value(0), "MS Sans Serif") << field->x() << "," << field->y();
+        EXPECT_EQ(field->font(), ui::qt::fontOf({.family = "MS Sans Serif"})) << field->x() << "," << field->y();
         EXPECT_EQ(field->font().pointSize(), 8);
         EXPECT_FALSE(field->font().bold());
         EXPECT_EQ(field->palette().color(QPalette::Base), windowColour);

@@ -20,8 +20,9 @@ protected:
     editor_tests::PanelView view{scheme.client, scheme.scene};
 };
 
-// Assistive tools read each field and the bar by the caption beside it.
-TEST_F(SegmentEditorOnQt, EachFieldAndTheBarIsNamedByItsCaption)
+// Assistive tools read each field and the bar by the caption beside it, and
+// each segment of the large digit by its letter.
+TEST_F(SegmentEditorOnQt, EachFieldAndTheBarIsNamedByItsCaptionAndEachSegmentByItsLetter)
 {
     const std::pair<QWidget*, const char*> named[] = {
         {view.charField, "Char"}, {view.decField, "Dec"}, {view.hexField, "Hex"}, {view.binField, "Bin"},
@@ -32,6 +33,19 @@ TEST_F(SegmentEditorOnQt, EachFieldAndTheBarIsNamedByItsCaption)
         ASSERT_NE(accessible, nullptr) << name;
         EXPECT_EQ(accessible->text(QAccessible::Name), name);
     }
+    // The segments, as the buttons of the drawn client area; the unlit
+    // picture of each is the one shown at start.
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(view.client);
+    ASSERT_NE(area, nullptr);
+    QStringList shownButtons;
+    for (int i = 0; i < area->childCount(); ++i) {
+        QAccessibleInterface* child = area->child(i);
+        if (child && child->role() == QAccessible::Button && !child->state().invisible)
+            shownButtons << child->text(QAccessible::Name);
+    }
+    shownButtons.sort();
+    EXPECT_EQ(shownButtons, QStringList({"segment A", "segment B", "segment C", "segment D", "segment E",
+                                         "segment F", "segment G", "segment H"}));
 }
 
 TEST_F(SegmentEditorOnQt, TheBarsArrowTroughAndThumbSetThePattern)

@@ -62,6 +62,43 @@ TEST_F(ScrollBarRules, EachActionStepsClampsAndReports)
     EXPECT_EQ(capture.log, expected);
 }
 
+// Qt reports a drag as its moves and the release; Windows repeats the last
+// position as the thumb is let go, before the end of the scroll. Both report
+// each new position once and the release once.
+TEST_F(ScrollBarRules, ADragReportsEachNewPositionOnceAndTheReleaseOnce)
+{
+    struct Report {
+        ScrollAction action;
+        int track;
+    };
+    using Drag = std::vector<Report>;
+    const Drag moves{{ScrollAction::Track, 40}, {ScrollAction::Track, 40}, {ScrollAction::Track, 90}};
+    struct Case {
+        const char* toolkit;
+        Drag release;
+    };
+    for (const Case& c : {Case{"Qt", {{ScrollAction::End, 0}}},
+                          Case{"Windows", {{ScrollAction::Track, 90}, {ScrollAction::End, 0}}}}) {
+        SCOPED_TRACE(c.toolkit);
+        capture.log.clear();
+        build({.position = 5});
+        for (const Drag* part : {&moves, &c.release})
+            for (const Report& r : *part)
+                bar->userScrolled(r.action, r.track);
+        EXPECT_EQ(capture.log, (Log{{"position", 40}, {"position", 90}, {"position", 90}}));
+        EXPECT_EQ(fake->position(), 90);
+    }
+}
+
+TEST_F(ScrollBarRules, ATrackThatLeavesThePositionFiresNothing)
+{
+    build({.position = 255});
+    for (int track : {255, 300, INT_MAX})
+        bar->userScrolled(ScrollAction::Track, track);
+    EXPECT_TRUE(capture.log.empty());
+    EXPECT_EQ(fake->position(), 255);
+}
+
 TEST_F(ScrollBarRules, StepsOfItsOwnSettings)
 {
     build({.minimum = 10, .maximum = 20, .page = 4, .line = 3, .position = 19});

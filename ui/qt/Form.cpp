@@ -2,6 +2,7 @@
 
 #include "ui/qt/BmpImage.h"
 #include "ui/qt/Painter.h"
+#include "ui/qt/SceneAccessible.h"
 #include "ui/qt/Style.h"
 
 #include <QIcon>
@@ -32,6 +33,7 @@ ClientArea::ClientArea(QWidget* window, Scene& scene) : QWidget(window), scene_(
     // The scene paints every pixel it owns; the window's background shows
     // through the rest.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    makeSceneAccessible(this, scene);
 }
 
 void ClientArea::paintEvent(QPaintEvent* event)

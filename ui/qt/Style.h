@@ -9,6 +9,8 @@
 
 namespace ui::qt {
 
+// The families a design font is looked for by, in order.
+QStringList familiesOf(const Font& font);
 QFont fontOf(const Font& font);
 QColor colourOf(Colour colour);
 // Across the width only; the caller adds the vertical alignment.

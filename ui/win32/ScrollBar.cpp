@@ -39,7 +39,8 @@ std::optional<ScrollAction> actionOf(WORD request)
         return ScrollAction::Top;
     case SB_BOTTOM:
         return ScrollAction::Bottom;
-    // The thumb while it is dragged, and where it was let go.
+    // The thumb while it is dragged, and where it was let go (a repeat of
+    // its last move, which the rules drop).
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
         return ScrollAction::Track;
