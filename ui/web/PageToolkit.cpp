@@ -57,8 +57,7 @@ std::unique_ptr<ScrollBarControl> PageToolkit::scrollBar(Surface& on, const THIS
 
 std::unique_ptr<StatusBarControl> PageToolkit::statusBar(FormControl& form, const THIStatusBar::Settings& settings)
 {
-    auto& page = static_cast<PageForm&>(form);
-    return makeStatusLine(page.box(), page.clientSize(), settings);
+    return makeStatusLine(static_cast<PageForm&>(form).box(), settings);
 }
 
 std::shared_ptr<const Bitmap> PageToolkit::bitmap(const std::string& name)

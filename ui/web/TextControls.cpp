@@ -1,10 +1,15 @@
 #include "ui/web/TextControls.h"
 
+#include <optional>
+
 namespace ui::web {
 
 namespace {
 
-// What a field and a memo share: the element, its value and its caret.
+// What a field and a memo share: the element, its value and its caret. The
+// value is kept on this side as last set or read, until the user edits it:
+// reading a long text out of the page on every rule that asks costs more
+// than the conversion itself.
 class TextElement {
 public:
     TextElement(val& parent, const char* tag, const Rect& place, Colour colour, const Font& font,
@@ -24,19 +29,38 @@ public:
     ~TextElement() { element_.call<void>("remove"); }
 
     val& element() { return element_; }
-    std::u16string text() const { return element_["value"].as<std::u16string>(); }
-    void setText(const std::u16string& text) { element_.set("value", val(text)); }
+    const std::u16string& text() const
+    {
+        if (!value_)
+            value_ = element_["value"].as<std::u16string>();
+        return *value_;
+    }
+    void setText(const std::u16string& text)
+    {
+        element_.set("value", val(text));
+        value_.reset();
+    }
+    void append(const std::u16string& text)
+    {
+        std::u16string whole = this->text() + text;
+        element_.set("value", val(whole));
+        value_ = std::move(whole);
+    }
+    // The user changed the value.
+    void forget() { value_.reset(); }
     int caret() const { return element_["selectionEnd"].as<int>(); }
     void setCaret(int caret) { element_.call<void>("setSelectionRange", caret, caret); }
 
 private:
     val element_;
+    mutable std::optional<std::u16string> value_;
 };
 
 template <typename Kind>
-Listener reportEdits(val& element, Kind& kind)
+Listener reportEdits(TextElement& text, Kind& kind)
 {
-    return Listener(element, {EventKind::Input}, [&kind](const DomEvent&) {
+    return Listener(text.element(), {EventKind::Input}, [&text, &kind](const DomEvent&) {
+        text.forget();
         kind.userEdited();
         return false;
     });
@@ -46,7 +70,7 @@ class PageField final : public EditControl {
 public:
     PageField(val& parent, const Rect& place, const THIEdit::Settings& settings, THIEdit& element)
         : input_(parent, "input", place, settings.colour, settings.font, settings.name),
-          edits_(reportEdits(input_.element(), element))
+          edits_(reportEdits(input_, element))
     {
         input_.element().set("type", val("text"));
         const char* align = settings.alignment == Alignment::Centre ? "center"
@@ -69,7 +93,7 @@ class PageMemo final : public MemoControl {
 public:
     PageMemo(val& parent, const Rect& place, const THIMemo::Settings& settings, THIMemo& element)
         : area_(parent, "textarea", place, settings.colour, settings.font, settings.name),
-          edits_(reportEdits(area_.element(), element))
+          edits_(reportEdits(area_, element))
     {
         // No scroll bars, as on the desktop; keys and the wheel still scroll.
         setStyle(area_.element(), "resize", "none");
@@ -85,7 +109,7 @@ public:
         const val start = element["selectionStart"];
         const val end = element["selectionEnd"];
         const val direction = element["selectionDirection"];
-        area_.setText(area_.text() + text);
+        area_.append(text);
         element.call<void>("setSelectionRange", start, end, direction);
     }
     int caret() const override { return area_.caret(); }
@@ -132,9 +156,14 @@ class PageStatusLine final : public StatusBarControl {
 public:
     static constexpr int lineHeight = 20;
 
-    PageStatusLine(val& parent, Size client, const THIStatusBar::Settings& settings) : line_(makeElement("div"))
+    PageStatusLine(val& parent, const THIStatusBar::Settings& settings) : line_(makeElement("div"))
     {
-        place(line_, {0, client.height, client.width, lineHeight});
+        setStyle(line_, "position", "absolute");
+        setStyle(line_, "left", "0");
+        setStyle(line_, "right", "0");
+        setStyle(line_, "bottom", "0");
+        setStyle(line_, "height", std::to_string(lineHeight) + "px");
+        setStyle(line_, "box-sizing", "border-box");
         setStyle(line_, "border-top", "1px solid #a0a0a0");
         setStyle(line_, "text-align", "center");
         setStyle(line_, "line-height", std::to_string(lineHeight - 1) + "px");
@@ -170,9 +199,9 @@ std::unique_ptr<CheckBoxControl> makeCheckBox(val& parent, const Rect& place, co
     return std::make_unique<PageCheckBox>(parent, place, settings, element);
 }
 
-std::unique_ptr<StatusBarControl> makeStatusLine(val& parent, Size client, const THIStatusBar::Settings& settings)
+std::unique_ptr<StatusBarControl> makeStatusLine(val& parent, const THIStatusBar::Settings& settings)
 {
-    return std::make_unique<PageStatusLine>(parent, client, settings);
+    return std::make_unique<PageStatusLine>(parent, settings);
 }
 
 } // namespace ui::web
