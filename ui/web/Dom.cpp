@@ -36,7 +36,13 @@ EM_JS(void, listen_to_element, (const char* elementId, int listener, int kind, c
             x = Math.floor(event.clientX - box.left);
             y = Math.floor(event.clientY - box.top);
         }
-        if (name === "wheel") { wheel = Math.sign(event.deltaY); event.preventDefault(); }
+        // The wheel's turn in 120ths of a notch: a notch is 100 pixels or
+        // 3 lines; a page's turn counts as a notch.
+        if (name === "wheel") {
+            const perUnit = [1.2, 40, 120][event.deltaMode];
+            wheel = Math.round(event.deltaY * perUnit);
+            event.preventDefault();
+        }
         if (name === "keydown")
             key = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End"].indexOf(event.key);
         if (name === "pointerdown") {

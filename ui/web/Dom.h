@@ -31,7 +31,7 @@ enum class EventKind { Input, Change, PointerDown, PointerMove, PointerUp, Point
 enum class Key { Other = -1, Up, Down, Left, Right, PageUp, PageDown, Home, End };
 
 // One DOM event as C++ sees it: the point relative to the element's top left
-// corner (pointer events), the wheel's direction (-1 up, 1 down), the key.
+// corner (pointer events), the wheel's turn (120 a notch, negative up), the key.
 struct DomEvent {
     EventKind kind;
     int x = 0;

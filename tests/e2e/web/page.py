@@ -81,6 +81,13 @@ class Page:
         actions.pointer_action.move_to_location(int(left + end[0]), int(top + end[1])).pointer_up()
         actions.perform()
 
+    def wheel(self, point, pixels):
+        """Turns the wheel over the point by that many pixels (100 a notch)."""
+        from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
+        left, top = self.origin()
+        origin = ScrollOrigin.from_viewport(int(left + point[0]), int(top + point[1]))
+        ActionChains(self.driver).scroll_from_origin(origin, 0, pixels).perform()
+
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
 

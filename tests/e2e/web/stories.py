@@ -99,6 +99,11 @@ def scroll_bar(page):
     page.expect_editor("after the down arrow", 8, "8")
     page.click(SCROLL_UP)
     page.expect_editor("after the up arrow", 7, "7")
+    # A notch of the wheel moves three lines, as on Qt's bars.
+    page.wheel(SCROLL_DOWN, 100)
+    page.expect_editor("after a notch of the wheel down", 10, "10")
+    page.wheel(SCROLL_DOWN, -100)
+    page.expect_editor("after a notch of the wheel up", 7, "7")
     page.click(SCROLL_TROUGH_BELOW_THUMB)
     page.expect_editor("after a page down", 39, "39")
     # The thumb dragged to the bottom of the trough: the last position.
