@@ -1,5 +1,6 @@
 #include "ui/web/PageToolkit.h"
 
+#include "convert/EmbeddedResources.h"
 #include "resources/BitmapNames.h"
 #include "ui/Surface.h"
 #include "ui/web/CanvasPainter.h"
@@ -10,20 +11,21 @@
 #include "ui/web/PageTimer.h"
 #include "ui/web/TextControls.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace ui::web {
 
 namespace {
 
 val& boxOf(const Surface& surface) { return static_cast<PageForm&>(surface.window()).box(); }
 
-// The pictures travel inside the program, under /bitmaps.
+// The pictures' files, compiled in; empty when there is no such file.
 std::vector<unsigned char> pictureFile(const std::string& file)
 {
-    std::ifstream in("/bitmaps/" + file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (std::size_t i = 0; i < resources::embeddedPictureCount; ++i) {
+        const resources::EmbeddedResource& picture = resources::embeddedPictures[i];
+        if (file == picture.name)
+            return {picture.bytes, picture.bytes + picture.size - 1}; // without the zero byte added
+    }
+    return {};
 }
 
 } // namespace
