@@ -2,7 +2,9 @@
 
 #include "ui/web/PageBitmap.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace ui::web {
@@ -86,14 +88,24 @@ void CanvasPainter::text(const Rect& place, const std::u16string& text, const Fo
 void CanvasPainter::bitmap(const Bitmap& bitmap, Point at, Size part, bool shaped)
 {
     const auto& picture = static_cast<const PageBitmap&>(bitmap);
-    context_.call<void>("drawImage", picture.canvas(shaped), 0, 0, part.width, part.height, at.x, at.y, part.width,
-                        part.height);
+    // No more than the picture: its neighbours on the sheet stay out.
+    const int width = std::min(part.width, picture.width());
+    const int height = std::min(part.height, picture.height());
+    if (picture.sheet().isUndefined() || width <= 0 || height <= 0)
+        return;
+    const Point from = picture.origin(shaped);
+    context_.call<void>("drawImage", picture.sheet(), from.x, from.y, width, height, at.x, at.y, width, height);
 }
 
 Size measureText(const std::u16string& text, const Font& font)
 {
     val context = measuringContext();
-    context.set("font", val(cssFont(font)));
+    // The page parses a font each time one is set; most measures share one.
+    static std::string fontSet;
+    if (std::string css = cssFont(font); css != fontSet) {
+        context.set("font", val(css));
+        fontSet = std::move(css);
+    }
     return {static_cast<int>(std::ceil(widthOf(context, text))), lineHeight(font)};
 }
 

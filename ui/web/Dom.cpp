@@ -90,16 +90,30 @@ void setStyle(val& element, const char* property, const std::string& value)
     element["style"].call<void>("setProperty", val(property), val(value));
 }
 
-void place(val& element, const Rect& rect)
+Css& Css::set(const char* property, const std::string& value)
 {
-    setStyle(element, "position", "absolute");
-    setStyle(element, "box-sizing", "border-box");
-    setStyle(element, "margin", "0");
-    setStyle(element, "left", std::to_string(rect.left) + "px");
-    setStyle(element, "top", std::to_string(rect.top) + "px");
-    setStyle(element, "width", std::to_string(rect.width) + "px");
-    setStyle(element, "height", std::to_string(rect.height) + "px");
+    text_.append(property).append(": ").append(value).append("; ");
+    return *this;
 }
+
+Css& Css::place(const Rect& rect)
+{
+    return set("position", "absolute")
+        .set("box-sizing", "border-box")
+        .set("margin", "0")
+        .set("left", std::to_string(rect.left) + "px")
+        .set("top", std::to_string(rect.top) + "px")
+        .set("width", std::to_string(rect.width) + "px")
+        .set("height", std::to_string(rect.height) + "px");
+}
+
+void Css::addTo(val& element) const
+{
+    val style = element["style"];
+    style.set("cssText", val(style["cssText"].as<std::string>() + text_));
+}
+
+void place(val& element, const Rect& rect) { Css().place(rect).addTo(element); }
 
 std::string cssColour(Colour colour)
 {

@@ -27,13 +27,15 @@ PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
       colour_(settings.colour), box_(makeElement("div")), canvas_(makeElement("canvas"))
 {
     document().set("title", val(settings.caption));
-    setStyle(box_, "position", "relative");
-    setStyle(box_, "display", "none");
-    setStyle(box_, "overflow", "hidden");
-    setStyle(box_, "width", std::to_string(outer_.width) + "px");
-    setStyle(box_, "height", std::to_string(outer_.height) + "px");
-    setStyle(box_, "background", cssColour(settings.colour));
-    setStyle(box_, "font", cssFont(settings.font));
+    Css()
+        .set("position", "relative")
+        .set("display", "none")
+        .set("overflow", "hidden")
+        .set("width", std::to_string(outer_.width) + "px")
+        .set("height", std::to_string(outer_.height) + "px")
+        .set("background", cssColour(settings.colour))
+        .set("font", cssFont(settings.font))
+        .addTo(box_);
     canvas_.set("width", outer_.width);
     canvas_.set("height", outer_.height);
     place(canvas_, {0, 0, outer_.width, outer_.height});

@@ -11,21 +11,24 @@
 #include "ui/web/PageTimer.h"
 #include "ui/web/TextControls.h"
 
+#include <utility>
+
 namespace ui::web {
 
 namespace {
 
 val& boxOf(const Surface& surface) { return static_cast<PageForm&>(surface.window()).box(); }
 
-// The pictures' files, compiled in; empty when there is no such file.
-std::vector<unsigned char> pictureFile(const std::string& file)
+// The pictures' files, compiled in.
+std::map<std::string, std::vector<unsigned char>> pictureFiles()
 {
+    std::map<std::string, std::vector<unsigned char>> files;
     for (std::size_t i = 0; i < resources::embeddedPictureCount; ++i) {
         const resources::EmbeddedResource& picture = resources::embeddedPictures[i];
-        if (file == picture.name)
-            return {picture.bytes, picture.bytes + picture.size - 1}; // without the zero byte added
+        // Without the zero byte added after the file.
+        files.emplace(picture.name, std::vector<unsigned char>(picture.bytes, picture.bytes + picture.size - 1));
     }
-    return {};
+    return files;
 }
 
 } // namespace
@@ -64,15 +67,14 @@ std::unique_ptr<StatusBarControl> PageToolkit::statusBar(FormControl& form, cons
 
 std::shared_ptr<const Bitmap> PageToolkit::bitmap(const std::string& name)
 {
+    if (!std::exchange(bitmapsLoaded_, true))
+        bitmaps_ = loadPictures(pictureFiles());
     const std::string file(resources::bitmapFile(name));
     auto& kept = bitmaps_[file];
     if (!kept) {
-        kept = file.empty() ? nullptr : readBmp(pictureFile(file));
-        if (!kept) {
-            // Said on the console; the picture stays empty.
-            val::global("console").call<void>("error", val("The bitmap \"" + name + "\" could not be loaded."));
-            kept = std::make_shared<PageBitmap>(0, 0, std::vector<std::uint32_t>{});
-        }
+        // Said on the console; the picture stays empty.
+        val::global("console").call<void>("error", val("The bitmap \"" + name + "\" could not be loaded."));
+        kept = std::make_shared<PageBitmap>(0, 0, std::vector<std::uint32_t>{});
     }
     return kept;
 }

@@ -16,10 +16,12 @@ public:
                 const std::string& name)
         : element_(makeElement(tag))
     {
-        web::place(element_, place);
-        setStyle(element_, "background", cssColour(colour));
-        setStyle(element_, "font", cssFont(font));
-        setStyle(element_, "padding", "1px 2px");
+        Css()
+            .place(place)
+            .set("background", cssColour(colour))
+            .set("font", cssFont(font))
+            .set("padding", "1px 2px")
+            .addTo(element_);
         element_.set("spellcheck", false);
         element_.call<void>("setAttribute", val("autocomplete"), val("off"));
         if (!name.empty())
@@ -76,8 +78,10 @@ public:
         const char* align = settings.alignment == Alignment::Centre ? "center"
             : settings.alignment == Alignment::Right                 ? "right"
                                                                      : "left";
-        setStyle(input_.element(), "text-align", align);
-        setStyle(input_.element(), "border", settings.sunkenEdge ? "2px inset #c0c0c0" : "none");
+        Css()
+            .set("text-align", align)
+            .set("border", settings.sunkenEdge ? "2px inset #c0c0c0" : "none")
+            .addTo(input_.element());
     }
     std::u16string text() const override { return input_.text(); }
     void setText(const std::u16string& text) override { input_.setText(text); }
@@ -96,10 +100,12 @@ public:
           edits_(reportEdits(area_, element))
     {
         // No scroll bars, as on the desktop; keys and the wheel still scroll.
-        setStyle(area_.element(), "resize", "none");
-        setStyle(area_.element(), "overflow", "auto");
-        setStyle(area_.element(), "scrollbar-width", "none");
-        setStyle(area_.element(), "border", "2px inset #c0c0c0");
+        Css()
+            .set("resize", "none")
+            .set("overflow", "auto")
+            .set("scrollbar-width", "none")
+            .set("border", "2px inset #c0c0c0")
+            .addTo(area_.element());
     }
     std::u16string text() const override { return area_.text(); }
     void setText(const std::u16string& text) override { area_.setText(text); }
@@ -125,12 +131,14 @@ public:
     PageCheckBox(val& parent, const Rect& place, const THICheckBox::Settings& settings, THICheckBox& element)
         : label_(makeElement("label")), box_(makeElement("input"))
     {
-        web::place(label_, place);
-        setStyle(label_, "display", "flex");
-        setStyle(label_, "align-items", "center");
-        setStyle(label_, "background", cssColour(settings.colour));
-        setStyle(label_, "font", cssFont(settings.font));
-        setStyle(label_, "white-space", "nowrap");
+        Css()
+            .place(place)
+            .set("display", "flex")
+            .set("align-items", "center")
+            .set("background", cssColour(settings.colour))
+            .set("font", cssFont(settings.font))
+            .set("white-space", "nowrap")
+            .addTo(label_);
         box_.set("type", val("checkbox"));
         setStyle(box_, "margin", "0 4px 0 0");
         label_.call<void>("appendChild", box_);
@@ -158,16 +166,18 @@ public:
 
     PageStatusLine(val& parent, const THIStatusBar::Settings& settings) : line_(makeElement("div"))
     {
-        setStyle(line_, "position", "absolute");
-        setStyle(line_, "left", "0");
-        setStyle(line_, "right", "0");
-        setStyle(line_, "bottom", "0");
-        setStyle(line_, "height", std::to_string(lineHeight) + "px");
-        setStyle(line_, "box-sizing", "border-box");
-        setStyle(line_, "border-top", "1px solid #a0a0a0");
-        setStyle(line_, "text-align", "center");
-        setStyle(line_, "line-height", std::to_string(lineHeight - 1) + "px");
-        setStyle(line_, "white-space", "nowrap");
+        Css()
+            .set("position", "absolute")
+            .set("left", "0")
+            .set("right", "0")
+            .set("bottom", "0")
+            .set("height", std::to_string(lineHeight) + "px")
+            .set("box-sizing", "border-box")
+            .set("border-top", "1px solid #a0a0a0")
+            .set("text-align", "center")
+            .set("line-height", std::to_string(lineHeight - 1) + "px")
+            .set("white-space", "nowrap")
+            .addTo(line_);
         line_.set("textContent", val(settings.text));
         line_.call<void>("setAttribute", val("role"), val("status"));
         parent.call<void>("appendChild", line_);
