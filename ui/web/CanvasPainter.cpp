@@ -27,6 +27,12 @@ std::vector<std::u16string> wrapped(val& context, const std::u16string& text, do
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find(u'\n', start), text.size());
+        // Most captions fit whole: one measure instead of one a word.
+        if (const std::u16string whole = text.substr(start, end - start); widthOf(context, whole) <= width) {
+            lines.push_back(whole);
+            start = end + 1;
+            continue;
+        }
         std::u16string line;
         std::size_t word = start;
         while (word < end) {
