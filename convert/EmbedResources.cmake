@@ -1,7 +1,13 @@
-# cmake -DOUTPUT=file.cpp -DFILES=a|b|c -P EmbedResources.cmake
+# cmake -DOUTPUT=file.cpp -DFILES=a|b|c [-DLIST=name -DCOUNT=name] -P EmbedResources.cmake
 # Writes a C++ source holding each file's bytes, named by the file's name,
 # for the lookup in convert/Resources.cpp. Each array gets one zero byte more
-# than its file, so a reader that stops at the first zero always stops.
+# than its file, so a reader that stops at the first zero always stops. LIST
+# and COUNT name the list and its length (resources::embeddedResources and
+# embeddedResourceCount unless given).
+if(NOT LIST)
+    set(LIST embeddedResources)
+    set(COUNT embeddedResourceCount)
+endif()
 string(REPLACE "|" ";" files "${FILES}")
 set(arrays "")
 set(entries "")
@@ -22,9 +28,11 @@ namespace resources {
 namespace {
 ${arrays}} // namespace
 
-const EmbeddedResource embeddedResources[] = {
+extern const EmbeddedResource ${LIST}[];
+extern const std::size_t ${COUNT};
+const EmbeddedResource ${LIST}[] = {
 ${entries}};
-const std::size_t embeddedResourceCount = ${index};
+const std::size_t ${COUNT} = ${index};
 
 } // namespace resources
 ")

@@ -16,4 +16,8 @@ struct EmbeddedResource {
 extern const EmbeddedResource embeddedResources[];
 extern const std::size_t embeddedResourceCount;
 
+// The page's pictures, from resources/bitmaps/, generated for ui/web.
+extern const EmbeddedResource embeddedPictures[];
+extern const std::size_t embeddedPictureCount;
+
 } // namespace resources

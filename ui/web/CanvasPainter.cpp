@@ -2,7 +2,9 @@
 
 #include "ui/web/PageBitmap.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace ui::web {
@@ -25,6 +27,12 @@ std::vector<std::u16string> wrapped(val& context, const std::u16string& text, do
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find(u'\n', start), text.size());
+        // Most captions fit whole: one measure instead of one a word.
+        if (const std::u16string whole = text.substr(start, end - start); widthOf(context, whole) <= width) {
+            lines.push_back(whole);
+            start = end + 1;
+            continue;
+        }
         std::u16string line;
         std::size_t word = start;
         while (word < end) {
@@ -86,14 +94,24 @@ void CanvasPainter::text(const Rect& place, const std::u16string& text, const Fo
 void CanvasPainter::bitmap(const Bitmap& bitmap, Point at, Size part, bool shaped)
 {
     const auto& picture = static_cast<const PageBitmap&>(bitmap);
-    context_.call<void>("drawImage", picture.canvas(shaped), 0, 0, part.width, part.height, at.x, at.y, part.width,
-                        part.height);
+    // No more than the picture: its neighbours on the sheet stay out.
+    const int width = std::min(part.width, picture.width());
+    const int height = std::min(part.height, picture.height());
+    if (picture.sheet().isUndefined() || width <= 0 || height <= 0)
+        return;
+    const Point from = picture.origin(shaped);
+    context_.call<void>("drawImage", picture.sheet(), from.x, from.y, width, height, at.x, at.y, width, height);
 }
 
 Size measureText(const std::u16string& text, const Font& font)
 {
     val context = measuringContext();
-    context.set("font", val(cssFont(font)));
+    // The page parses a font each time one is set; most measures share one.
+    static std::string fontSet;
+    if (std::string css = cssFont(font); css != fontSet) {
+        context.set("font", val(css));
+        fontSet = std::move(css);
+    }
     return {static_cast<int>(std::ceil(widthOf(context, text))), lineHeight(font)};
 }
 

@@ -36,7 +36,13 @@ EM_JS(void, listen_to_element, (const char* elementId, int listener, int kind, c
             x = Math.floor(event.clientX - box.left);
             y = Math.floor(event.clientY - box.top);
         }
-        if (name === "wheel") { wheel = Math.sign(event.deltaY); event.preventDefault(); }
+        // The wheel's turn in 120ths of a notch: a notch is 100 pixels or
+        // 3 lines; a page's turn counts as a notch.
+        if (name === "wheel") {
+            const perUnit = [1.2, 40, 120][event.deltaMode];
+            wheel = Math.round(event.deltaY * perUnit);
+            event.preventDefault();
+        }
         if (name === "keydown")
             key = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End"].indexOf(event.key);
         if (name === "pointerdown") {
@@ -84,16 +90,30 @@ void setStyle(val& element, const char* property, const std::string& value)
     element["style"].call<void>("setProperty", val(property), val(value));
 }
 
-void place(val& element, const Rect& rect)
+Css& Css::set(const char* property, const std::string& value)
 {
-    setStyle(element, "position", "absolute");
-    setStyle(element, "box-sizing", "border-box");
-    setStyle(element, "margin", "0");
-    setStyle(element, "left", std::to_string(rect.left) + "px");
-    setStyle(element, "top", std::to_string(rect.top) + "px");
-    setStyle(element, "width", std::to_string(rect.width) + "px");
-    setStyle(element, "height", std::to_string(rect.height) + "px");
+    text_.append(property).append(": ").append(value).append("; ");
+    return *this;
 }
+
+Css& Css::place(const Rect& rect)
+{
+    return set("position", "absolute")
+        .set("box-sizing", "border-box")
+        .set("margin", "0")
+        .set("left", std::to_string(rect.left) + "px")
+        .set("top", std::to_string(rect.top) + "px")
+        .set("width", std::to_string(rect.width) + "px")
+        .set("height", std::to_string(rect.height) + "px");
+}
+
+void Css::addTo(val& element) const
+{
+    val style = element["style"];
+    style.set("cssText", val(style["cssText"].as<std::string>() + text_));
+}
+
+void place(val& element, const Rect& rect) { Css().place(rect).addTo(element); }
 
 std::string cssColour(Colour colour)
 {

@@ -18,7 +18,20 @@ using emscripten::val;
 val document();
 // A new element of that tag with an id of its own, not yet in the page.
 val makeElement(const char* tag);
-// Absolutely placed at the rectangle, in CSS pixels of its parent.
+// CSS declarations gathered, then given to an element's style in one change:
+// each change is a call into the page, and a window's worth of them is a
+// good part of its first paint.
+class Css {
+public:
+    Css& set(const char* property, const std::string& value);
+    // Absolutely placed at the rectangle, in CSS pixels of its parent.
+    Css& place(const Rect& rect);
+    void addTo(val& element) const;
+
+private:
+    std::string text_;
+};
+
 void place(val& element, const Rect& rect);
 void setStyle(val& element, const char* property, const std::string& value);
 
@@ -31,7 +44,7 @@ enum class EventKind { Input, Change, PointerDown, PointerMove, PointerUp, Point
 enum class Key { Other = -1, Up, Down, Left, Right, PageUp, PageDown, Home, End };
 
 // One DOM event as C++ sees it: the point relative to the element's top left
-// corner (pointer events), the wheel's direction (-1 up, 1 down), the key.
+// corner (pointer events), the wheel's turn (120 a notch, negative up), the key.
 struct DomEvent {
     EventKind kind;
     int x = 0;

@@ -31,21 +31,29 @@ void showInfoBox(const std::string& title, const std::string& text, std::functio
     dialog.call<void>("setAttribute", val("role"), val("dialog"));
     dialog.call<void>("setAttribute", val("aria-label"), val(title));
     dialog.set("className", val("info-box"));
-    setStyle(dialog, "display", "inline-block");
-    setStyle(dialog, "border", "1px solid #808080");
-    setStyle(dialog, "background", "#f0f0f0");
-    setStyle(dialog, "font", "11px Arial, sans-serif");
+    Css()
+        .set("display", "inline-block")
+        .set("border", "1px solid #808080")
+        .set("background", "#f0f0f0")
+        .set("font", "11px Arial, sans-serif")
+        .addTo(dialog);
     val heading = child(dialog, "div", title);
     heading.set("className", val("info-box-title"));
-    setStyle(heading, "padding", "4px 8px");
-    setStyle(heading, "background", "#dde4ee");
+    Css()
+        .set("padding", "4px 8px")
+        .set("background", "#dde4ee")
+        .addTo(heading);
     val body = child(dialog, "div", text);
     body.set("className", val("info-box-text"));
-    setStyle(body, "padding", "12px 16px");
-    setStyle(body, "white-space", "pre-wrap");
+    Css()
+        .set("padding", "12px 16px")
+        .set("white-space", "pre-wrap")
+        .addTo(body);
     val buttons = child(dialog, "div", "");
-    setStyle(buttons, "text-align", "center");
-    setStyle(buttons, "padding", "0 0 10px");
+    Css()
+        .set("text-align", "center")
+        .set("padding", "0 0 10px")
+        .addTo(buttons);
     val ok = child(buttons, "button", "OK");
     setStyle(ok, "min-width", "75px");
     document().call<val>("getElementById", val("window")).call<void>("appendChild", dialog);

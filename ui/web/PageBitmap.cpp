@@ -1,5 +1,7 @@
 #include "ui/web/PageBitmap.h"
 
+#include <algorithm>
+
 namespace ui::web {
 
 namespace {
@@ -12,44 +14,18 @@ std::uint32_t little(const std::vector<unsigned char>& bytes, std::size_t at, in
     return value;
 }
 
-// An offscreen canvas with those pixels; transparent where keep says no.
-template <typename Keep>
-val canvasOf(int width, int height, const std::vector<std::uint32_t>& pixels, Keep keep)
-{
-    val canvas = document().call<val>("createElement", val("canvas"));
-    canvas.set("width", width);
-    canvas.set("height", height);
-    val context = canvas.call<val>("getContext", val("2d"));
-    val image = context.call<val>("createImageData", width, height);
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * width + x;
-            rgba[4 * i] = pixels[i] >> 16 & 0xFF;
-            rgba[4 * i + 1] = pixels[i] >> 8 & 0xFF;
-            rgba[4 * i + 2] = pixels[i] & 0xFF;
-            rgba[4 * i + 3] = keep(x, y) ? 0xFF : 0;
-        }
-    image["data"].call<void>("set", val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
-    context.call<void>("putImageData", image, 0, 0);
-    return canvas;
-}
-
 } // namespace
 
 PageBitmap::PageBitmap(int width, int height, std::vector<std::uint32_t> pixels)
-    : Bitmap(width, height), pixels_(std::move(pixels)),
-      whole_(canvasOf(width, height, pixels_, [](int, int) { return true; }))
+    : Bitmap(width, height), pixels_(std::move(pixels))
 {
 }
 
-const val& PageBitmap::canvas(bool shaped) const
+void PageBitmap::placeOn(std::shared_ptr<const val> sheet, int left, int shapedTop)
 {
-    if (!shaped)
-        return whole_;
-    if (shaped_.isUndefined())
-        shaped_ = canvasOf(width(), height(), pixels_, [this](int x, int y) { return shape().contains(x, y); });
-    return shaped_;
+    sheet_ = std::move(sheet);
+    left_ = left;
+    shapedTop_ = shapedTop;
 }
 
 std::shared_ptr<PageBitmap> readBmp(const std::vector<unsigned char>& bytes)
@@ -73,6 +49,53 @@ std::shared_ptr<PageBitmap> readBmp(const std::vector<unsigned char>& bytes)
                 = little(bytes, offset + (static_cast<std::size_t>(row) * width + x) * 4, 3);
     }
     return std::make_shared<PageBitmap>(width, height, std::move(pixels));
+}
+
+std::map<std::string, std::shared_ptr<PageBitmap>>
+loadPictures(const std::map<std::string, std::vector<unsigned char>>& files)
+{
+    std::map<std::string, std::shared_ptr<PageBitmap>> pictures;
+    int width = 0;
+    int tallest = 0;
+    for (const auto& [name, bytes] : files)
+        if (auto picture = readBmp(bytes)) {
+            width += picture->width();
+            tallest = std::max(tallest, picture->height());
+            pictures.emplace(name, std::move(picture));
+        }
+    if (width == 0)
+        return pictures;
+    const int height = 2 * tallest;
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4); // transparent
+    const auto put = [&](int left, int top, std::uint32_t colour) {
+        unsigned char* pixel = &rgba[(static_cast<std::size_t>(top) * width + left) * 4];
+        pixel[0] = colour >> 16 & 0xFF;
+        pixel[1] = colour >> 8 & 0xFF;
+        pixel[2] = colour & 0xFF;
+        pixel[3] = 0xFF;
+    };
+    auto sheet = std::make_shared<const val>(document().call<val>("createElement", val("canvas")));
+    int left = 0;
+    for (auto& [name, picture] : pictures) {
+        const Shape& shape = picture->shape();
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x) {
+                const std::uint32_t colour = picture->colours()[static_cast<std::size_t>(y) * picture->width() + x];
+                put(left + x, y, colour);
+                if (shape.contains(x, y))
+                    put(left + x, tallest + y, colour);
+            }
+        picture->placeOn(sheet, left, tallest);
+        left += picture->width();
+    }
+    val canvas = *sheet;
+    canvas.set("width", width);
+    canvas.set("height", height);
+    val context = canvas.call<val>("getContext", val("2d"));
+    val image = context.call<val>("createImageData", width, height);
+    image["data"].call<void>("set", val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
+    context.call<void>("putImageData", image, 0, 0);
+    return pictures;
 }
 
 } // namespace ui::web

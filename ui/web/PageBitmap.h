@@ -4,32 +4,45 @@
 #include "ui/web/Dom.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace ui::web {
 
-// A picture held twice as an offscreen canvas: whole, and with only the
-// pixels of its shape (the rest transparent), for shaped drawing.
+// A picture on the page's picture sheet (loadPictures): whole at one place
+// of the sheet, and at another with only the pixels of its shape (the rest
+// transparent), for shaped drawing.
 class PageBitmap final : public Bitmap {
 public:
     PageBitmap(int width, int height, std::vector<std::uint32_t> pixels);
 
-    // The canvas to draw from.
-    const val& canvas(bool shaped) const;
+    // The sheet it stands on, undefined for a picture on none.
+    const val& sheet() const { return *sheet_; }
+    Point origin(bool shaped) const { return {left_, shaped ? shapedTop_ : 0}; }
+    void placeOn(std::shared_ptr<const val> sheet, int left, int shapedTop);
+    // As 0xRRGGBB, top row first.
+    const std::vector<std::uint32_t>& colours() const { return pixels_; }
 
 protected:
     std::vector<std::uint32_t> pixels() const override { return pixels_; }
 
 private:
     std::vector<std::uint32_t> pixels_;
-    val whole_;
-    mutable val shaped_ = val::undefined();
+    std::shared_ptr<const val> sheet_ = std::make_shared<const val>(val::undefined());
+    int left_ = 0;
+    int shapedTop_ = 0;
 };
 
 // A 32-bit uncompressed BMP file's pixels, top row first; null when the
 // bytes are not one.
 std::shared_ptr<PageBitmap> readBmp(const std::vector<unsigned char>& bytes);
+
+// The BMP files, decoded and drawn at once on one offscreen canvas, each
+// picture in a column of its own: whole on top, its shape below. Files that
+// are not pictures are left out.
+std::map<std::string, std::shared_ptr<PageBitmap>>
+loadPictures(const std::map<std::string, std::vector<unsigned char>>& files);
 
 } // namespace ui::web

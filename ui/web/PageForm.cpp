@@ -23,20 +23,22 @@ Rect unite(const Rect& a, const Rect& b)
 } // namespace
 
 PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
-    : scene_(scene), client_{THIMainForm::clientWidthOf(settings.outer), THIMainForm::clientHeightOf(settings.outer)},
+    : scene_(scene), outer_{settings.outer.width, settings.outer.height},
       colour_(settings.colour), box_(makeElement("div")), canvas_(makeElement("canvas"))
 {
     document().set("title", val(settings.caption));
-    setStyle(box_, "position", "relative");
-    setStyle(box_, "display", "none");
-    setStyle(box_, "overflow", "hidden");
-    setStyle(box_, "width", std::to_string(client_.width) + "px");
-    setStyle(box_, "height", std::to_string(client_.height) + "px");
-    setStyle(box_, "background", cssColour(settings.colour));
-    setStyle(box_, "font", cssFont(settings.font));
-    canvas_.set("width", client_.width);
-    canvas_.set("height", client_.height);
-    place(canvas_, {0, 0, client_.width, client_.height});
+    Css()
+        .set("position", "relative")
+        .set("display", "none")
+        .set("overflow", "hidden")
+        .set("width", std::to_string(outer_.width) + "px")
+        .set("height", std::to_string(outer_.height) + "px")
+        .set("background", cssColour(settings.colour))
+        .set("font", cssFont(settings.font))
+        .addTo(box_);
+    canvas_.set("width", outer_.width);
+    canvas_.set("height", outer_.height);
+    place(canvas_, {0, 0, outer_.width, outer_.height});
     box_.call<void>("appendChild", canvas_);
     document().call<val>("getElementById", val("window")).call<void>("appendChild", box_);
     context_ = canvas_.call<val>("getContext", val("2d"));
@@ -66,17 +68,14 @@ Rect PageForm::screen() const
     return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
 }
 
-void PageForm::reserveBelow(int height)
-{
-    below_ = height;
-    setStyle(box_, "height", std::to_string(client_.height + height) + "px");
-}
+// The status line stands along the box's bottom edge, over the canvas.
+void PageForm::reserveBelow(int) {}
 
 void PageForm::show()
 {
     setStyle(box_, "display", "block");
     shown_ = true;
-    dirty_ = Rect{0, 0, client_.width, client_.height};
+    dirty_ = Rect{0, 0, outer_.width, outer_.height};
     paintDirty();
     val::global("markPainted")();
 }

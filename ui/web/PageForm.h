@@ -12,20 +12,20 @@ namespace ui::web {
 
 // The window on the page: a box in the page's #window element, its client
 // area a canvas that draws the scene, the native controls placed over it.
-// The page cannot move, raise or keep it on top; it stays where the page
-// puts it.
+// The page draws no frame or title bar: the box takes the window's outer
+// size, and the room the desktop's frame would take is client area, so the
+// client area and the status line below it fill the outer size. The page
+// cannot move, raise or keep it on top; it stays where the page puts it.
 class PageForm final : public FormControl {
 public:
     PageForm(const THIMainForm::Settings& settings, Scene& scene);
     ~PageForm() override;
 
-    // Where the controls and the status bar go.
+    // Where the controls and the status line go.
     val& box() { return box_; }
-    Size clientSize() const { return client_; }
 
     Rect screen() const override;
-    // The box has no frame: its client area and the room reserved below.
-    Size outerSize() const override { return {client_.width, client_.height + below_}; }
+    Size outerSize() const override { return outer_; }
     void moveTo(Point) override {}
     void reserveBelow(int height) override;
     void show() override;
@@ -38,9 +38,8 @@ public:
 
 private:
     Scene& scene_;
-    Size client_;
+    Size outer_;
     Colour colour_;
-    int below_ = 0;
     val box_;
     val canvas_;
     val context_ = val::undefined();

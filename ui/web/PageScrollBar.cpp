@@ -2,6 +2,7 @@
 
 #include "ui/web/PageTimer.h"
 #include "ui/web/ScrollBarGeometry.h"
+#include "ui/web/WheelSteps.h"
 
 #include <optional>
 
@@ -22,7 +23,7 @@ public:
                     .minimum = settings.minimum,
                     .maximum = settings.maximum,
                     .page = settings.page},
-          position_(settings.position)
+          position_(settings.position), wheel_(settings.line, settings.page)
     {
         web::place(canvas_, place);
         canvas_.set("width", place.width);
@@ -79,8 +80,8 @@ private:
             }
             return false;
         case EventKind::Wheel:
-            if (event.wheel)
-                element_.userScrolled(event.wheel < 0 ? ScrollAction::LineUp : ScrollAction::LineDown);
+            if (const int steps = wheel_.turn(event.wheel))
+                element_.userScrolled(ScrollAction::Track, position_ + steps);
             return true;
         case EventKind::KeyDown:
             return key(event.key);
@@ -213,6 +214,7 @@ private:
     bool vertical_;
     ScrollBarGeometry geometry_;
     int position_;
+    WheelSteps wheel_;
     std::optional<ScrollPart> held_;
     int pointer_ = 0;
     int grab_ = 0;

@@ -11,8 +11,9 @@ namespace ui::web {
 // its own and driven as the desktop ones are. A press on an arrow or on the
 // trough scrolls a line or a page and repeats while held (the trough only
 // until the thumb reaches the pointer); the thumb follows a drag; the
-// release ends the scroll. The keys and the wheel scroll by lines and
-// pages. Every step goes to the rules, which set the position.
+// release ends the scroll. The keys scroll by lines and pages, the wheel as
+// on Qt's bars (WheelSteps). Every step goes to the rules, which set the
+// position.
 std::unique_ptr<ScrollBarControl> makeScrollBar(val& parent, const Rect& place, const THIScrollBar::Settings& settings,
                                                 THIScrollBar& element);
 

@@ -1,5 +1,6 @@
 #include "ui/web/PageToolkit.h"
 
+#include "convert/EmbeddedResources.h"
 #include "resources/BitmapNames.h"
 #include "ui/Surface.h"
 #include "ui/web/CanvasPainter.h"
@@ -10,8 +11,7 @@
 #include "ui/web/PageTimer.h"
 #include "ui/web/TextControls.h"
 
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 namespace ui::web {
 
@@ -19,11 +19,16 @@ namespace {
 
 val& boxOf(const Surface& surface) { return static_cast<PageForm&>(surface.window()).box(); }
 
-// The pictures travel inside the program, under /bitmaps.
-std::vector<unsigned char> pictureFile(const std::string& file)
+// The pictures' files, compiled in.
+std::map<std::string, std::vector<unsigned char>> pictureFiles()
 {
-    std::ifstream in("/bitmaps/" + file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::map<std::string, std::vector<unsigned char>> files;
+    for (std::size_t i = 0; i < resources::embeddedPictureCount; ++i) {
+        const resources::EmbeddedResource& picture = resources::embeddedPictures[i];
+        // Without the zero byte added after the file.
+        files.emplace(picture.name, std::vector<unsigned char>(picture.bytes, picture.bytes + picture.size - 1));
+    }
+    return files;
 }
 
 } // namespace
@@ -57,21 +62,19 @@ std::unique_ptr<ScrollBarControl> PageToolkit::scrollBar(Surface& on, const THIS
 
 std::unique_ptr<StatusBarControl> PageToolkit::statusBar(FormControl& form, const THIStatusBar::Settings& settings)
 {
-    auto& page = static_cast<PageForm&>(form);
-    return makeStatusLine(page.box(), page.clientSize(), settings);
+    return makeStatusLine(static_cast<PageForm&>(form).box(), settings);
 }
 
 std::shared_ptr<const Bitmap> PageToolkit::bitmap(const std::string& name)
 {
+    if (!std::exchange(bitmapsLoaded_, true))
+        bitmaps_ = loadPictures(pictureFiles());
     const std::string file(resources::bitmapFile(name));
     auto& kept = bitmaps_[file];
     if (!kept) {
-        kept = file.empty() ? nullptr : readBmp(pictureFile(file));
-        if (!kept) {
-            // Said on the console; the picture stays empty.
-            val::global("console").call<void>("error", val("The bitmap \"" + name + "\" could not be loaded."));
-            kept = std::make_shared<PageBitmap>(0, 0, std::vector<std::uint32_t>{});
-        }
+        // Said on the console; the picture stays empty.
+        val::global("console").call<void>("error", val("The bitmap \"" + name + "\" could not be loaded."));
+        kept = std::make_shared<PageBitmap>(0, 0, std::vector<std::uint32_t>{});
     }
     return kept;
 }

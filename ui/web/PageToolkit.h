@@ -30,7 +30,9 @@ public:
 
 private:
     // By picture file: one object for every name that shows it.
-    std::map<std::string, std::shared_ptr<const PageBitmap>> bitmaps_;
+    // By file, all loaded on the first ask.
+    std::map<std::string, std::shared_ptr<PageBitmap>> bitmaps_;
+    bool bitmapsLoaded_ = false;
 };
 
 // The page's query string, decoded, as the program's one argument ("/ih"

@@ -1,20 +1,27 @@
 #include "ui/web/TextControls.h"
 
+#include <optional>
+
 namespace ui::web {
 
 namespace {
 
-// What a field and a memo share: the element, its value and its caret.
+// What a field and a memo share: the element, its value and its caret. The
+// value is kept on this side as last set or read, until the user edits it:
+// reading a long text out of the page on every rule that asks costs more
+// than the conversion itself.
 class TextElement {
 public:
     TextElement(val& parent, const char* tag, const Rect& place, Colour colour, const Font& font,
                 const std::string& name)
         : element_(makeElement(tag))
     {
-        web::place(element_, place);
-        setStyle(element_, "background", cssColour(colour));
-        setStyle(element_, "font", cssFont(font));
-        setStyle(element_, "padding", "1px 2px");
+        Css()
+            .place(place)
+            .set("background", cssColour(colour))
+            .set("font", cssFont(font))
+            .set("padding", "1px 2px")
+            .addTo(element_);
         element_.set("spellcheck", false);
         element_.call<void>("setAttribute", val("autocomplete"), val("off"));
         if (!name.empty())
@@ -24,19 +31,38 @@ public:
     ~TextElement() { element_.call<void>("remove"); }
 
     val& element() { return element_; }
-    std::u16string text() const { return element_["value"].as<std::u16string>(); }
-    void setText(const std::u16string& text) { element_.set("value", val(text)); }
+    const std::u16string& text() const
+    {
+        if (!value_)
+            value_ = element_["value"].as<std::u16string>();
+        return *value_;
+    }
+    void setText(const std::u16string& text)
+    {
+        element_.set("value", val(text));
+        value_.reset();
+    }
+    void append(const std::u16string& text)
+    {
+        std::u16string whole = this->text() + text;
+        element_.set("value", val(whole));
+        value_ = std::move(whole);
+    }
+    // The user changed the value.
+    void forget() { value_.reset(); }
     int caret() const { return element_["selectionEnd"].as<int>(); }
     void setCaret(int caret) { element_.call<void>("setSelectionRange", caret, caret); }
 
 private:
     val element_;
+    mutable std::optional<std::u16string> value_;
 };
 
 template <typename Kind>
-Listener reportEdits(val& element, Kind& kind)
+Listener reportEdits(TextElement& text, Kind& kind)
 {
-    return Listener(element, {EventKind::Input}, [&kind](const DomEvent&) {
+    return Listener(text.element(), {EventKind::Input}, [&text, &kind](const DomEvent&) {
+        text.forget();
         kind.userEdited();
         return false;
     });
@@ -46,14 +72,16 @@ class PageField final : public EditControl {
 public:
     PageField(val& parent, const Rect& place, const THIEdit::Settings& settings, THIEdit& element)
         : input_(parent, "input", place, settings.colour, settings.font, settings.name),
-          edits_(reportEdits(input_.element(), element))
+          edits_(reportEdits(input_, element))
     {
         input_.element().set("type", val("text"));
         const char* align = settings.alignment == Alignment::Centre ? "center"
             : settings.alignment == Alignment::Right                 ? "right"
                                                                      : "left";
-        setStyle(input_.element(), "text-align", align);
-        setStyle(input_.element(), "border", settings.sunkenEdge ? "2px inset #c0c0c0" : "none");
+        Css()
+            .set("text-align", align)
+            .set("border", settings.sunkenEdge ? "2px inset #c0c0c0" : "none")
+            .addTo(input_.element());
     }
     std::u16string text() const override { return input_.text(); }
     void setText(const std::u16string& text) override { input_.setText(text); }
@@ -69,13 +97,15 @@ class PageMemo final : public MemoControl {
 public:
     PageMemo(val& parent, const Rect& place, const THIMemo::Settings& settings, THIMemo& element)
         : area_(parent, "textarea", place, settings.colour, settings.font, settings.name),
-          edits_(reportEdits(area_.element(), element))
+          edits_(reportEdits(area_, element))
     {
         // No scroll bars, as on the desktop; keys and the wheel still scroll.
-        setStyle(area_.element(), "resize", "none");
-        setStyle(area_.element(), "overflow", "auto");
-        setStyle(area_.element(), "scrollbar-width", "none");
-        setStyle(area_.element(), "border", "2px inset #c0c0c0");
+        Css()
+            .set("resize", "none")
+            .set("overflow", "auto")
+            .set("scrollbar-width", "none")
+            .set("border", "2px inset #c0c0c0")
+            .addTo(area_.element());
     }
     std::u16string text() const override { return area_.text(); }
     void setText(const std::u16string& text) override { area_.setText(text); }
@@ -85,7 +115,7 @@ public:
         const val start = element["selectionStart"];
         const val end = element["selectionEnd"];
         const val direction = element["selectionDirection"];
-        area_.setText(area_.text() + text);
+        area_.append(text);
         element.call<void>("setSelectionRange", start, end, direction);
     }
     int caret() const override { return area_.caret(); }
@@ -101,12 +131,14 @@ public:
     PageCheckBox(val& parent, const Rect& place, const THICheckBox::Settings& settings, THICheckBox& element)
         : label_(makeElement("label")), box_(makeElement("input"))
     {
-        web::place(label_, place);
-        setStyle(label_, "display", "flex");
-        setStyle(label_, "align-items", "center");
-        setStyle(label_, "background", cssColour(settings.colour));
-        setStyle(label_, "font", cssFont(settings.font));
-        setStyle(label_, "white-space", "nowrap");
+        Css()
+            .place(place)
+            .set("display", "flex")
+            .set("align-items", "center")
+            .set("background", cssColour(settings.colour))
+            .set("font", cssFont(settings.font))
+            .set("white-space", "nowrap")
+            .addTo(label_);
         box_.set("type", val("checkbox"));
         setStyle(box_, "margin", "0 4px 0 0");
         label_.call<void>("appendChild", box_);
@@ -132,13 +164,20 @@ class PageStatusLine final : public StatusBarControl {
 public:
     static constexpr int lineHeight = 20;
 
-    PageStatusLine(val& parent, Size client, const THIStatusBar::Settings& settings) : line_(makeElement("div"))
+    PageStatusLine(val& parent, const THIStatusBar::Settings& settings) : line_(makeElement("div"))
     {
-        place(line_, {0, client.height, client.width, lineHeight});
-        setStyle(line_, "border-top", "1px solid #a0a0a0");
-        setStyle(line_, "text-align", "center");
-        setStyle(line_, "line-height", std::to_string(lineHeight - 1) + "px");
-        setStyle(line_, "white-space", "nowrap");
+        Css()
+            .set("position", "absolute")
+            .set("left", "0")
+            .set("right", "0")
+            .set("bottom", "0")
+            .set("height", std::to_string(lineHeight) + "px")
+            .set("box-sizing", "border-box")
+            .set("border-top", "1px solid #a0a0a0")
+            .set("text-align", "center")
+            .set("line-height", std::to_string(lineHeight - 1) + "px")
+            .set("white-space", "nowrap")
+            .addTo(line_);
         line_.set("textContent", val(settings.text));
         line_.call<void>("setAttribute", val("role"), val("status"));
         parent.call<void>("appendChild", line_);
@@ -170,9 +209,9 @@ std::unique_ptr<CheckBoxControl> makeCheckBox(val& parent, const Rect& place, co
     return std::make_unique<PageCheckBox>(parent, place, settings, element);
 }
 
-std::unique_ptr<StatusBarControl> makeStatusLine(val& parent, Size client, const THIStatusBar::Settings& settings)
+std::unique_ptr<StatusBarControl> makeStatusLine(val& parent, const THIStatusBar::Settings& settings)
 {
-    return std::make_unique<PageStatusLine>(parent, client, settings);
+    return std::make_unique<PageStatusLine>(parent, settings);
 }
 
 } // namespace ui::web

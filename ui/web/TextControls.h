@@ -22,6 +22,6 @@ std::unique_ptr<MemoControl> makeMemo(val& parent, const Rect& place, const THIM
                                       THIMemo& element);
 std::unique_ptr<CheckBoxControl> makeCheckBox(val& parent, const Rect& place, const THICheckBox::Settings& settings,
                                               THICheckBox& element);
-std::unique_ptr<StatusBarControl> makeStatusLine(val& parent, Size client, const THIStatusBar::Settings& settings);
+std::unique_ptr<StatusBarControl> makeStatusLine(val& parent, const THIStatusBar::Settings& settings);
 
 } // namespace ui::web

@@ -81,13 +81,36 @@ class Page:
         actions.pointer_action.move_to_location(int(left + end[0]), int(top + end[1])).pointer_up()
         actions.perform()
 
+    def wheel(self, point, pixels):
+        """Turns the wheel over the point by that many pixels (100 a notch)."""
+        from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
+        left, top = self.origin()
+        origin = ScrollOrigin.from_viewport(int(left + point[0]), int(top + point[1]))
+        ActionChains(self.driver).scroll_from_origin(origin, 0, pixels).perform()
+
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
 
     def retype(self, point, text):
         from selenium.webdriver.common.keys import Keys
         self.click(point)
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).send_keys(text).perform()
+
+    def paste(self, text):
+        """Pastes the text through the clipboard with Ctrl+V where the caret is."""
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.driver.execute_script("return location.origin"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        error = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.writeText(arguments[0]).then(() => done(null), e => done(String(e)));", text)
+        if error:
+            raise AssertionError(f"the clipboard refused the text: {error}")
+        from selenium.webdriver.common.keys import Keys
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
 
     def text_at(self, point):
         left, top = self.origin()
@@ -119,6 +142,38 @@ class Page:
             wait_for(what, text)
         except AssertionError:
             raise AssertionError(f"{what}: expected {expected!r}, read {self.text_at(point)!r}")
+
+    def expect_long_text(self, what, point, expected):
+        """As expect_text, for texts too long to fetch on every poll: the page
+        compares them, and a failure names the first difference."""
+        left, top = self.origin()
+        script = ("const e = document.elementFromPoint(arguments[0], arguments[1]);"
+                  "const seen = e && e.value !== undefined ? e.value : '';"
+                  "const expected = arguments[2];"
+                  "if (seen === expected) return null;"
+                  "let at = 0; while (at < seen.length && seen[at] === expected[at]) ++at;"
+                  "return [seen.length, at, seen.substr(at, 20)];")
+        self.driver.execute_script("window.expectedText = arguments[0];", expected)
+        check = "return (function () {" + script.replace("arguments[2]", "window.expectedText") + "}).apply(null, arguments);"
+        try:
+            wait_for(what, lambda: self.driver.execute_script(check, left + point[0], top + point[1]) is None)
+        except AssertionError:
+            seen = self.driver.execute_script(check, left + point[0], top + point[1])
+            if seen is None:
+                return
+            length, at, rest = seen
+            raise AssertionError(f"{what}: {length} characters, not {len(expected)}; from {at}: {rest!r}")
+
+    def expect_window_size(self, width, height):
+        """The window's content, the status line at its bottom edge, measures
+        width x height CSS pixels."""
+        seen = self.driver.execute_script(
+            "const box = document.getElementById('window').firstElementChild.getBoundingClientRect();"
+            "const line = document.querySelector('[role=status]').getBoundingClientRect();"
+            "return [box.width, box.height, line.left - box.left, line.right - box.right, line.bottom - box.bottom];")
+        if seen != [width, height, 0, 0, 0]:
+            raise AssertionError(f"the window measures {seen[0]} x {seen[1]}, not {width} x {height}, or its status "
+                                 f"line stands {seen[2:]} from its left, right and bottom edges")
 
     def expect_pixels(self, what, expected):
         def faults():

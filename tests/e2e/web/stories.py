@@ -99,6 +99,11 @@ def scroll_bar(page):
     page.expect_editor("after the down arrow", 8, "8")
     page.click(SCROLL_UP)
     page.expect_editor("after the up arrow", 7, "7")
+    # A notch of the wheel moves three lines, as on Qt's bars.
+    page.wheel(SCROLL_DOWN, 100)
+    page.expect_editor("after a notch of the wheel down", 10, "10")
+    page.wheel(SCROLL_DOWN, -100)
+    page.expect_editor("after a notch of the wheel up", 7, "7")
     page.click(SCROLL_TROUGH_BELOW_THUMB)
     page.expect_editor("after a page down", 39, "39")
     # The thumb dragged to the bottom of the trough: the last position.
@@ -112,6 +117,29 @@ def scroll_bar(page):
     page.expect_editor("after a step down in common anode", 0xFE, "1")
 
 
+# A megabyte pasted into the input memo: lines of Cyrillic, Latin, digits and
+# a character outside Windows-1251, which the memo shows as "?".
+PASTED_LINE = "Привет, world 2024 中"
+PASTED_LINES = 48000
+
+
+def megabyte_paste(page):
+    page.retype(INPUT_MEMO, PASTED_LINE)
+    page.expect_text("the input memo with one line", INPUT_MEMO, PASTED_LINE.replace("中", "?"))
+    line_codes = wait_for("the codes of one line", lambda: page.text_at(CODE_MEMO))
+    pasted = "\n".join([PASTED_LINE] * PASTED_LINES)
+    page.retype(INPUT_MEMO, Keys.DELETE)
+    page.expect_text("the emptied input memo", INPUT_MEMO, "")
+    page.paste(pasted)
+    page.expect_long_text("the input memo after the paste", INPUT_MEMO, pasted.replace("中", "?"))
+    page.expect_long_text("the code memo after the paste", CODE_MEMO, "\n".join([line_codes] * PASTED_LINES))
+    # The page still answers keys: one more character at the very end.
+    page.chord(Keys.CONTROL, Keys.END)
+    page.keys("1")
+    page.expect_long_text("the code memo after a key typed behind the paste", CODE_MEMO,
+                          "\n".join([line_codes] * PASTED_LINES) + "$06,")
+
+
 def stay_on_top(page):
     wait_for("the stay-on-top box checked at start", lambda: page.checked_at(TOP_BOX) is True)
     page.click(TOP_BOX)
@@ -119,7 +147,7 @@ def stay_on_top(page):
 
 
 STORIES = {story.__name__: story for story in (typing_converts, common_anode, segment_editor, bit_boxes, scroll_bar,
-                                                stay_on_top)}
+                                                megabyte_paste, stay_on_top)}
 
 
 def info_box(driver, page_file):
@@ -147,6 +175,7 @@ def main():
             driver.get(page_url(page_file, "?stray" if story == "stay_on_top" else ""))
             page = Page(driver)
             wait_for("the window's first paint", lambda: driver.execute_script("return window.firstPaint"))
+            page.expect_window_size(960, 260)
             STORIES[story](page)
         errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
         if errors:
