@@ -2,93 +2,116 @@
 
 #include "ui/web/PageBitmap.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 namespace ui::web {
+
+// Each drawing is one call into the page: the context's methods called one by
+// one through val cost a good part of the window's first paint.
+// clang-format off
+EM_JS(void, canvas_fill, (EM_VAL context, const char* colour, int left, int top, int width, int height), {
+    const canvas = Emval.toValue(context);
+    canvas.fillStyle = UTF8ToString(colour);
+    canvas.fillRect(left, top, width, height);
+});
+
+// The text is broken at blanks into lines no wider than the place (a word
+// wider than that stands alone); explicit line breaks are kept. Most
+// captions fit whole and are measured once.
+EM_JS(void, canvas_text, (EM_VAL context, int left, int top, int width, int height, const char16_t* text,
+                          int length, const char* font, int alignment, int lineHeight), {
+    const canvas = Emval.toValue(context);
+    canvas.save();
+    canvas.beginPath();
+    canvas.rect(left, top, width, height);
+    canvas.clip();
+    canvas.font = UTF8ToString(font);
+    canvas.fillStyle = "#000000";
+    canvas.textBaseline = "top";
+    canvas.textAlign = ["left", "center", "right"][alignment];
+    const x = [left, left + width / 2, left + width][alignment];
+    let y = top;
+    const show = function (line) {
+        canvas.fillText(line, x, y);
+        y += lineHeight;
+    };
+    for (const paragraph of UTF16ToString(text, 2 * length).split("\n")) {
+        if (canvas.measureText(paragraph).width <= width) {
+            show(paragraph);
+            continue;
+        }
+        const words = paragraph.split(" ");
+        // A blank at the end starts no word.
+        if (words.length > 1 && words[words.length - 1] === "") words.pop();
+        let line = "";
+        for (const word of words) {
+            const joined = line === "" ? word : line + " " + word;
+            if (line !== "" && canvas.measureText(joined).width > width) {
+                show(line);
+                line = word;
+            } else {
+                line = joined;
+            }
+        }
+        show(line);
+    }
+    canvas.restore();
+});
+
+EM_JS(void, canvas_image, (EM_VAL context, EM_VAL sheet, int fromX, int fromY, int width, int height, int x, int y), {
+    Emval.toValue(context).drawImage(Emval.toValue(sheet), fromX, fromY, width, height, x, y, width, height);
+});
+
+EM_JS(void, canvas_clip, (EM_VAL context, int left, int top, int width, int height), {
+    const canvas = Emval.toValue(context);
+    canvas.save();
+    canvas.beginPath();
+    canvas.rect(left, top, width, height);
+    canvas.clip();
+});
+
+EM_JS(void, canvas_restore, (EM_VAL context), { Emval.toValue(context).restore(); });
+
+// The width of one line of text in that font, on a canvas of its own that
+// keeps the font last set: the page parses a font each time one is set, and
+// most measures share one.
+EM_JS(double, text_width, (const char16_t* text, int length, const char* font), {
+    if (!text_width.context) {
+        text_width.context = document.createElement("canvas").getContext("2d");
+        text_width.font = "";
+    }
+    const measuring = text_width.context;
+    const css = UTF8ToString(font);
+    if (css !== text_width.font) {
+        measuring.font = css;
+        text_width.font = css;
+    }
+    return measuring.measureText(UTF16ToString(text, 2 * length)).width;
+});
+// clang-format on
 
 namespace {
 
 // Line height of a font of that size in points, in CSS pixels.
 int lineHeight(const Font& font) { return static_cast<int>(std::ceil(font.points * 96.0 / 72.0 * 1.2)); }
 
-double widthOf(val& context, const std::u16string& text)
-{
-    return context.call<val>("measureText", val(text))["width"].as<double>();
-}
-
-// The text broken at blanks into lines no wider than width (a word wider
-// than that stands alone); explicit line breaks are kept.
-std::vector<std::u16string> wrapped(val& context, const std::u16string& text, double width)
-{
-    std::vector<std::u16string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find(u'\n', start), text.size());
-        // Most captions fit whole: one measure instead of one a word.
-        if (const std::u16string whole = text.substr(start, end - start); widthOf(context, whole) <= width) {
-            lines.push_back(whole);
-            start = end + 1;
-            continue;
-        }
-        std::u16string line;
-        std::size_t word = start;
-        while (word < end) {
-            std::size_t next = text.find(u' ', word);
-            if (next == std::u16string::npos || next > end)
-                next = end;
-            const std::u16string piece = text.substr(word, next - word);
-            const std::u16string joined = line.empty() ? piece : line + u' ' + piece;
-            if (!line.empty() && widthOf(context, joined) > width) {
-                lines.push_back(line);
-                line = piece;
-            } else {
-                line = joined;
-            }
-            word = next + 1;
-        }
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
-val measuringContext()
-{
-    static val context = document().call<val>("createElement", val("canvas")).call<val>("getContext", val("2d"));
-    return context;
-}
-
 } // namespace
 
 void CanvasPainter::fill(const Rect& place, Colour colour)
 {
-    context_.set("fillStyle", val(cssColour(colour)));
-    context_.call<void>("fillRect", place.left, place.top, place.width, place.height);
+    canvas_fill(context_.as_handle(), cssColour(colour).c_str(), place.left, place.top, place.width, place.height);
 }
 
 void CanvasPainter::text(const Rect& place, const std::u16string& text, const Font& font, Alignment alignment)
 {
-    context_.call<void>("save");
-    context_.call<void>("beginPath");
-    context_.call<void>("rect", place.left, place.top, place.width, place.height);
-    context_.call<void>("clip");
-    context_.set("font", val(cssFont(font)));
-    context_.set("fillStyle", val("#000000"));
-    context_.set("textBaseline", val("top"));
-    const char* align = alignment == Alignment::Centre ? "center" : alignment == Alignment::Right ? "right" : "left";
-    context_.set("textAlign", val(align));
-    const double x = alignment == Alignment::Centre ? place.left + place.width / 2.0
-        : alignment == Alignment::Right             ? place.left + place.width
-                                                    : place.left;
-    int y = place.top;
-    for (const std::u16string& line : wrapped(context_, text, place.width)) {
-        context_.call<void>("fillText", val(line), x, y);
-        y += lineHeight(font);
-    }
-    context_.call<void>("restore");
+    const int align = alignment == Alignment::Centre ? 1 : alignment == Alignment::Right ? 2 : 0;
+    canvas_text(context_.as_handle(), place.left, place.top, place.width, place.height, text.data(),
+                static_cast<int>(text.size()), cssFont(font).c_str(), align, lineHeight(font));
 }
 
 void CanvasPainter::bitmap(const Bitmap& bitmap, Point at, Size part, bool shaped)
@@ -100,19 +123,20 @@ void CanvasPainter::bitmap(const Bitmap& bitmap, Point at, Size part, bool shape
     if (picture.sheet().isUndefined() || width <= 0 || height <= 0)
         return;
     const Point from = picture.origin(shaped);
-    context_.call<void>("drawImage", picture.sheet(), from.x, from.y, width, height, at.x, at.y, width, height);
+    canvas_image(context_.as_handle(), picture.sheet().as_handle(), from.x, from.y, width, height, at.x, at.y);
 }
+
+void clipTo(const val& context, const Rect& area)
+{
+    canvas_clip(context.as_handle(), area.left, area.top, area.width, area.height);
+}
+
+void unclip(const val& context) { canvas_restore(context.as_handle()); }
 
 Size measureText(const std::u16string& text, const Font& font)
 {
-    val context = measuringContext();
-    // The page parses a font each time one is set; most measures share one.
-    static std::string fontSet;
-    if (std::string css = cssFont(font); css != fontSet) {
-        context.set("font", val(css));
-        fontSet = std::move(css);
-    }
-    return {static_cast<int>(std::ceil(widthOf(context, text))), lineHeight(font)};
+    const double width = text_width(text.data(), static_cast<int>(text.size()), cssFont(font).c_str());
+    return {static_cast<int>(std::ceil(width)), lineHeight(font)};
 }
 
 } // namespace ui::web

@@ -18,6 +18,10 @@ private:
     val context_;
 };
 
+// Drawing on the context is kept to the area until unclip.
+void clipTo(const val& context, const Rect& area);
+void unclip(const val& context);
+
 // The size of the text on one line in that font, as a canvas measures it.
 Size measureText(const std::u16string& text, const Font& font);
 

@@ -26,8 +26,8 @@ constexpr const char* eventNames[] = {"input", "change", "pointerdown", "pointer
 // The JavaScript side of a Listener: each event calls brindlemax_dom_event
 // with what C++ reads of it. Pointer positions are relative to the element.
 // clang-format off
-EM_JS(void, listen_to_element, (const char* elementId, int listener, int kind, const char* type), {
-    const element = document.getElementById(UTF8ToString(elementId));
+EM_JS(void, listen_to_element, (EM_VAL handle, int listener, int kind, const char* type), {
+    const element = Emval.toValue(handle);
     const name = UTF8ToString(type);
     element.addEventListener(name, function (event) {
         let x = 0, y = 0, wheel = 0, key = -1;
@@ -53,6 +53,23 @@ EM_JS(void, listen_to_element, (const char* elementId, int listener, int kind, c
         if (_brindlemax_dom_event(listener, kind, x, y, wheel, key)) event.preventDefault();
     }, {passive: false});
 });
+
+// Attributes come as name, value, name, value... separated by unit
+// separators; one with an empty value is left out.
+EM_JS(EM_VAL, make_element, (const char* tag, int number, const char* css, const char* attributes, EM_VAL parent), {
+    const element = document.createElement(UTF8ToString(tag));
+    element.id = "bm-" + number;
+    element.style.cssText = UTF8ToString(css);
+    const pairs = UTF8ToString(attributes).split(String.fromCharCode(31));
+    for (let i = 0; i + 1 < pairs.length; i += 2)
+        if (pairs[i + 1] !== "") element.setAttribute(pairs[i], pairs[i + 1]);
+    Emval.toValue(parent).appendChild(element);
+    return Emval.toHandle(element);
+});
+
+EM_JS(void, append_text, (EM_VAL element, const char* text), {
+    Emval.toValue(element).appendChild(document.createTextNode(UTF8ToString(text)));
+});
 // clang-format on
 
 extern "C" EMSCRIPTEN_KEEPALIVE int brindlemax_dom_event(int listener, int kind, int x, int y, int wheel, int key)
@@ -68,9 +85,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int brindlemax_dom_event(int listener, int kind,
 Listener::Listener(const val& element, std::initializer_list<EventKind> kinds, Handler handler) : id_(++nextListener)
 {
     handlers()[id_] = std::move(handler);
-    const std::string elementId = element["id"].as<std::string>();
     for (const EventKind kind : kinds)
-        listen_to_element(elementId.c_str(), id_, static_cast<int>(kind), eventNames[static_cast<int>(kind)]);
+        listen_to_element(element.as_handle(), id_, static_cast<int>(kind), eventNames[static_cast<int>(kind)]);
 }
 
 // The element keeps its JavaScript listener, which finds no handler after this.
@@ -84,6 +100,17 @@ val makeElement(const char* tag)
     element.set("id", val("bm-" + std::to_string(++nextElement)));
     return element;
 }
+
+val makeElement(const char* tag, const Css& style, std::initializer_list<Attribute> attributes, const val& parent)
+{
+    std::string pairs;
+    for (const Attribute& attribute : attributes)
+        pairs.append(attribute.name).append(1, '\x1f').append(attribute.value).append(1, '\x1f');
+    return val::take_ownership(
+        make_element(tag, ++nextElement, style.text().c_str(), pairs.c_str(), parent.as_handle()));
+}
+
+void appendText(const val& element, const std::string& text) { append_text(element.as_handle(), text.c_str()); }
 
 void setStyle(val& element, const char* property, const std::string& value)
 {

@@ -14,6 +14,8 @@
 namespace ui::web {
 
 using emscripten::val;
+// A JavaScript value's handle, as functions written in JavaScript take it.
+using emscripten::EM_VAL;
 
 val document();
 // A new element of that tag with an id of its own, not yet in the page.
@@ -27,10 +29,24 @@ public:
     // Absolutely placed at the rectangle, in CSS pixels of its parent.
     Css& place(const Rect& rect);
     void addTo(val& element) const;
+    const std::string& text() const { return text_; }
 
 private:
     std::string text_;
 };
+
+struct Attribute {
+    const char* name;
+    std::string value;
+};
+
+// A new element of that tag with an id of its own, its style and attributes
+// given (those with an empty value left out), at the end of the parent's
+// children: one call into the page, where making it step by step takes a
+// dozen.
+val makeElement(const char* tag, const Css& style, std::initializer_list<Attribute> attributes, const val& parent);
+// The text as a text node at the end of the element's children.
+void appendText(const val& element, const std::string& text);
 
 void place(val& element, const Rect& rect);
 void setStyle(val& element, const char* property, const std::string& value);

@@ -24,23 +24,21 @@ Rect unite(const Rect& a, const Rect& b)
 
 PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
     : scene_(scene), outer_{settings.outer.width, settings.outer.height},
-      colour_(settings.colour), box_(makeElement("div")), canvas_(makeElement("canvas"))
+      colour_(settings.colour),
+      box_(makeElement("div",
+                       Css()
+                           .set("position", "relative")
+                           .set("display", "none")
+                           .set("overflow", "hidden")
+                           .set("width", std::to_string(outer_.width) + "px")
+                           .set("height", std::to_string(outer_.height) + "px")
+                           .set("background", cssColour(settings.colour))
+                           .set("font", cssFont(settings.font)),
+                       {}, document().call<val>("getElementById", val("window")))),
+      canvas_(makeElement("canvas", Css().place({0, 0, outer_.width, outer_.height}),
+                          {{"width", std::to_string(outer_.width)}, {"height", std::to_string(outer_.height)}}, box_))
 {
     document().set("title", val(settings.caption));
-    Css()
-        .set("position", "relative")
-        .set("display", "none")
-        .set("overflow", "hidden")
-        .set("width", std::to_string(outer_.width) + "px")
-        .set("height", std::to_string(outer_.height) + "px")
-        .set("background", cssColour(settings.colour))
-        .set("font", cssFont(settings.font))
-        .addTo(box_);
-    canvas_.set("width", outer_.width);
-    canvas_.set("height", outer_.height);
-    place(canvas_, {0, 0, outer_.width, outer_.height});
-    box_.call<void>("appendChild", canvas_);
-    document().call<val>("getElementById", val("window")).call<void>("appendChild", box_);
     context_ = canvas_.call<val>("getContext", val("2d"));
     mouse_ = std::make_unique<Listener>(
         canvas_, std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerUp, EventKind::PointerCancel},
@@ -101,13 +99,10 @@ void PageForm::paintDirty()
     const Rect area = *dirty_;
     dirty_.reset();
     CanvasPainter painter(context_);
-    context_.call<void>("save");
-    context_.call<void>("beginPath");
-    context_.call<void>("rect", area.left, area.top, area.width, area.height);
-    context_.call<void>("clip");
+    clipTo(context_, area);
     painter.fill(area, colour_);
     scene_.paint(painter, area);
-    context_.call<void>("restore");
+    unclip(context_);
 }
 
 } // namespace ui::web

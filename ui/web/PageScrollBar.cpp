@@ -17,7 +17,16 @@ constexpr int repeatMs = 50;
 class PageScrollBar final : public ScrollBarControl {
 public:
     PageScrollBar(val& parent, const Rect& place, const THIScrollBar::Settings& settings, THIScrollBar& element)
-        : element_(element), canvas_(makeElement("canvas")), vertical_(settings.vertical),
+        : element_(element),
+          canvas_(makeElement("canvas", Css().place(place),
+                              {{"width", std::to_string(place.width)},
+                               {"height", std::to_string(place.height)},
+                               {"tabindex", "0"},
+                               {"role", "scrollbar"},
+                               {"aria-orientation", settings.vertical ? "vertical" : "horizontal"},
+                               {"aria-label", settings.name}},
+                              parent)),
+          vertical_(settings.vertical),
           geometry_{.length = settings.vertical ? place.height : place.width,
                     .thickness = settings.vertical ? place.width : place.height,
                     .minimum = settings.minimum,
@@ -25,15 +34,6 @@ public:
                     .page = settings.page},
           position_(settings.position), wheel_(settings.line, settings.page)
     {
-        web::place(canvas_, place);
-        canvas_.set("width", place.width);
-        canvas_.set("height", place.height);
-        canvas_.set("tabIndex", 0);
-        canvas_.call<void>("setAttribute", val("role"), val("scrollbar"));
-        canvas_.call<void>("setAttribute", val("aria-orientation"), val(vertical_ ? "vertical" : "horizontal"));
-        if (!settings.name.empty())
-            canvas_.call<void>("setAttribute", val("aria-label"), val(settings.name));
-        parent.call<void>("appendChild", canvas_);
         context_ = canvas_.call<val>("getContext", val("2d"));
         repeat_.onTick = [this] { repeat(); };
         events_ = std::make_unique<Listener>(canvas_,

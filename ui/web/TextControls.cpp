@@ -12,21 +12,18 @@ namespace {
 // than the conversion itself.
 class TextElement {
 public:
-    TextElement(val& parent, const char* tag, const Rect& place, Colour colour, const Font& font,
-                const std::string& name)
-        : element_(makeElement(tag))
+    // The type is the input's ("text"), empty for a textarea; the style
+    // adds the kind's own properties to what both share.
+    TextElement(val& parent, const char* tag, const char* type, const Rect& place, Colour colour, const Font& font,
+                const std::string& name, Css style)
+        : element_(makeElement(tag,
+                               style.place(place)
+                                   .set("background", cssColour(colour))
+                                   .set("font", cssFont(font))
+                                   .set("padding", "1px 2px"),
+                               {{"type", type}, {"spellcheck", "false"}, {"autocomplete", "off"}, {"aria-label", name}},
+                               parent))
     {
-        Css()
-            .place(place)
-            .set("background", cssColour(colour))
-            .set("font", cssFont(font))
-            .set("padding", "1px 2px")
-            .addTo(element_);
-        element_.set("spellcheck", false);
-        element_.call<void>("setAttribute", val("autocomplete"), val("off"));
-        if (!name.empty())
-            element_.call<void>("setAttribute", val("aria-label"), val(name));
-        parent.call<void>("appendChild", element_);
     }
     ~TextElement() { element_.call<void>("remove"); }
 
@@ -71,17 +68,14 @@ Listener reportEdits(TextElement& text, Kind& kind)
 class PageField final : public EditControl {
 public:
     PageField(val& parent, const Rect& place, const THIEdit::Settings& settings, THIEdit& element)
-        : input_(parent, "input", place, settings.colour, settings.font, settings.name),
+        : input_(parent, "input", "text", place, settings.colour, settings.font, settings.name,
+                 Css()
+                     .set("text-align", settings.alignment == Alignment::Centre ? "center"
+                                        : settings.alignment == Alignment::Right ? "right"
+                                                                                 : "left")
+                     .set("border", settings.sunkenEdge ? "2px inset #c0c0c0" : "none")),
           edits_(reportEdits(input_, element))
     {
-        input_.element().set("type", val("text"));
-        const char* align = settings.alignment == Alignment::Centre ? "center"
-            : settings.alignment == Alignment::Right                 ? "right"
-                                                                     : "left";
-        Css()
-            .set("text-align", align)
-            .set("border", settings.sunkenEdge ? "2px inset #c0c0c0" : "none")
-            .addTo(input_.element());
     }
     std::u16string text() const override { return input_.text(); }
     void setText(const std::u16string& text) override { input_.setText(text); }
@@ -96,16 +90,15 @@ private:
 class PageMemo final : public MemoControl {
 public:
     PageMemo(val& parent, const Rect& place, const THIMemo::Settings& settings, THIMemo& element)
-        : area_(parent, "textarea", place, settings.colour, settings.font, settings.name),
+        // No scroll bars, as on the desktop; keys and the wheel still scroll.
+        : area_(parent, "textarea", "", place, settings.colour, settings.font, settings.name,
+                Css()
+                    .set("resize", "none")
+                    .set("overflow", "auto")
+                    .set("scrollbar-width", "none")
+                    .set("border", "2px inset #c0c0c0")),
           edits_(reportEdits(area_, element))
     {
-        // No scroll bars, as on the desktop; keys and the wheel still scroll.
-        Css()
-            .set("resize", "none")
-            .set("overflow", "auto")
-            .set("scrollbar-width", "none")
-            .set("border", "2px inset #c0c0c0")
-            .addTo(area_.element());
     }
     std::u16string text() const override { return area_.text(); }
     void setText(const std::u16string& text) override { area_.setText(text); }
@@ -129,21 +122,18 @@ private:
 class PageCheckBox final : public CheckBoxControl {
 public:
     PageCheckBox(val& parent, const Rect& place, const THICheckBox::Settings& settings, THICheckBox& element)
-        : label_(makeElement("label")), box_(makeElement("input"))
+        : label_(makeElement("label",
+                             Css()
+                                 .place(place)
+                                 .set("display", "flex")
+                                 .set("align-items", "center")
+                                 .set("background", cssColour(settings.colour))
+                                 .set("font", cssFont(settings.font))
+                                 .set("white-space", "nowrap"),
+                             {}, parent)),
+          box_(makeElement("input", Css().set("margin", "0 4px 0 0"), {{"type", "checkbox"}}, label_))
     {
-        Css()
-            .place(place)
-            .set("display", "flex")
-            .set("align-items", "center")
-            .set("background", cssColour(settings.colour))
-            .set("font", cssFont(settings.font))
-            .set("white-space", "nowrap")
-            .addTo(label_);
-        box_.set("type", val("checkbox"));
-        setStyle(box_, "margin", "0 4px 0 0");
-        label_.call<void>("appendChild", box_);
-        label_.call<void>("appendChild", document().call<val>("createTextNode", val(settings.caption)));
-        parent.call<void>("appendChild", label_);
+        appendText(label_, settings.caption);
         clicks_ = std::make_unique<Listener>(box_, std::initializer_list<EventKind>{EventKind::Change},
                                              [&element](const DomEvent&) {
                                                  element.userClicked();
@@ -164,23 +154,22 @@ class PageStatusLine final : public StatusBarControl {
 public:
     static constexpr int lineHeight = 20;
 
-    PageStatusLine(val& parent, const THIStatusBar::Settings& settings) : line_(makeElement("div"))
+    PageStatusLine(val& parent, const THIStatusBar::Settings& settings)
+        : line_(makeElement("div",
+                            Css()
+                                .set("position", "absolute")
+                                .set("left", "0")
+                                .set("right", "0")
+                                .set("bottom", "0")
+                                .set("height", std::to_string(lineHeight) + "px")
+                                .set("box-sizing", "border-box")
+                                .set("border-top", "1px solid #a0a0a0")
+                                .set("text-align", "center")
+                                .set("line-height", std::to_string(lineHeight - 1) + "px")
+                                .set("white-space", "nowrap"),
+                            {{"role", "status"}}, parent))
     {
-        Css()
-            .set("position", "absolute")
-            .set("left", "0")
-            .set("right", "0")
-            .set("bottom", "0")
-            .set("height", std::to_string(lineHeight) + "px")
-            .set("box-sizing", "border-box")
-            .set("border-top", "1px solid #a0a0a0")
-            .set("text-align", "center")
-            .set("line-height", std::to_string(lineHeight - 1) + "px")
-            .set("white-space", "nowrap")
-            .addTo(line_);
-        line_.set("textContent", val(settings.text));
-        line_.call<void>("setAttribute", val("role"), val("status"));
-        parent.call<void>("appendChild", line_);
+        appendText(line_, settings.text);
     }
     ~PageStatusLine() override { line_.call<void>("remove"); }
     int height() const override { return lineHeight; }
