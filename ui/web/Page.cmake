@@ -8,6 +8,7 @@ function(brindlemax_web_page)
     set(page ${CMAKE_CURRENT_BINARY_DIR}/${ARG_TARGET}-page.html)
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page.html.in ${page} @ONLY)
     file(GENERATE OUTPUT $<TARGET_FILE_DIR:${ARG_TARGET}>/${ARG_TARGET}.html INPUT ${page})
-    # Only a browser runs it, and it reads no files.
-    target_link_options(${ARG_TARGET} PRIVATE -lembind -sENVIRONMENT=web -sFILESYSTEM=0)
+    # Only a browser runs it, and it reads no files. emmalloc is the smaller
+    # allocator: less WebAssembly to load and compile before the first paint.
+    target_link_options(${ARG_TARGET} PRIVATE -lembind -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc)
 endfunction()

@@ -4,9 +4,35 @@
 #include "ui/web/ScrollBarGeometry.h"
 #include "ui/web/WheelSteps.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
 #include <optional>
 
 namespace ui::web {
+
+// Each shape one call into the page.
+// clang-format off
+EM_JS(void, bar_box, (EM_VAL context, int x, int y, int width, int height, const char* colour, bool raised), {
+    const canvas = Emval.toValue(context);
+    canvas.fillStyle = UTF8ToString(colour);
+    canvas.fillRect(x, y, width, height);
+    if (raised) {
+        canvas.strokeStyle = "#808080";
+        canvas.strokeRect(x + 0.5, y + 0.5, width - 1, height - 1);
+    }
+});
+
+EM_JS(void, bar_triangle, (EM_VAL context, double x1, double y1, double x2, double y2, double x3, double y3), {
+    const canvas = Emval.toValue(context);
+    canvas.fillStyle = "#000000";
+    canvas.beginPath();
+    canvas.moveTo(x1, y1);
+    canvas.lineTo(x2, y2);
+    canvas.lineTo(x3, y3);
+    canvas.fill();
+});
+// clang-format on
 
 namespace {
 
@@ -170,12 +196,7 @@ private:
         const int y = vertical_ ? along : 0;
         const int width = vertical_ ? geometry_.thickness : length;
         const int height = vertical_ ? length : geometry_.thickness;
-        context_.set("fillStyle", val(colour));
-        context_.call<void>("fillRect", x, y, width, height);
-        if (raised) {
-            context_.set("strokeStyle", val("#808080"));
-            context_.call<void>("strokeRect", x + 0.5, y + 0.5, width - 1, height - 1);
-        }
+        bar_box(context_.as_handle(), x, y, width, height, colour, raised);
     }
 
     // An arrow's triangle in the middle of its box, pointing up (or left)
@@ -186,15 +207,11 @@ private:
         const double middleAcross = geometry_.thickness / 2.0;
         const double size = geometry_.thickness / 4.0;
         const double tip = towardsMinimum ? -size / 2 : size / 2;
-        auto point = [&](double a, double c, const char* how) {
-            context_.call<void>(how, vertical_ ? c : a, vertical_ ? a : c);
-        };
-        context_.set("fillStyle", val("#000000"));
-        context_.call<void>("beginPath");
-        point(middleAlong + tip, middleAcross, "moveTo");
-        point(middleAlong - tip, middleAcross - size, "lineTo");
-        point(middleAlong - tip, middleAcross + size, "lineTo");
-        context_.call<void>("fill");
+        auto x = [&](double a, double c) { return vertical_ ? c : a; };
+        auto y = [&](double a, double c) { return vertical_ ? a : c; };
+        bar_triangle(context_.as_handle(), x(middleAlong + tip, middleAcross), y(middleAlong + tip, middleAcross),
+                     x(middleAlong - tip, middleAcross - size), y(middleAlong - tip, middleAcross - size),
+                     x(middleAlong - tip, middleAcross + size), y(middleAlong - tip, middleAcross + size));
     }
 
     void draw()

@@ -34,9 +34,14 @@ public:
             value_ = element_["value"].as<std::u16string>();
         return *value_;
     }
+    // A value the element holds already is not given again: the rules set
+    // every control's text as the window starts, most of them empty.
     void setText(const std::u16string& text)
     {
+        if (value_ && *value_ == text)
+            return;
         element_.set("value", val(text));
+        // Read back when asked: the element may change what it is given.
         value_.reset();
     }
     void append(const std::u16string& text)
@@ -52,7 +57,7 @@ public:
 
 private:
     val element_;
-    mutable std::optional<std::u16string> value_;
+    mutable std::optional<std::u16string> value_ = std::u16string(); // a new element is empty
 };
 
 template <typename Kind>
