@@ -77,12 +77,12 @@ EM_JS(void, canvas_clip, (EM_VAL context, int left, int top, int width, int heig
 
 EM_JS(void, canvas_restore, (EM_VAL context), { Emval.toValue(context).restore(); });
 
-// The width of one line of text in that font, on a canvas of its own that
-// keeps the font last set: the page parses a font each time one is set, and
+// The width of one line of text in that font, on a canvas of its own, off the
+// page's document, that keeps the font last set: the page parses a font each time one is set, and
 // most measures share one.
 EM_JS(double, text_width, (const char16_t* text, int length, const char* font), {
     if (!text_width.context) {
-        text_width.context = document.createElement("canvas").getContext("2d");
+        text_width.context = new OffscreenCanvas(1, 1).getContext("2d");
         text_width.font = "";
     }
     const measuring = text_width.context;

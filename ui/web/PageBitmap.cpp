@@ -74,7 +74,8 @@ loadPictures(const std::map<std::string, std::vector<unsigned char>>& files)
         pixel[2] = colour & 0xFF;
         pixel[3] = 0xFF;
     };
-    auto sheet = std::make_shared<const val>(document().call<val>("createElement", val("canvas")));
+    // Off the page's document: a canvas there costs more to make.
+    auto sheet = std::make_shared<const val>(val::global("OffscreenCanvas").new_(width, height));
     int left = 0;
     for (auto& [name, picture] : pictures) {
         const Shape& shape = picture->shape();
@@ -88,10 +89,7 @@ loadPictures(const std::map<std::string, std::vector<unsigned char>>& files)
         picture->placeOn(sheet, left, tallest);
         left += picture->width();
     }
-    val canvas = *sheet;
-    canvas.set("width", width);
-    canvas.set("height", height);
-    val context = canvas.call<val>("getContext", val("2d"));
+    val context = sheet->call<val>("getContext", val("2d"));
     val image = context.call<val>("createImageData", width, height);
     image["data"].call<void>("set", val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
     context.call<void>("putImageData", image, 0, 0);
