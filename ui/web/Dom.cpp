@@ -140,8 +140,6 @@ void Css::addTo(val& element) const
     style.set("cssText", val(style["cssText"].as<std::string>() + text_));
 }
 
-void place(val& element, const Rect& rect) { Css().place(rect).addTo(element); }
-
 std::string cssColour(Colour colour)
 {
     switch (colour) {

@@ -48,7 +48,6 @@ val makeElement(const char* tag, const Css& style, std::initializer_list<Attribu
 // The text as a text node at the end of the element's children.
 void appendText(const val& element, const std::string& text);
 
-void place(val& element, const Rect& rect);
 void setStyle(val& element, const char* property, const std::string& value);
 
 std::string cssColour(Colour colour);
