@@ -13,12 +13,31 @@ bool lowSurrogate(char16_t c)
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
+// A multi-line control's line breaks: a CR LF or a lone CR is one "\n".
+std::u16string breaksAsNewLines(std::u16string text)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r')
+            out += text[i];
+        else if (i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        else
+            out += u'\n';
+    }
+    return out;
+}
+
 } // namespace
 
 FakeTextControl::FakeTextControl(FakeToolkit& toolkit, const Rect& place, std::function<void()> report,
                                  bool multiLine)
     : FakeControl(toolkit, place, true),
-      edits_(std::move(report),
+      edits_([this, report = std::move(report)] {
+                 if (onUserEdit)
+                     onUserEdit();
+                 report();
+             },
              [this] {
                  this->toolkit().post([this, alive = std::weak_ptr<int>(alive_)] {
                      if (alive.lock())
@@ -109,7 +128,7 @@ void FakeTextControl::erase(int from, int to)
 
 void FakeTextControl::type(const std::string& utf8)
 {
-    const std::u16string keys = utf16FromUtf8(utf8);
+    const std::u16string keys = multiLine_ ? breaksAsNewLines(utf16FromUtf8(utf8)) : utf16FromUtf8(utf8);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const char16_t c = keys[i];
         if (c == u'\n' && !multiLine_) {
@@ -125,8 +144,14 @@ void FakeTextControl::type(const std::string& utf8)
 
 void FakeTextControl::paste(const std::string& utf8)
 {
-    std::u16string text = utf16FromUtf8(utf8);
-    if (!multiLine_)
+    pasteText(utf16FromUtf8(utf8));
+}
+
+void FakeTextControl::pasteText(std::u16string text)
+{
+    if (multiLine_)
+        text = breaksAsNewLines(std::move(text));
+    else
         text.erase(std::remove(text.begin(), text.end(), u'\n'), text.end());
     edits_.duringInput([&] { replaceSelection(text); });
 }
@@ -171,6 +196,18 @@ void FakeTextControl::press(Key key)
         return toolkit().tab(true);
     case Key::CtrlA:
         return select(0, size);
+    case Key::CtrlC:
+        if (selection)
+            toolkit().clipboard = selected();
+        return;
+    case Key::CtrlX:
+        if (selection) {
+            toolkit().clipboard = selected();
+            edits_.duringInput([&] { replaceSelection({}); });
+        }
+        return;
+    case Key::CtrlV:
+        return pasteText(toolkit().clipboard);
     }
 }
 
