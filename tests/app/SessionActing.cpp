@@ -3,6 +3,7 @@
 #include "RandomSession.h"
 #include "SessionText.h"
 
+#include "runtime/Utf8.h"
 #include "ui/Text.h"
 #include "ui/TypingLimit.h"
 
@@ -211,7 +212,7 @@ void Session::perform(const Action& action)
         toolkit_.setFocus(target);
         typedInto_.insert(target);
         for (const char32_t c : codePoints(action.text)) {
-            text.type(utf8Of(c));
+            text.type(rt::encodeUtf8(std::u32string(1, c)));
             strokeDone();
         }
         break;

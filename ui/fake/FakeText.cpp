@@ -13,21 +13,6 @@ bool lowSurrogate(char16_t c)
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
-// A multi-line control's line breaks: a CR LF or a lone CR is one "\n".
-std::u16string breaksAsNewLines(std::u16string text)
-{
-    std::u16string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r')
-            out += text[i];
-        else if (i + 1 < text.size() && text[i + 1] == u'\n')
-            continue;
-        else
-            out += u'\n';
-    }
-    return out;
-}
-
 } // namespace
 
 FakeTextControl::FakeTextControl(FakeToolkit& toolkit, const Rect& place, std::function<void()> report,
@@ -128,7 +113,7 @@ void FakeTextControl::erase(int from, int to)
 
 void FakeTextControl::type(const std::string& utf8)
 {
-    const std::u16string keys = multiLine_ ? breaksAsNewLines(utf16FromUtf8(utf8)) : utf16FromUtf8(utf8);
+    const std::u16string keys = multiLine_ ? newLineBreaks(utf16FromUtf8(utf8)) : utf16FromUtf8(utf8);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const char16_t c = keys[i];
         if (c == u'\n' && !multiLine_) {
@@ -150,7 +135,7 @@ void FakeTextControl::paste(const std::string& utf8)
 void FakeTextControl::pasteText(std::u16string text)
 {
     if (multiLine_)
-        text = breaksAsNewLines(std::move(text));
+        text = newLineBreaks(std::move(text));
     else
         text.erase(std::remove(text.begin(), text.end(), u'\n'), text.end());
     edits_.duringInput([&] { replaceSelection(text); });
