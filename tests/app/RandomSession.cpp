@@ -81,7 +81,8 @@ std::optional<Failure> Session::step(std::size_t index, const Action& action)
 
     perform(action);
 
-    clickReached(hit, action.point);
+    if (clicks)
+        clickReached(hit, action.point);
     // The second press of a double click reaches what the first one left
     // showing.
     if (action.kind == Action::Kind::DoubleClick)
