@@ -47,16 +47,7 @@ void THIMemo::appendLine(const std::string& line)
     if (line.empty()) {
         added += u'\n';
     } else {
-        // The memo keeps line breaks as "\n"; a CR LF, or a lone CR, is one.
-        const std::u16string converted = utf16FromCp1251(line);
-        for (std::size_t i = 0; i < converted.size(); ++i) {
-            if (converted[i] != u'\r')
-                added += converted[i];
-            else if (i + 1 < converted.size() && converted[i + 1] == u'\n')
-                continue;
-            else
-                added += u'\n';
-        }
+        added += newLineBreaks(utf16FromCp1251(line));
     }
     control_->append(added);
     onChange.fire();

@@ -57,6 +57,21 @@ std::u16string withinCp1251(std::u16string_view text)
     return utf16FromCp1251(cp1251FromUtf16(text));
 }
 
+std::u16string newLineBreaks(std::u16string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r')
+            out += text[i];
+        else if (i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        else
+            out += u'\n';
+    }
+    return out;
+}
+
 bool allWithinCp1251(std::u16string_view text)
 {
     // A surrogate is never in the code page, so a character beyond the first

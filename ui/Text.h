@@ -15,6 +15,9 @@ std::string cp1251FromUtf16(std::u16string_view text);
 // The text with every character outside the code page replaced by "?".
 std::u16string withinCp1251(std::u16string_view text);
 bool allWithinCp1251(std::u16string_view text);
+// A multi-line text's line breaks as a memo keeps them: a CR LF, or a lone
+// CR, becomes one "\n".
+std::u16string newLineBreaks(std::u16string_view text);
 // A malformed byte becomes U+FFFD.
 std::u16string utf16FromUtf8(std::string_view utf8);
 

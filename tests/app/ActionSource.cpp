@@ -2,72 +2,39 @@
 
 #include "RandomSession.h"
 
-#include <QStyle>
 #include <array>
+#include <iterator>
 
 namespace random_input {
 
 namespace {
 
-const QString asciiAlnum = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-const QString cyrillic = QString::fromUtf8("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
-const QString punctuation = QStringLiteral("!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~");
-const QString hexDigits = QStringLiteral("0123456789abcdefABCDEF");
+const std::u16string asciiAlnum = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+const std::u16string cyrillic = u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+const std::u16string punctuation = u"!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+const std::u16string hexDigits = u"0123456789abcdefABCDEF";
 // In the code page beyond ASCII, and outside it (the last one is a pair of
 // UTF-16 units: a character beyond the first plane).
-const QString insideExtras = QString::fromUtf8("€№«»—\u00A0ЂѓЇ");
-const std::array<QString, 9> outside = {
-    QString::fromUtf8("ß"), QString::fromUtf8("中"), QString::fromUtf8("Ł"), QString::fromUtf8("ĉ"),
-    QString::fromUtf8("Ω"), QString(QChar(0x2028)), QString(QChar(0xFFFD)), QString::fromUtf8("\u00E9"),
-    QString::fromUtf8("😀"),
+const std::u16string insideExtras = u"€№«»—\u00A0ЂѓЇ";
+const std::array<std::u16string, 9> outside = {
+    u"ß", u"中", u"Ł", u"ĉ", u"Ω", u"\u2028", u"\uFFFD", u"\u00E9", u"😀",
 };
-const QString controls = QString::fromUtf16(u"\t\001\033\000\r", 5);
+const std::u16string controls(u"\t\001\033\000\r", 5);
 // Whole pieces a user pastes: the line-break token, code groups, numbers.
-const std::array<QString, 10> pieces = {
-    QStringLiteral("<#13#10>"), QStringLiteral("$3F,"), QStringLiteral("\r\n"), QStringLiteral("999"),
-    QStringLiteral("-5"),       QStringLiteral("0x1F"), QStringLiteral("$ff"),  QStringLiteral("11111111"),
-    QStringLiteral("$06,$5B,"), QString::fromUtf8("Ёж"),
+const std::array<std::u16string, 10> pieces = {
+    u"<#13#10>", u"$3F,", u"\r\n", u"999", u"-5", u"0x1F", u"$ff", u"11111111", u"$06,$5B,", u"Ёж",
 };
 
 constexpr Stroke textKeys[] = {
-    {Qt::Key_Backspace},
-    {Qt::Key_Backspace},
-    {Qt::Key_Delete},
-    {Qt::Key_Delete},
-    {Qt::Key_Left},
-    {Qt::Key_Right},
-    {Qt::Key_Home},
-    {Qt::Key_End},
-    {Qt::Key_Left, Qt::ShiftModifier},
-    {Qt::Key_Right, Qt::ShiftModifier},
-    {Qt::Key_Home, Qt::ShiftModifier},
-    {Qt::Key_End, Qt::ShiftModifier},
-    {Qt::Key_A, Qt::ControlModifier},
-    {Qt::Key_A, Qt::ControlModifier},
-    {Qt::Key_Z, Qt::ControlModifier},
-    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-    {Qt::Key_X, Qt::ControlModifier},
-    {Qt::Key_C, Qt::ControlModifier},
-    {Qt::Key_V, Qt::ControlModifier},
-    {Qt::Key_Return},
-    {Qt::Key_Up},
-    {Qt::Key_Down},
-    {Qt::Key_Tab},
-    {Qt::Key_Insert},
-    {Qt::Key_5},
-    {Qt::Key_F},
-    {Qt::Key_Minus},
-    {Qt::Key_Space},
+    Stroke::Backspace, Stroke::Backspace, Stroke::Delete,    Stroke::Delete,   Stroke::Left,  Stroke::Right,
+    Stroke::Home,      Stroke::End,       Stroke::ShiftLeft, Stroke::ShiftRight, Stroke::ShiftHome,
+    Stroke::ShiftEnd,  Stroke::CtrlA,     Stroke::CtrlA,     Stroke::CtrlX,    Stroke::CtrlC, Stroke::CtrlV,
+    Stroke::Return,    Stroke::Up,        Stroke::Down,      Stroke::Tab,      Stroke::Five,  Stroke::F,
+    Stroke::Minus,     Stroke::Space,
 };
 constexpr Stroke scrollKeys[] = {
-    {Qt::Key_Up},  {Qt::Key_Down},  {Qt::Key_PageUp}, {Qt::Key_PageDown},
-    {Qt::Key_Home}, {Qt::Key_End}, {Qt::Key_Left},   {Qt::Key_Right},
+    Stroke::Up, Stroke::Down, Stroke::PageUp, Stroke::PageDown, Stroke::Home, Stroke::End, Stroke::Left, Stroke::Right,
 };
-
-QPoint inWindow(const QWidget* widget, QPoint local)
-{
-    return widget->mapTo(widget->window(), local);
-}
 
 } // namespace
 
@@ -82,9 +49,14 @@ int ActionSource::below(int n)
     return static_cast<int>(random_() % static_cast<std::uint64_t>(n));
 }
 
-QPoint ActionSource::jitter(QPoint point, int dx, int dy)
+ui::Point ActionSource::jitter(ui::Point point, int dx, int dy)
 {
-    return point + QPoint(below(2 * dx + 1) - dx, below(2 * dy + 1) - dy);
+    return {point.x + below(2 * dx + 1) - dx, point.y + below(2 * dy + 1) - dy};
+}
+
+ui::Point ActionSource::inside(const ui::Rect& place)
+{
+    return {place.left + below(place.width), place.top + below(place.height)};
 }
 
 Target ActionSource::anyTextTarget()
@@ -95,18 +67,20 @@ Target ActionSource::anyTextTarget()
     return roll < 80 ? Target::InputMemo : Target::CodeMemo;
 }
 
-QString ActionSource::character(Target target)
+std::u16string ActionSource::character(Target target)
 {
-    const auto from = [this](const QString& set) { return QString(set[below(static_cast<int>(set.size()))]); };
+    const auto from = [this](const std::u16string& set) {
+        return std::u16string(1, set[static_cast<std::size_t>(below(static_cast<int>(set.size())))]);
+    };
     const int roll = below(100);
     switch (target) {
     case Target::DecField:
         if (roll < 50)
-            return from(QStringLiteral("0123456789"));
+            return from(u"0123456789");
         if (roll < 60)
-            return from(QStringLiteral("-+$"));
+            return from(u"-+$");
         if (roll < 65)
-            return from(QStringLiteral("xX"));
+            return from(u"xX");
         if (roll < 75)
             return from(hexDigits);
         break;
@@ -116,11 +90,11 @@ QString ActionSource::character(Target target)
         break;
     case Target::BinField:
         if (roll < 65)
-            return from(QStringLiteral("01"));
+            return from(u"01");
         break;
     case Target::CodeMemo:
         if (roll < 30)
-            return from(QStringLiteral("$$,,0123456789ABCDEFabcdef"));
+            return from(u"$$,,0123456789ABCDEFabcdef");
         break;
     default:
         break;
@@ -133,27 +107,31 @@ QString ActionSource::character(Target target)
     if (any < 62)
         return from(punctuation);
     if (any < 70)
-        return QStringLiteral(" ");
+        return u" ";
     if (any < 76)
-        return QStringLiteral("\n");
+        return u"\n";
     if (any < 86)
-        return outside[below(static_cast<int>(outside.size()))];
+        return outside[static_cast<std::size_t>(below(static_cast<int>(outside.size())))];
     if (any < 95)
         return from(insideExtras);
     return from(controls);
 }
 
-QString ActionSource::textFor(Target target, int maxLength)
+std::u16string ActionSource::textFor(Target target, int maxLength)
 {
-    QString text;
+    std::u16string text;
     const int length = below(maxLength + 1);
     for (int i = 0; i < length; ++i) {
-        if (chance(8))
-            text += pieces[below(static_cast<int>(pieces.size()))];
-        else if (target == Target::CodeMemo && chance(20))
-            text += QStringLiteral("$%1%2,").arg(hexDigits[below(22)]).arg(hexDigits[below(22)]);
-        else
+        if (chance(8)) {
+            text += pieces[static_cast<std::size_t>(below(static_cast<int>(pieces.size())))];
+        } else if (target == Target::CodeMemo && chance(20)) {
+            text += u'$';
+            text += hexDigits[static_cast<std::size_t>(below(22))];
+            text += hexDigits[static_cast<std::size_t>(below(22))];
+            text += u',';
+        } else {
             text += character(target);
+        }
     }
     return text;
 }
@@ -166,14 +144,12 @@ Action ActionSource::keysFor(Target target)
         if (target == Target::ScrollBar)
             action.strokes.push_back(scrollKeys[below(std::size(scrollKeys))]);
         else if (target == Target::Focused && chance(50))
-            action.strokes.push_back(chance(60) ? Stroke{Qt::Key_Tab}
-                                     : chance(50) ? Stroke{Qt::Key_Tab, Qt::ShiftModifier}
-                                                  : Stroke{Qt::Key_Space});
+            action.strokes.push_back(chance(60) ? Stroke::Tab : chance(50) ? Stroke::ShiftTab : Stroke::Space);
         else if (target == Target::Focused)
             action.strokes.push_back(chance(30) ? scrollKeys[below(std::size(scrollKeys))]
                                                 : textKeys[below(std::size(textKeys))]);
         else if (target >= Target::AnodeBox)
-            action.strokes.push_back(chance(85) ? Stroke{Qt::Key_Space} : Stroke{Qt::Key_A});
+            action.strokes.push_back(chance(85) ? Stroke::Space : Stroke::A);
         else
             action.strokes.push_back(textKeys[below(std::size(textKeys))]);
     }
@@ -182,15 +158,15 @@ Action ActionSource::keysFor(Target target)
 
 Action ActionSource::clickAnywhere(const Session& session)
 {
-    const QSize size = session.window()->size();
-    return click(below(size.width()), below(size.height()));
+    const ui::Size size = session.clientSize();
+    return click(below(size.width), below(size.height));
 }
 
 Action ActionSource::aimedClick(const Session& session)
 {
-    const editor_tests::PanelView& panel = session.panel();
+    const editor_tests::FakePanelView& panel = session.panel();
     const int bit = below(8);
-    QPoint point;
+    ui::Point point;
     const int roll = below(100);
     if (roll < 25) {
         point = panel.segmentPoint(bit);
@@ -198,26 +174,20 @@ Action ActionSource::aimedClick(const Session& session)
         point = panel.besideSegment(bit);
     } else if (roll < 50) {
         // Anywhere on the segment's rectangle: on the bar, beside it, or on a neighbour.
-        const QRect rect = editor_tests::PanelView::placeOf(*panel.unlit[bit]);
-        point = inWindow(panel.client, rect.topLeft() + QPoint(5, 5) + QPoint(below(rect.width()), below(rect.height())));
+        point = inside(panel.unlit[static_cast<std::size_t>(bit)]->place);
     } else if (roll < 68) {
         point = jitter(panel.boxPoint(bit), 6, 9);
     } else if (roll < 76) {
-        const QWidget* box = session.widget(chance(75) ? Target::AnodeBox : Target::StayOnTopBox);
-        point = inWindow(box, QPoint(below(box->width()), below(box->height())));
+        point = inside(session.control(chance(75) ? Target::AnodeBox : Target::StayOnTopBox)->place());
     } else if (roll < 90) {
-        static constexpr QStyle::SubControl parts[] = {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine,
-                                                       QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage,
-                                                       QStyle::SC_ScrollBarSlider};
-        point = panel.scrollPartPoint(parts[below(std::size(parts))]);
+        return scrollClick(static_cast<ui::fake::ScrollPart>(below(5)));
     } else if (roll < 95) {
-        const QLineEdit* fields[] = {panel.charField, panel.decField, panel.hexField, panel.binField};
-        point = jitter(panel.fieldPoint(fields[below(4)]), 30, 8);
+        const ui::Rect& field = session.control(static_cast<Target>(below(4)))->place();
+        point = jitter({field.left + field.width / 2, field.top + field.height / 2}, 30, 8);
     } else {
-        const QWidget* memo = session.widget(chance(50) ? Target::InputMemo : Target::CodeMemo);
-        point = inWindow(memo, QPoint(below(memo->width()), below(memo->height())));
+        point = inside(session.control(chance(50) ? Target::InputMemo : Target::CodeMemo)->place());
     }
-    return click(point.x(), point.y());
+    return click(point.x, point.y);
 }
 
 Action ActionSource::next(const Session& session)
@@ -231,16 +201,17 @@ Action ActionSource::next(const Session& session)
         return aimedClick(session);
     if (roll < 34) {
         const Action aimed = chance(80) ? aimedClick(session) : clickAnywhere(session);
-        return doubleClick(aimed.point.x(), aimed.point.y());
+        return aimed.kind == Action::Kind::Click ? doubleClick(aimed.point.x, aimed.point.y) : aimed;
     }
     if (roll < 36) {
-        const QPoint thumb = session.panel().scrollPartPoint(QStyle::SC_ScrollBarSlider);
-        return thumbDrag(thumb.x(), thumb.y(), below(161) - 80);
+        // The thumb pressed, moved in two steps, let go.
+        const int to = session.scrollPosition() + below(161) - 80;
+        return drag({(session.scrollPosition() + to) / 2, to});
     }
     if (roll < 78) {
         Target target = anyTextTarget();
         if (isMemo(target) && session.memoLength(target) > 60 && chance(60))
-            return keys(target, {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Delete}});
+            return keys(target, {Stroke::CtrlA, Stroke::Delete});
         if (roll < 58) {
             const int other = below(100);
             if (other < 12)
@@ -252,13 +223,13 @@ Action ActionSource::next(const Session& session)
             return keysFor(target);
         }
         if (roll < 72)
-            return typeText(target, textFor(target, isMemo(target) ? 8 : 4));
-        return pasteText(target, textFor(target, 12));
+            return type(target, textFor(target, isMemo(target) ? 8 : 4));
+        return paste(target, textFor(target, 12));
     }
     if (roll < 83)
-        return slide(static_cast<QAbstractSlider::SliderAction>(below(8)));
+        return slide(static_cast<ui::ScrollAction>(below(6)));
     if (roll < 86)
-        return drag(below(300) - 20);
+        return drag({below(300) - 20});
     if (session.reconvertRunning())
         return reconvertTick();
     return chance(50) ? clickAnywhere(session) : aimedClick(session);

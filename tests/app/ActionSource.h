@@ -10,9 +10,10 @@ namespace random_input {
 class Session;
 
 // A seeded stream of user actions over the whole window. It looks at the
-// window only to aim (where the pictures, boxes and scroll bar parts stand,
-// whether the reconvert timer runs) and to keep the memos short, as a person
-// whose memos have no scroll bars would; the actions it makes are plain data.
+// window only to aim (where the pictures, boxes and fields stand, where the
+// thumb is, whether the reconvert timer runs) and to keep the memos short,
+// as a person whose memos have no scroll bars would; the actions it makes
+// are plain data.
 class ActionSource {
 public:
     explicit ActionSource(std::uint64_t seed);
@@ -22,13 +23,14 @@ public:
 private:
     int below(int n);
     bool chance(int percent) { return below(100) < percent; }
-    QPoint jitter(QPoint point, int dx, int dy);
+    ui::Point jitter(ui::Point point, int dx, int dy);
+    ui::Point inside(const ui::Rect& place);
 
     Action clickAnywhere(const Session& session);
     Action aimedClick(const Session& session);
     Action keysFor(Target target);
-    QString textFor(Target target, int maxLength);
-    QString character(Target target);
+    std::u16string textFor(Target target, int maxLength);
+    std::u16string character(Target target);
     Target anyTextTarget();
 
     std::mt19937_64 random_;

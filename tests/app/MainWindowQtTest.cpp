@@ -100,7 +100,7 @@ TEST_F(MainWindowOnQt, MemosAndFieldsHaveTheirFontsAndColours)
     EXPECT_EQ(inputEdit()->geometry(), QRect(308, 10, 636, 60));
     EXPECT_EQ(codeEdit()->geometry(), QRect(308, 85, 636, 60));
 
-    const editor_tests::PanelView panel(*ui::qt::clientOf(scheme.mainForm), scheme.mainForm.clientArea().scene());
+    const editor_tests::PanelView panel(*ui::qt::clientOf(scheme.mainForm));
     for (QLineEdit* field : {panel.charField, panel.decField, panel.hexField, panel.binField}) {
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->font(), ui::qt::fontOf({.family = "MS Sans Serif"})) << field->x() << "," << field->y();

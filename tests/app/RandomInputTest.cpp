@@ -78,7 +78,7 @@ TEST(RandomInput, ShrunkRunsOfFoundFaultsReplayCleanly)
     const Regression regressions[] = {
         {"the Hex field's typing limit kept the first half of a pasted character beyond the first plane",
          {
-             keys(Target::ScrollBar, {{Qt::Key_PageUp}}),
+             keys(Target::ScrollBar, {Stroke::PageUp}),
              paste(Target::HexField, u"\U0001F600\u0109\u04539990 $06,$5B,"),
          }},
         {"the memos read a no-break space as a space",
@@ -97,10 +97,9 @@ TEST(RandomInput, ShrunkRunsOfFoundFaultsReplayCleanly)
 TEST(RandomInput, EditsOfBothMemosInOneActionAreJudgedInTheirOrder)
 {
     const std::vector<Action> runs[] = {
-        {keys(Target::Focused, {{Qt::Key_Return}, {Qt::Key_Tab}, {Qt::Key_Space}})},
-        {keys(Target::Focused, {{Qt::Key_Space}, {Qt::Key_Tab}, {Qt::Key_5}})},
-        {keys(Target::CodeMemo, {{Qt::Key_5}, {Qt::Key_Tab, Qt::ShiftModifier}}),
-         keys(Target::Focused, {{Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_1}})},
+        {type(Target::InputMemo, u""), keys(Target::Focused, {Stroke::Return, Stroke::Tab, Stroke::Space})},
+        {type(Target::InputMemo, u""), keys(Target::Focused, {Stroke::Space, Stroke::Tab, Stroke::Five})},
+        {keys(Target::CodeMemo, {Stroke::Five, Stroke::ShiftTab, Stroke::Five})},
     };
     for (const std::vector<Action>& run : runs) {
         const std::optional<Failure> failure = replay(run);
@@ -114,7 +113,7 @@ TEST(RandomInput, TheChecksSeeAViewThatDisagrees)
     {
         Session session;
         ASSERT_FALSE(session.step(0, startupTick()));
-        session.panel().decField->setText(QStringLiteral("12"));
+        session.panel().decField->setText(u"12");
         const auto failure = session.step(1, reconvertTick());
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind, "Dec field");
@@ -131,7 +130,7 @@ TEST(RandomInput, TheChecksSeeAViewThatDisagrees)
         Session session;
         ASSERT_FALSE(session.step(0, startupTick()));
         ASSERT_FALSE(session.step(1, type(Target::InputMemo, u"12")));
-        session.panel().scrollBar->setValue(200);
+        session.panel().scrollBar->setPosition(200);
         const auto failure = session.step(2, reconvertTick());
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind, "scroll bar");
@@ -143,21 +142,21 @@ TEST(RandomInput, ShrinkingKeepsOnlyTheActionsTheFailureNeeds)
 {
     std::vector<Action> actions;
     for (int i = 0; i < 300; ++i)
-        actions.push_back(drag(i));
+        actions.push_back(drag({i}));
     // Fails of kind "pair" at the first drag(200) after a drag(17).
     const auto fails = [](const std::vector<Action>& candidate) -> std::optional<Failure> {
         bool armed = false;
         for (std::size_t i = 0; i < candidate.size(); ++i) {
-            armed = armed || candidate[i].value == 17;
-            if (armed && candidate[i].value == 200)
+            armed = armed || candidate[i].positions[0] == 17;
+            if (armed && candidate[i].positions[0] == 200)
                 return Failure{.step = i, .kind = "pair", .details = {}};
         }
         return std::nullopt;
     };
     const std::vector<Action> shortest = shrink(actions, "pair", fails, std::chrono::seconds(60));
     ASSERT_EQ(shortest.size(), 2u);
-    EXPECT_EQ(shortest[0].value, 17);
-    EXPECT_EQ(shortest[1].value, 200);
+    EXPECT_EQ(shortest[0].positions[0], 17);
+    EXPECT_EQ(shortest[1].positions[0], 200);
 }
 
 } // namespace

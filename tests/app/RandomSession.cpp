@@ -4,54 +4,27 @@
 #include "RandomSession.h"
 #include "SessionText.h"
 
-#include "editor/SegmentEditorPanel.h"
-#include "ui/qt/Bitmap.h"
-#include "ui/qt/Controls.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QTest>
+#include <algorithm>
 
 namespace random_input {
 
 Session::Session()
     : runtime_{.delivery = {}, .clocks = clocks_.factory()},
       scheme_(runtime_, toolkit_),
-      panel_(*ui::qt::clientOf(scheme_.mainForm), scheme_.mainForm.clientArea().scene())
+      panel_(toolkit_, scheme_.mainForm.clientArea().scene())
 {
-    QGuiApplication::clipboard()->setText(QString());
-    for (int bit = 0; bit < 8; ++bit) {
-        pictures_[0][bit] = ui::qt::bitmapResource(editor::SegmentEditorPanel::pictureName(bit, false))->pixmap().toImage();
-        pictures_[1][bit] = ui::qt::bitmapResource(editor::SegmentEditorPanel::pictureName(bit, true))->pixmap().toImage();
-    }
     watch();
     scheme_.start();
-    windowSize_ = window()->size();
-    window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(window());
-    inputChanged_ = codeChanged_ = false;
+    toolkit_.processEvents();
+    windowSize_ = window().outerSize();
+    codeSets_ = codeEdit().programSets();
+    fieldsBefore_ = {panel_.charField->content(), panel_.decField->content(), panel_.hexField->content(),
+                     panel_.binField->content()};
+    inputEdited_ = codeEdited_ = inputChanged_ = codeChanged_ = false;
     seen_.clear();
 }
 
-Session::~Session() = default;
-
-QWidget* Session::window() const
-{
-    return ui::qt::windowOf(scheme_.mainForm);
-}
-
-QPlainTextEdit* Session::inputEdit() const
-{
-    return ui::qt::widgetOf(scheme_.inputMemo);
-}
-
-QPlainTextEdit* Session::codeEdit() const
-{
-    return ui::qt::widgetOf(scheme_.codeMemo);
-}
-
-QWidget* Session::widget(Target target) const
+ui::fake::FakeControl* Session::control(Target target) const
 {
     switch (target) {
     case Target::CharField:
@@ -63,25 +36,25 @@ QWidget* Session::widget(Target target) const
     case Target::BinField:
         return panel_.binField;
     case Target::InputMemo:
-        return inputEdit();
+        return &inputEdit();
     case Target::CodeMemo:
-        return codeEdit();
+        return &codeEdit();
     case Target::ScrollBar:
         return panel_.scrollBar;
     case Target::AnodeBox:
-        return ui::qt::widgetOf(scheme_.commonAnodeBox);
+        return &ui::fake::fakeOf(scheme_.commonAnodeBox);
     case Target::StayOnTopBox:
-        return ui::qt::widgetOf(scheme_.stayOnTopBox);
+        return &ui::fake::fakeOf(scheme_.stayOnTopBox);
     case Target::Focused:
-        return QApplication::focusWidget() ? QApplication::focusWidget() : window();
+        return toolkit_.focus();
     default:
-        return panel_.boxes[bitOf(target)];
+        return panel_.boxes[static_cast<std::size_t>(bitOf(target))];
     }
 }
 
 int Session::memoLength(Target memo) const
 {
-    return static_cast<int>(heldText(memo == Target::InputMemo ? inputEdit() : codeEdit()).size());
+    return static_cast<int>((memo == Target::InputMemo ? inputEdit() : codeEdit()).content().size());
 }
 
 bool Session::reconvertRunning() const
@@ -102,17 +75,18 @@ std::optional<Failure> Session::step(std::size_t index, const Action& action)
     const bool reconvertWasRunning = reconvertRunning();
     const bool startupWasRunning = startupRunning();
     const bool clicks = action.kind == Action::Kind::Click || action.kind == Action::Kind::DoubleClick;
-    const Hit hit = clicks ? under(window(), action.point, model_.editor.pattern()) : Hit{};
+    const Hit hit = clicks ? under(action.point, model_.editor.pattern()) : Hit{};
     const int patternBefore = model_.editor.pattern();
     const std::size_t anodeClicksBefore = coverage_.anodeClicks;
 
     perform(action);
 
-    clickReached(hit, action.point);
+    if (clicks)
+        clickReached(hit, action.point);
     // The second press of a double click reaches what the first one left
     // showing.
     if (action.kind == Action::Kind::DoubleClick)
-        clickReached(under(window(), action.point, model_.editor.pattern()), action.point);
+        clickReached(under(action.point, model_.editor.pattern()), action.point);
     if (action.kind == Action::Kind::ReconvertTick && reconvertWasRunning) {
         model_.reconvertPending = false;
         model_.conversionRan();
@@ -121,8 +95,8 @@ std::optional<Failure> Session::step(std::size_t index, const Action& action)
         model_.startupTicked = true;
         model_.anodeReset();
     }
-    const bool aimedAtCodeMemo = typedInto_.contains(codeEdit());
-    const bool aimedAtInputMemo = typedInto_.contains(inputEdit());
+    const bool aimedAtCodeMemo = typedInto_.contains(&codeEdit());
+    const bool aimedAtInputMemo = typedInto_.contains(&inputEdit());
     const bool tick = action.kind == Action::Kind::ReconvertTick && reconvertWasRunning;
     if (inputChanged_ && !aimedAtInputMemo)
         seen_.push_back({"input memo", "the input memo changed without the user"});

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "../editor/EditorTestScheme.h"
+#include "../editor/FakePanelView.h"
 #include "UserAction.h"
 #include "WindowModel.h"
 #include "app/MainWindowScheme.h"
 #include "support/ManualClock.h"
-#include "ui/qt/WidgetsToolkit.h"
+#include "ui/fake/FakeOf.h"
+#include "ui/fake/FakeToolkit.h"
 
-#include <QImage>
 #include <array>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-class QPlainTextEdit;
 
 namespace random_input {
 
@@ -45,15 +43,14 @@ struct Coverage {
     std::string summary() const;
 };
 
-// A fresh main window, started (the startup timer not yet ticked), with the
-// clipboard emptied, the model of what it must show, and watchers on the
-// toolkit's own signals for what only the toolkit knows: which text a user's
-// edit left in a field, which scroll action a key or click made, and whether
-// a memo's text changed.
+// A fresh main window on the headless toolkit, started (the startup timer not
+// yet ticked), with the clipboard emptied, the model of what it must show,
+// and watchers on the text controls for what only they know: which text and
+// caret a user's edit left in a field before the program answered, and which
+// memo the user edited.
 class Session {
 public:
     Session();
-    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -61,10 +58,12 @@ public:
     std::optional<Failure> step(std::size_t index, const Action& action);
 
     // What the action source looks at.
-    QWidget* window() const;
-    const editor_tests::PanelView& panel() const { return panel_; }
-    QWidget* widget(Target target) const;
+    ui::Size clientSize() const { return window().clientSize(); }
+    const editor_tests::FakePanelView& panel() const { return panel_; }
+    // The control the target names; for Focused, the one with the focus, or null.
+    ui::fake::FakeControl* control(Target target) const;
     int memoLength(Target memo) const;
+    int scrollPosition() const { return panel_.scrollBar->position(); }
     bool reconvertRunning() const;
     bool startupRunning() const;
     const Coverage& coverage() const { return coverage_; }
@@ -72,8 +71,7 @@ public:
 
 private:
     struct Hit {
-        QWidget* widget = nullptr;
-        QPoint local;
+        ui::fake::FakeControl* control = nullptr;
         int pictureBit = -1; // a segment picture of the client area, by bit
     };
     struct Mismatch {
@@ -81,40 +79,44 @@ private:
         std::string details;
     };
 
+    ui::fake::FakeForm& window() const { return *toolkit_.window(); }
+    ui::fake::FakeMemo& inputEdit() const { return ui::fake::fakeOf(scheme_.inputMemo); }
+    ui::fake::FakeMemo& codeEdit() const { return ui::fake::fakeOf(scheme_.codeMemo); }
+
     void watch();
     void perform(const Action& action);
-    // After each key the program has answered: the caret of a field just edited.
+    // Sends one key to the control, as the toolkit delivers it.
+    void press(ui::fake::FakeControl* to, Stroke stroke);
+    void scroll(ui::ScrollAction action, int trackPosition = 0);
+    // After each key the program has answered: the memos' changes, and the
+    // caret of a field just edited.
     void strokeDone();
-    void keyReached(const QWidget* to, const Stroke& stroke);
-    // The widget a press there reaches, with the segment pictures of that
-    // pattern showing; on the client area, the picture it reaches.
-    Hit under(QWidget* parent, QPoint local, int pattern) const;
-    void clickReached(const Hit& hit, QPoint point);
-    void fieldEdited(int field, const QString& text, int caret);
-    void scrollAction(int action);
+    // What a press there reaches, with the segment pictures of that pattern
+    // showing: a native control, or on the drawn scene a segment's bar.
+    Hit under(ui::Point at, int pattern) const;
+    void clickReached(const Hit& hit, ui::Point at);
+    void toggled(const ui::fake::FakeControl* box);
+    void fieldEdited(int field, const ui::fake::FakeEdit& edit);
     void check(std::vector<Mismatch>& found) const;
     void checkEditor(std::vector<Mismatch>& found) const;
     void checkTexts(std::vector<Mismatch>& found) const;
 
-    QPlainTextEdit* inputEdit() const;
-    QPlainTextEdit* codeEdit() const;
-
     testing_support::ManualClocks clocks_;
-    ui::qt::WidgetsToolkit toolkit_;
+    ui::fake::FakeToolkit toolkit_;
     rt::Runtime runtime_;
     MainWindowScheme scheme_;
-    editor_tests::PanelView panel_;
-    // The segment pictures as the program loads them: unlit, then lit, by bit.
-    std::array<std::array<QImage, 8>, 2> pictures_;
+    editor_tests::FakePanelView panel_;
     WindowModel model_;
-    QSize windowSize_;
+    ui::Size windowSize_{};
 
     // Gathered while an action runs.
+    bool inputEdited_ = false; // by the user, since the last key was answered
+    bool codeEdited_ = false;
+    int codeSets_ = 0; // the program's settings of the code memo, as last seen
+    std::array<std::u16string, EditorModel::fields> fieldsBefore_{}; // as the last key left them
     bool inputChanged_ = false;
     bool codeChanged_ = false;
-    std::optional<int> dragTo_;
-    std::set<const QWidget*> typedInto_;
-    const QWidget* keysTo_ = nullptr; // while a key or a paste is on its way
+    std::set<const ui::fake::FakeControl*> typedInto_;
     std::vector<Mismatch> seen_;
     Coverage coverage_;
 };

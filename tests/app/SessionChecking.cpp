@@ -4,9 +4,6 @@
 #include "ShownStrip.h"
 
 #include "ui/Text.h"
-#include "ui/qt/Controls.h"
-
-#include <QWindow>
 
 namespace random_input {
 
@@ -33,40 +30,43 @@ void Session::checkEditor(std::vector<Mismatch>& found) const
     }
     if (panel_.boxPattern() != pattern)
         found.push_back({"bit boxes", "boxes hold " + std::to_string(panel_.boxPattern()) + should});
-    const QLineEdit* const fields[EditorModel::fields] = {panel_.charField, panel_.decField, panel_.hexField,
-                                                          panel_.binField};
+    const ui::fake::FakeEdit* const fields[EditorModel::fields] = {panel_.charField, panel_.decField,
+                                                                   panel_.hexField, panel_.binField};
     for (int f = 0; f < EditorModel::fields; ++f) {
-        const QString text = fields[f]->text();
+        const std::u16string& text = fields[f]->content();
+        const auto limit = static_cast<std::size_t>(EditorModel::typingLimit[f]);
+        if (text.size() > limit)
+            found.push_back({"typing limit", std::string(fieldNames[f]) + " field holds " + shown(text) + ", over "
+                                                 + std::to_string(limit) + " units"});
         if (!sound(text))
             found.push_back({"field text", std::string(fieldNames[f]) + " field holds broken text " + shown(text)});
         if (text != editor.expectedText(f))
             found.push_back({std::string(fieldNames[f]) + " field", "holds " + shown(text) + ", should hold "
                                                                         + shown(editor.expectedText(f)) + should});
     }
-    const QScrollBar* bar = panel_.scrollBar;
-    if (bar->value() != code || bar->sliderPosition() != code)
-        found.push_back({"scroll bar", "at " + std::to_string(bar->value()) + " (thumb "
-                                           + std::to_string(bar->sliderPosition()) + "), should be at "
+    if (panel_.scrollBar->position() != code)
+        found.push_back({"scroll bar", "at " + std::to_string(panel_.scrollBar->position()) + ", should be at "
                                            + std::to_string(code) + should});
 }
 
 void Session::checkTexts(std::vector<Mismatch>& found) const
 {
-    if (window()->size() != windowSize_)
+    const ui::Size size = window().outerSize();
+    if (size.width != windowSize_.width || size.height != windowSize_.height)
         found.push_back({"window size", "the window changed its size"});
-    if (ui::qt::widgetOf(scheme_.commonAnodeBox)->isChecked() != model_.anodeBoxChecked)
+    if (ui::fake::fakeOf(scheme_.commonAnodeBox).checked() != model_.anodeBoxChecked)
         found.push_back({"common-anode box", model_.anodeBoxChecked ? "should be checked" : "should be clear"});
-    const bool topmost = window()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-    if (ui::qt::widgetOf(scheme_.stayOnTopBox)->isChecked() != model_.stayOnTop || topmost != model_.stayOnTop)
+    const bool topmost = window().stayOnTop();
+    if (ui::fake::fakeOf(scheme_.stayOnTopBox).checked() != model_.stayOnTop || topmost != model_.stayOnTop)
         found.push_back({"stay-on-top", std::string(model_.stayOnTop ? "should be" : "should not be") + " on top"});
     if (reconvertRunning() != model_.reconvertPending)
         found.push_back({"reconvert timer", model_.reconvertPending ? "should run" : "should be stopped"});
     if (startupRunning() == model_.startupTicked)
         found.push_back({"startup timer", model_.startupTicked ? "should be stopped" : "should run"});
 
-    const QString inputPlain = heldText(inputEdit());
-    const QString codePlain = heldText(codeEdit());
-    for (const QString* text : {&inputPlain, &codePlain})
+    const std::u16string& inputPlain = inputEdit().content();
+    const std::u16string& codePlain = codeEdit().content();
+    for (const std::u16string* text : {&inputPlain, &codePlain})
         if (!sound(*text) || !withinCp1251(*text))
             found.push_back({"memo code page", "a memo holds " + shown(*text)});
     const std::string inputRead = memoRead(windowsText(inputPlain));

@@ -1,83 +1,73 @@
-// Hit testing: which widget a click reaches and what the model makes of it.
+// Hit testing: which control or picture a click reaches and what the model
+// makes of it.
 #include "RandomSession.h"
-#include "SessionText.h"
 
-#include "ui/qt/Controls.h"
-
-#include <QCheckBox>
+#include "ui/fake/Picture.h"
 
 namespace random_input {
 
 namespace {
 
-// Whether a press at that point of the box would toggle it: the toolkit's
-// own test, which leaves out the part of the box beside its indicator and text.
-struct CheckBoxHit : QCheckBox {
-    static bool hits(const QCheckBox* box, QPoint local) { return (box->*(&CheckBoxHit::hitButton))(local); }
-};
+// Whether the picture's own pixel at that point of the client area differs
+// from its top left one: its bar or dot, read off the bitmap rather than off
+// the scene's shapes.
+bool onBar(const ui::DrawnPicture& picture, ui::Point at)
+{
+    const auto* pixels = dynamic_cast<const ui::fake::PixelBitmap*>(picture.bitmap.get());
+    const int x = at.x - picture.place.left;
+    const int y = at.y - picture.place.top;
+    if (!pixels || x < 0 || y < 0 || x >= pixels->width() || y >= pixels->height() || x >= picture.place.width
+        || y >= picture.place.height)
+        return false;
+    return pixels->pixel(x, y) != pixels->pixel(0, 0);
+}
 
 } // namespace
 
-Session::Hit Session::under(QWidget* parent, QPoint local, int pattern) const
+Session::Hit Session::under(ui::Point at, int pattern) const
 {
-    const QObjectList& children = parent->children();
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        auto* w = qobject_cast<QWidget*>(*it);
-        if (!w || w->isWindow() || w->isHidden() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
-            continue;
-        const QPoint inside = local - w->pos();
-        if (!w->rect().contains(inside))
-            continue;
-        if (!w->mask().isEmpty() && !w->mask().contains(inside))
-            continue;
-        const Hit deeper = under(w, inside, pattern);
-        return deeper.widget ? deeper : Hit{w, inside};
-    }
-    if (parent != panel_.client)
-        return {};
-    // A segment picture shows as the pattern says and takes clicks on its
-    // bar only: the pixels that differ from its top left one. The unlit one
-    // lies on top.
-    for (int lit = 0; lit < 2; ++lit) {
-        for (int bit = 0; bit < 8; ++bit) {
+    if (ui::fake::FakeControl* control = window().controlAt(at))
+        return {control};
+    // A segment shows the picture the pattern says, and takes clicks on its
+    // bar only. The unlit pictures lie on top.
+    for (int lit = 0; lit < 2; ++lit)
+        for (std::size_t bit = 0; bit < 8; ++bit) {
             if (((pattern >> bit) & 1) != lit)
                 continue;
-            const QImage& picture = pictures_[lit][bit];
-            const QPoint inside = local - QPoint(5, 5) - editor_tests::PanelView::placeOf(*panel_.unlit[bit]).topLeft();
-            if (picture.rect().contains(inside) && picture.pixel(inside) != picture.pixel(0, 0))
-                return {parent, local, bit};
+            if (onBar(*(lit ? panel_.lit : panel_.unlit)[bit], at))
+                return {nullptr, static_cast<int>(bit)};
         }
-    }
     return {};
 }
 
-// What a click that reached that widget does, as the model sees it.
-void Session::clickReached(const Hit& hit, QPoint point)
+void Session::toggled(const ui::fake::FakeControl* box)
 {
-    if (!hit.widget)
-        return;
-    bool onBar = false;
-    bool onPictureRect = false;
-    for (int bit = 0; bit < 8; ++bit) {
-        if (hit.pictureBit == bit) {
-            model_.editor.toggleBit(bit);
-            onBar = true;
-            ++coverage_.segmentClicks;
-        }
-        if (hit.widget == panel_.boxes[bit] && CheckBoxHit::hits(panel_.boxes[bit], hit.local)) {
+    if (box == control(Target::AnodeBox)) {
+        model_.anodeClicked();
+        ++coverage_.anodeClicks;
+    } else if (box == control(Target::StayOnTopBox)) {
+        model_.stayOnTop = !model_.stayOnTop;
+    }
+    for (int bit = 0; bit < 8; ++bit)
+        if (box == control(bitBox(bit))) {
             model_.editor.toggleBit(bit);
             ++coverage_.bitBoxClicks;
         }
-        onPictureRect = onPictureRect
-            || editor_tests::PanelView::placeOf(*panel_.unlit[bit]).contains(panel_.client->mapFrom(window(), point) - QPoint(5, 5));
+}
+
+// What a click that reached a control or a picture does, as the model sees it.
+void Session::clickReached(const Hit& hit, ui::Point at)
+{
+    if (dynamic_cast<const ui::fake::FakeCheckBox*>(hit.control))
+        toggled(hit.control);
+    if (hit.pictureBit >= 0) {
+        model_.editor.toggleBit(hit.pictureBit);
+        ++coverage_.segmentClicks;
     }
-    coverage_.clicksBesideBars += onPictureRect && !onBar;
-    if (hit.widget == widget(Target::AnodeBox) && CheckBoxHit::hits(ui::qt::widgetOf(scheme_.commonAnodeBox), hit.local)) {
-        model_.anodeClicked();
-        ++coverage_.anodeClicks;
-    }
-    if (hit.widget == widget(Target::StayOnTopBox) && CheckBoxHit::hits(ui::qt::widgetOf(scheme_.stayOnTopBox), hit.local))
-        model_.stayOnTop = !model_.stayOnTop;
+    bool onPictureRect = false;
+    for (const ui::DrawnPicture* picture : panel_.unlit)
+        onPictureRect = onPictureRect || picture->place.contains(at.x, at.y);
+    coverage_.clicksBesideBars += onPictureRect && !hit.control && hit.pictureBit < 0;
 }
 
 } // namespace random_input

@@ -3,24 +3,47 @@
 #include "WindowModel.h"
 #include "runtime/Cp1251.h"
 
-#include <QPlainTextEdit>
-#include <QString>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <array>
 #include <sstream>
 #include <string>
+#include <vector>
 
-// How a session shows texts and codes in its reports, and how it reads a memo.
+// How a session reads texts as code points and shows texts and codes in its
+// reports.
 namespace random_input {
 
 inline const char* const fieldNames[EditorModel::fields] = {"Char", "Dec", "Hex", "Bin"};
 
+// The characters of a UTF-16 text; a lone surrogate stands for itself.
+inline std::vector<char32_t> codePoints(const std::u16string& text)
+{
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            out.push_back(0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+// Every high surrogate followed by a low one, and no low one alone.
+inline bool sound(const std::u16string& text)
+{
+    for (char32_t c : codePoints(text))
+        if (c >= 0xD800 && c <= 0xDFFF)
+            return false;
+    return true;
+}
+
 // Readable text: control characters and everything beyond ASCII escaped.
-inline std::string shown(const QString& text)
+inline std::string shown(const std::u16string& text)
 {
     std::string out = "\"";
-    for (char32_t c : text.toUcs4()) {
+    for (char32_t c : codePoints(text)) {
         if (c >= 0x20 && c < 0x7F && c != U'"' && c != U'\\') {
             out += static_cast<char>(c);
         } else {
@@ -34,9 +57,9 @@ inline std::string shown(const QString& text)
 
 inline std::string shown(const std::string& cp1251Text)
 {
-    QString text;
+    std::u16string text;
     for (char c : cp1251Text)
-        text += QChar(static_cast<char16_t>(rt::unicodeOfCp1251(static_cast<unsigned char>(c))));
+        text += static_cast<char16_t>(rt::unicodeOfCp1251(static_cast<unsigned char>(c)));
     return shown(text);
 }
 
@@ -47,23 +70,6 @@ inline std::string shown(const std::array<int, 16>& cells)
     for (int code : cells)
         out << code << ' ';
     return out.str();
-}
-
-inline bool sound(const QString& text)
-{
-    return QStringView(text).isValidUtf16();
-}
-
-// What a memo holds, read block by block off its document rather than through
-// the memo's own reading: the toolkit's line separator inside a block is a
-// line break, and every other character, the no-break space included, is
-// kept as it stands.
-inline QString heldText(const QPlainTextEdit* edit)
-{
-    QStringList lines;
-    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
-        lines << block.text();
-    return lines.join(QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 } // namespace random_input

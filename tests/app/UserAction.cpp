@@ -1,6 +1,7 @@
 #include "UserAction.h"
 
-#include <QMetaEnum>
+#include "SessionText.h"
+
 #include <cstdio>
 
 namespace random_input {
@@ -19,11 +20,11 @@ Action doubleClick(int x, int y)
     return action;
 }
 
-Action thumbDrag(int x, int y, int dy)
+Action scrollClick(ui::fake::ScrollPart part)
 {
-    Action action = click(x, y);
-    action.kind = Action::Kind::ThumbDrag;
-    action.value = dy;
+    Action action;
+    action.kind = Action::Kind::ScrollClick;
+    action.value = static_cast<int>(part);
     return action;
 }
 
@@ -36,7 +37,7 @@ Action keys(Target target, std::initializer_list<Stroke> strokes)
     return action;
 }
 
-Action typeText(Target target, QString text)
+Action type(Target target, std::u16string text)
 {
     Action action;
     action.kind = Action::Kind::Type;
@@ -45,26 +46,26 @@ Action typeText(Target target, QString text)
     return action;
 }
 
-Action pasteText(Target target, QString text)
+Action paste(Target target, std::u16string text)
 {
-    Action action = typeText(target, std::move(text));
+    Action action = type(target, std::move(text));
     action.kind = Action::Kind::Paste;
     return action;
 }
 
-Action slide(QAbstractSlider::SliderAction sliderAction)
+Action slide(ui::ScrollAction scrollAction)
 {
     Action action;
     action.kind = Action::Kind::Slide;
-    action.value = sliderAction;
+    action.value = static_cast<int>(scrollAction);
     return action;
 }
 
-Action drag(int position)
+Action drag(std::vector<int> positions)
 {
     Action action;
     action.kind = Action::Kind::Drag;
-    action.value = position;
+    action.positions = std::move(positions);
     return action;
 }
 
@@ -93,13 +94,35 @@ const char* targetName(Target target)
     return names[static_cast<int>(target)];
 }
 
+const char* strokeName(Stroke stroke)
+{
+    static const char* const names[] = {
+        "Backspace", "Delete", "Left", "Right", "Home",  "End", "ShiftLeft", "ShiftRight", "ShiftHome",
+        "ShiftEnd",  "CtrlA",  "CtrlX", "CtrlC", "CtrlV", "Return", "Tab",  "ShiftTab",  "Up",
+        "Down",      "PageUp", "PageDown", "Five", "F", "Minus", "Space", "A",
+    };
+    return names[static_cast<int>(stroke)];
+}
+
+const char* scrollActionName(int action)
+{
+    static const char* const names[] = {"LineUp", "LineDown", "PageUp", "PageDown", "Top", "Bottom", "Track", "End"};
+    return action >= 0 && action < 8 ? names[action] : "End";
+}
+
+const char* scrollPartName(int part)
+{
+    static const char* const names[] = {"UpArrow", "DownArrow", "TroughBefore", "TroughAfter", "Thumb"};
+    return part >= 0 && part < 5 ? names[part] : "Thumb";
+}
+
 // A C++ u"" literal. Octal escapes for control characters (they end after
 // three digits, whatever follows), \u and \U for everything beyond ASCII.
-std::string literal(const QString& text)
+std::string literal(const std::u16string& text)
 {
     std::string out = "u\"";
     char escape[16];
-    for (char32_t c : text.toUcs4()) {
+    for (char32_t c : codePoints(text)) {
         if (c == U'"' || c == U'\\') {
             out += '\\';
             out += static_cast<char>(c);
@@ -119,28 +142,9 @@ std::string literal(const QString& text)
     return out + '"';
 }
 
-std::string stroke(const Stroke& s)
+std::string point(const Action& action)
 {
-    std::string out = "{Qt::";
-    out += QMetaEnum::fromType<Qt::Key>().valueToKey(s.key);
-    if (s.modifiers != Qt::NoModifier) {
-        const QMetaEnum modifier = QMetaEnum::fromType<Qt::KeyboardModifier>();
-        std::string names;
-        for (Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier})
-            if (s.modifiers.testFlag(m))
-                names += (names.empty() ? "Qt::" : " | Qt::") + std::string(modifier.valueToKey(m));
-        out += ", " + names;
-    }
-    return out + '}';
-}
-
-const char* sliderActionName(int action)
-{
-    static const char* const names[] = {
-        "SliderNoAction",      "SliderSingleStepAdd", "SliderSingleStepSub", "SliderPageStepAdd",
-        "SliderPageStepSub",   "SliderToMinimum",     "SliderToMaximum",     "SliderMove",
-    };
-    return action >= 0 && action < 8 ? names[action] : "SliderNoAction";
+    return std::to_string(action.point.x) + ", " + std::to_string(action.point.y);
 }
 
 } // namespace
@@ -149,16 +153,15 @@ std::string describe(const Action& action)
 {
     switch (action.kind) {
     case Action::Kind::Click:
-        return "click(" + std::to_string(action.point.x()) + ", " + std::to_string(action.point.y()) + ")";
+        return "click(" + point(action) + ")";
     case Action::Kind::DoubleClick:
-        return "doubleClick(" + std::to_string(action.point.x()) + ", " + std::to_string(action.point.y()) + ")";
-    case Action::Kind::ThumbDrag:
-        return "thumbDrag(" + std::to_string(action.point.x()) + ", " + std::to_string(action.point.y()) + ", "
-               + std::to_string(action.value) + ")";
+        return "doubleClick(" + point(action) + ")";
+    case Action::Kind::ScrollClick:
+        return std::string("scrollClick(ui::fake::ScrollPart::") + scrollPartName(action.value) + ")";
     case Action::Kind::Keys: {
         std::string out = std::string("keys(Target::") + targetName(action.target) + ", {";
         for (std::size_t i = 0; i < action.strokes.size(); ++i)
-            out += (i ? ", " : "") + stroke(action.strokes[i]);
+            out += (i ? ", Stroke::" : "Stroke::") + std::string(strokeName(action.strokes[i]));
         return out + "})";
     }
     case Action::Kind::Type:
@@ -166,9 +169,13 @@ std::string describe(const Action& action)
     case Action::Kind::Paste:
         return std::string("paste(Target::") + targetName(action.target) + ", " + literal(action.text) + ")";
     case Action::Kind::Slide:
-        return std::string("slide(QAbstractSlider::") + sliderActionName(action.value) + ")";
-    case Action::Kind::Drag:
-        return "drag(" + std::to_string(action.value) + ")";
+        return std::string("slide(ui::ScrollAction::") + scrollActionName(action.value) + ")";
+    case Action::Kind::Drag: {
+        std::string out = "drag({";
+        for (std::size_t i = 0; i < action.positions.size(); ++i)
+            out += (i ? ", " : "") + std::to_string(action.positions[i]);
+        return out + "})";
+    }
     case Action::Kind::ReconvertTick:
         return "reconvertTick()";
     case Action::Kind::StartupTick:

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QAbstractSlider>
-#include <QPoint>
-#include <QString>
-#include <Qt>
+#include "ui/ScrollBar.h"
+#include "ui/Control.h"
+#include "ui/fake/FakeControls.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -40,45 +40,62 @@ constexpr bool isBitBox(Target target) { return target >= Target::BitBox0; }
 constexpr int bitOf(Target target) { return static_cast<int>(target) - static_cast<int>(Target::BitBox0); }
 constexpr Target bitBox(int bit) { return static_cast<Target>(static_cast<int>(Target::BitBox0) + bit); }
 
-struct Stroke {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers{};
+// The keys a user presses. The shifted arrows, Home and End extend the
+// selection from the caret; Five, F, Minus, Space and A are characters.
+enum class Stroke {
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    ShiftLeft,
+    ShiftRight,
+    ShiftHome,
+    ShiftEnd,
+    CtrlA,
+    CtrlX,
+    CtrlC,
+    CtrlV,
+    Return,
+    Tab,
+    ShiftTab,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Five,
+    F,
+    Minus,
+    Space,
+    A,
 };
 
-// One thing a user (or the message loop) does, kept as data so that a run can
+// One thing a user (or the event loop) does, kept as data so that a run can
 // be replayed on a fresh window and shrunk.
 struct Action {
-    enum class Kind { Click, DoubleClick, ThumbDrag, Keys, Type, Paste, Slide, Drag, ReconvertTick, StartupTick };
+    enum class Kind { Click, DoubleClick, ScrollClick, Keys, Type, Paste, Slide, Drag, ReconvertTick, StartupTick };
     Kind kind = Kind::Click;
-    QPoint point;                      // Click, DoubleClick, ThumbDrag (the press): in the main window
+    ui::Point point{};                 // Click, DoubleClick: in the window's client area
     Target target = Target::CharField; // Keys, Type, Paste
-    std::vector<Stroke> strokes;       // Keys: pressed and released one after another
-    QString text;                      // Type: typed key by key; Paste: put on the clipboard, then Ctrl+V
-    int value = 0; // Slide: a QAbstractSlider::SliderAction; Drag: the thumb's new position; ThumbDrag: how far
-                   // down the mouse moves (up when negative)
+    std::vector<Stroke> strokes;       // Keys: one after another
+    std::u16string text;               // Type: typed key by key; Paste: put on the clipboard, then Ctrl+V
+    int value = 0;                     // ScrollClick: a ui::fake::ScrollPart; Slide: a ui::ScrollAction
+    std::vector<int> positions;        // Drag: where the thumb goes, in order, before it is let go
 };
 
 // The calls describe() prints, so that a shrunk run pastes into a regression
 // test as it stands.
 Action click(int x, int y);
 Action doubleClick(int x, int y);
-// The left button pressed there, moved down by dy in two steps, let go.
-Action thumbDrag(int x, int y, int dy);
+// The mouse pressed on a part of the scroll bar and let go.
+Action scrollClick(ui::fake::ScrollPart part);
 Action keys(Target target, std::initializer_list<Stroke> strokes);
-Action typeText(Target target, QString text);
-Action pasteText(Target target, QString text);
-template <std::size_t N>
-Action type(Target target, const char16_t (&text)[N])
-{
-    return typeText(target, QString::fromUtf16(text, N - 1));
-}
-template <std::size_t N>
-Action paste(Target target, const char16_t (&text)[N])
-{
-    return pasteText(target, QString::fromUtf16(text, N - 1));
-}
-Action slide(QAbstractSlider::SliderAction action);
-Action drag(int position);
+Action type(Target target, std::u16string text);
+Action paste(Target target, std::u16string text);
+// A scroll action that comes without the mouse, as from the keyboard.
+Action slide(ui::ScrollAction action);
+Action drag(std::vector<int> positions);
 Action reconvertTick();
 Action startupTick();
 

@@ -1,4 +1,5 @@
 #include "WindowModel.h"
+#include "SessionText.h"
 
 #include "convert/CharacterTable.h"
 #include "convert/Resources.h"
@@ -6,7 +7,6 @@
 #include "runtime/Cp1251.h"
 #include "ui/Text.h"
 
-#include <QList>
 #include <algorithm>
 #include <vector>
 
@@ -74,20 +74,34 @@ DecEntry readDecEntry(std::string_view text)
     return {DecEntry::Kind::Rejected};
 }
 
-QString EditorModel::expectedText(int field) const
+namespace {
+
+std::u16string inBase(int code, int base)
+{
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), u"0123456789ABCDEF"[code % base]);
+        code /= base;
+    } while (code > 0);
+    return digits;
+}
+
+} // namespace
+
+std::u16string EditorModel::expectedText(int field) const
 {
     if (kept_[field])
         return *kept_[field];
     const int code = shownCode();
     switch (field) {
     case Char:
-        return code == 0 ? QString() : QString(QChar(static_cast<char16_t>(rt::unicodeOfCp1251(code))));
+        return code == 0 ? std::u16string() : std::u16string(1, static_cast<char16_t>(rt::unicodeOfCp1251(code)));
     case Dec:
-        return QString::number(code);
+        return inBase(code, 10);
     case Hex:
-        return QString::number(code, 16).toUpper();
+        return inBase(code, 16);
     case Bin:
-        return QString::number(code, 2);
+        return inBase(code, 2);
     }
     return {};
 }
@@ -115,9 +129,9 @@ bool EditorModel::enter(std::int64_t entry)
     return true;
 }
 
-void EditorModel::userEdited(int field, const QString& text, int caret)
+void EditorModel::userEdited(int field, const std::u16string& text, int caret)
 {
-    const std::string bytes = ui::cp1251FromUtf16(text.toStdU16String());
+    const std::string bytes = ui::cp1251FromUtf16(text);
     lastEdit_ = Edit{field, caret, false};
     switch (field) {
     case Char:
@@ -142,11 +156,11 @@ void EditorModel::userEdited(int field, const QString& text, int caret)
                 kept_[Dec] = text;
             break;
         case DecEntry::Kind::Unfinished:
-            if (text.isEmpty()) {
-                lastAcceptedDec_ = QStringLiteral("0");
+            if (text.empty()) {
+                lastAcceptedDec_ = u"0";
                 lastAcceptedDecCaret_ = 0;
             }
-            kept_[Dec] = text.isEmpty() ? QStringLiteral("0") : text;
+            kept_[Dec] = text.empty() ? u"0" : text;
             break;
         case DecEntry::Kind::Rejected:
             kept_[Dec] = lastAcceptedDec_;
@@ -173,9 +187,9 @@ void EditorModel::scrolled(int position)
     enter(position);
 }
 
-bool withinCp1251(const QString& text)
+bool withinCp1251(const std::u16string& text)
 {
-    for (char32_t c : text.toUcs4())
+    for (char32_t c : codePoints(text))
         if (!rt::hasCp1251(c))
             return false;
     return true;
@@ -209,10 +223,10 @@ std::string memoRead(std::string_view text)
     return read;
 }
 
-std::string windowsText(const QString& plainText)
+std::string windowsText(const std::u16string& plainText)
 {
     std::string text;
-    for (char c : ui::cp1251FromUtf16(plainText.toStdU16String())) {
+    for (char c : ui::cp1251FromUtf16(plainText)) {
         if (c == '\n')
             text += "\r\n";
         else

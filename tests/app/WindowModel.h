@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,7 +26,7 @@ public:
     int mask() const { return mask_; }
     int shownCode() const { return pattern_ ^ mask_; }
     // What the field must hold now.
-    QString expectedText(int field) const;
+    std::u16string expectedText(int field) const;
     // Whether it holds a text of the user's rather than the shown code.
     bool keepsUserText(int field) const { return kept_[field].has_value(); }
 
@@ -38,7 +37,7 @@ public:
     void toggleBit(int bit);
     // The user's own edit left this text and caret in the field (reported
     // after every edit).
-    void userEdited(int field, const QString& text, int caret);
+    void userEdited(int field, const std::u16string& text, int caret);
     // Where the caret of the field the user just edited must stand once the
     // program has answered: where the edit left it (at the end of a shorter
     // text the program shows), or for a rejected Dec entry where it stood
@@ -54,8 +53,8 @@ private:
 
     int pattern_ = 7; // the start shows 7
     int mask_ = 0;    // nothing counts as 0 until the first broadcast
-    std::array<std::optional<QString>, fields> kept_{};
-    QString lastAcceptedDec_; // what a rejected Dec entry goes back to
+    std::array<std::optional<std::u16string>, fields> kept_{};
+    std::u16string lastAcceptedDec_; // what a rejected Dec entry goes back to
     int lastAcceptedDecCaret_ = 0;
     struct Edit {
         int field;
@@ -74,13 +73,13 @@ struct DecEntry {
 DecEntry readDecEntry(std::string_view text);
 
 // Windows-1251 bytes of the text; characters outside the code page are '?'.
-bool withinCp1251(const QString& text);
+bool withinCp1251(const std::u16string& text);
 
 // A memo's text read as the program reads it, from the text the memo holds
 // with its line breaks as CR LF.
 std::string memoRead(std::string_view windowsText);
 // The memo's text with its line breaks as CR LF, in Windows-1251.
-std::string windowsText(const QString& plainText);
+std::string windowsText(const std::u16string& plainText);
 
 // What the code memo must read after a conversion of inputRead with the
 // table of that polarity (nothing: before the first broadcast, no table).

@@ -10,12 +10,6 @@ namespace editor_tests {
 
 namespace {
 
-// Where each segment's picture stands on the panel, and its picture's size.
-const QRect segmentRects[8] = {
-    {35, 10, 70, 25}, {95, 25, 25, 70}, {95, 100, 25, 70}, {35, 160, 70, 25},
-    {20, 100, 25, 70}, {20, 25, 25, 70}, {35, 85, 70, 25}, {110, 170, 20, 20},
-};
-const QSize pictureSizes[8] = {{66, 21}, {21, 66}, {21, 66}, {66, 21}, {21, 66}, {21, 66}, {66, 21}, {18, 19}};
 const QPoint panelCorner{5, 5};
 
 } // namespace
@@ -48,7 +42,7 @@ bool EditorTestScheme::show()
     return QTest::qWaitForWindowExposed(&top) && QTest::qWaitForWindowActive(&top);
 }
 
-PanelView::PanelView(QWidget& client, const ui::Scene& scene) : client(&client), scene(&scene)
+PanelView::PanelView(QWidget& client) : client(&client)
 {
     for (QObject* object : client.children()) {
         auto* widget = qobject_cast<QWidget*>(object);
@@ -67,40 +61,6 @@ PanelView::PanelView(QWidget& client, const ui::Scene& scene) : client(&client),
                 boxes[bit] = box;
         }
     }
-    // Each segment has two pictures on one rectangle: the unlit one is
-    // created first, and lies on top.
-    for (const ui::DrawnPicture* picture : scene.pictures())
-        for (int bit = 0; bit < 8; ++bit)
-            if (placeOf(*picture) == segmentRects[bit])
-                (unlit[bit] ? lit[bit] : unlit[bit]) = picture;
-}
-
-QRect PanelView::placeOf(const ui::DrawnPicture& picture)
-{
-    return QRect(picture.place.left, picture.place.top, picture.place.width, picture.place.height)
-        .translated(-panelCorner);
-}
-
-QPoint PanelView::segmentPoint(int bit) const
-{
-    const QSize size = pictureSizes[bit];
-    return panelCorner + segmentRects[bit].topLeft() + QPoint(size.width() / 2, size.height() / 2);
-}
-
-QPoint PanelView::besideSegment(int bit) const
-{
-    // The top left pixel of every picture is its white background.
-    return panelCorner + segmentRects[bit].topLeft() + QPoint(1, 1);
-}
-
-QPoint PanelView::boxPoint(int bit) const
-{
-    return boxes[bit]->geometry().topLeft() + QPoint(7, 10);
-}
-
-QPoint PanelView::fieldPoint(const QLineEdit* field) const
-{
-    return field->geometry().center();
 }
 
 QPoint PanelView::scrollPartPoint(int subControl) const

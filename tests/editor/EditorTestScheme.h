@@ -6,8 +6,6 @@
 #include "support/TestScheme.h"
 #include "support/TestWindow.h"
 
-#include "ui/Scene.h"
-
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -36,30 +34,21 @@ public:
 };
 
 // The panel's real widgets, found where they stand on the window's client
-// area, and its drawn pictures, found in the window's scene. Places are the
-// panel's own, its corner at (5, 5) of the client area.
+// area, the panel's corner at (5, 5) of it.
 struct PanelView {
-    PanelView(QWidget& client, const ui::Scene& scene);
+    explicit PanelView(QWidget& client);
 
     QWidget* client = nullptr;
-    const ui::Scene* scene = nullptr;
     QLineEdit* charField = nullptr;
     QLineEdit* decField = nullptr;
     QLineEdit* hexField = nullptr;
     QLineEdit* binField = nullptr;
     QScrollBar* scrollBar = nullptr;
-    std::array<QCheckBox*, 8> boxes{};         // by bit
-    std::array<const ui::DrawnPicture*, 8> unlit{}; // by bit
-    std::array<const ui::DrawnPicture*, 8> lit{};   // by bit
-    // A picture's place on the panel.
-    static QRect placeOf(const ui::DrawnPicture& picture);
+    std::array<QCheckBox*, 8> boxes{}; // by bit
 
-    // Points in the top-level window's coordinates.
-    QPoint segmentPoint(int bit) const;  // the middle of the segment's bar or dot
-    QPoint besideSegment(int bit) const; // in the segment's rectangle, off its shape
-    QPoint boxPoint(int bit) const;
-    QPoint fieldPoint(const QLineEdit* field) const;
-    QPoint scrollPartPoint(int subControl) const; // a QStyle::SubControl of the bar
+    // The middle of a part of the bar, a QStyle::SubControl, in the
+    // top-level window's coordinates.
+    QPoint scrollPartPoint(int subControl) const;
 
     // The pattern the bit boxes hold.
     int boxPattern() const;

@@ -17,7 +17,7 @@ protected:
     void click(QPoint point) { QTest::mouseClick(scheme.top.windowHandle(), Qt::LeftButton, {}, point); }
 
     editor_tests::EditorTestScheme scheme;
-    editor_tests::PanelView view{scheme.client, scheme.scene};
+    editor_tests::PanelView view{scheme.client};
 };
 
 // Assistive tools read each field and the bar by the caption beside it, and

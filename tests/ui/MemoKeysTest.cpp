@@ -55,4 +55,35 @@ TEST_F(MemoKeys, CtrlASelectsTheWholeTextWhichStaysShownWithoutTheFocus)
     EXPECT_EQ(capture.log, (std::vector<testing_support::Capture::Entry>{{"change", "x"}}));
 }
 
+// Cut, copy and paste go through the toolkit's clipboard; a change is
+// reported once, and every pasted line break is one "\n".
+TEST_F(MemoKeys, CutCopyAndPasteGoThroughTheClipboard)
+{
+    struct Case {
+        int from, to; // the selection
+        Key key;
+        std::u16string clipboardBefore;
+        std::u16string content;
+        std::u16string clipboardAfter;
+        std::vector<testing_support::Capture::Entry> changes;
+    };
+    const Case cases[] = {
+        {0, 3, Key::CtrlC, u"", u"one\ntwo", u"one", {}},
+        {0, 3, Key::CtrlX, u"", u"\ntwo", u"one", {{"change", "\r\ntwo"}}},
+        {3, 3, Key::CtrlX, u"z", u"one\ntwo", u"z", {}},
+        {3, 3, Key::CtrlV, u"!", u"one!\ntwo", u"!", {{"change", "one!\r\ntwo"}}},
+        {4, 7, Key::CtrlV, u"a\r\nb\rc", u"one\na\nb\nc", u"a\r\nb\rc", {{"change", "one\r\na\r\nb\r\nc"}}},
+    };
+    for (const Case& c : cases) {
+        fake.setText(u"one\ntwo");
+        capture.log.clear();
+        toolkit.clipboard = c.clipboardBefore;
+        fake.select(c.from, c.to);
+        fake.press(c.key);
+        EXPECT_EQ(fake.content(), c.content) << c.from << ".." << c.to;
+        EXPECT_EQ(toolkit.clipboard, c.clipboardAfter) << c.from << ".." << c.to;
+        EXPECT_EQ(capture.log, c.changes) << c.from << ".." << c.to;
+    }
+}
+
 } // namespace

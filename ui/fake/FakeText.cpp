@@ -18,7 +18,11 @@ bool lowSurrogate(char16_t c)
 FakeTextControl::FakeTextControl(FakeToolkit& toolkit, const Rect& place, std::function<void()> report,
                                  bool multiLine)
     : FakeControl(toolkit, place, true),
-      edits_(std::move(report),
+      edits_([this, report = std::move(report)] {
+                 if (onUserEdit)
+                     onUserEdit();
+                 report();
+             },
              [this] {
                  this->toolkit().post([this, alive = std::weak_ptr<int>(alive_)] {
                      if (alive.lock())
@@ -109,7 +113,7 @@ void FakeTextControl::erase(int from, int to)
 
 void FakeTextControl::type(const std::string& utf8)
 {
-    const std::u16string keys = utf16FromUtf8(utf8);
+    const std::u16string keys = multiLine_ ? newLineBreaks(utf16FromUtf8(utf8)) : utf16FromUtf8(utf8);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const char16_t c = keys[i];
         if (c == u'\n' && !multiLine_) {
@@ -125,8 +129,14 @@ void FakeTextControl::type(const std::string& utf8)
 
 void FakeTextControl::paste(const std::string& utf8)
 {
-    std::u16string text = utf16FromUtf8(utf8);
-    if (!multiLine_)
+    pasteText(utf16FromUtf8(utf8));
+}
+
+void FakeTextControl::pasteText(std::u16string text)
+{
+    if (multiLine_)
+        text = newLineBreaks(std::move(text));
+    else
         text.erase(std::remove(text.begin(), text.end(), u'\n'), text.end());
     edits_.duringInput([&] { replaceSelection(text); });
 }
@@ -171,6 +181,18 @@ void FakeTextControl::press(Key key)
         return toolkit().tab(true);
     case Key::CtrlA:
         return select(0, size);
+    case Key::CtrlC:
+        if (selection)
+            toolkit().clipboard = selected();
+        return;
+    case Key::CtrlX:
+        if (selection) {
+            toolkit().clipboard = selected();
+            edits_.duringInput([&] { replaceSelection({}); });
+        }
+        return;
+    case Key::CtrlV:
+        return pasteText(toolkit().clipboard);
     }
 }
 

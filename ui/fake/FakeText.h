@@ -12,7 +12,8 @@
 namespace ui::fake {
 
 // The keys a text control knows besides characters.
-enum class Key { Backspace, Delete, Home, End, Left, Right, Tab, ShiftTab, CtrlA };
+// Ctrl+X, C and V cut, copy and paste through the toolkit's clipboard.
+enum class Key { Backspace, Delete, Home, End, Left, Right, Tab, ShiftTab, CtrlA, CtrlX, CtrlC, CtrlV };
 
 // A text control's text, caret and selection, and the user's hands on them.
 // Every key, typed character and paste is one input: what it changes is
@@ -36,7 +37,9 @@ public:
 
     // The user types the characters, one key each; "\n" is Enter, which only
     // a multi-line control takes. A "\t" is a character that comes as text
-    // (as from an input method), not the Tab key: see press().
+    // (as from an input method), not the Tab key: see press(). A multi-line
+    // control keeps every line break it is given, typed or pasted (CR LF or a
+    // lone CR), as one "\n".
     void type(const std::string& utf8);
     void press(Key key);
     // Pastes by keyboard: one input, however much it replaces.
@@ -52,12 +55,17 @@ public:
     // Clicks the control: takes the focus and puts the caret at the end.
     void click(Point at) override;
 
+    // A test's own watcher of the user's edits, told of each one just before
+    // the element is, while the text and caret are as the user left them.
+    std::function<void()> onUserEdit;
+
 protected:
     void setByProgram(const std::u16string& text, int caret);
     void appendByProgram(const std::u16string& text);
 
 private:
     void replaceSelection(const std::u16string& inserted);
+    void pasteText(std::u16string text);
     // Characters outside the first plane take two units: removed together.
     void erase(int from, int to);
 

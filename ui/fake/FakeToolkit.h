@@ -52,6 +52,9 @@ public:
     // Tab and Shift+Tab: the next (previous) control that takes the focus.
     void tab(bool backwards = false);
 
+    // What the text controls cut and copy, and paste.
+    std::u16string clipboard;
+
     // Every timer made, in order, while it stands.
     const std::vector<FakeTimer*>& timers() const { return timers_; }
 
