@@ -16,9 +16,15 @@ namespace {
 using editor_tests::EditorTestScheme;
 using editor_tests::PanelView;
 
+// Segment A's picture stands at (35, 10) of the panel, whose corner is at
+// (5, 5) of the window, and is 66 x 21: its middle, and its top-left pixel,
+// which is the white beside the bar.
+const QPoint segmentA{5 + 35 + 33, 5 + 10 + 10};
+const QPoint besideSegmentA{5 + 35 + 1, 5 + 10 + 1};
+
 struct ShownEditor {
     EditorTestScheme scheme;
-    PanelView view{scheme.client, scheme.scene};
+    PanelView view{scheme.client};
 
     ShownEditor()
     {
@@ -29,7 +35,7 @@ struct ShownEditor {
     void click(QPoint point) { QTest::mouseClick(scheme.top.windowHandle(), Qt::LeftButton, {}, point); }
     void selectAll(QLineEdit* field)
     {
-        click(view.fieldPoint(field));
+        click(field->geometry().center());
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     }
 };
@@ -57,7 +63,6 @@ BENCHMARK(DecEntry999)->Unit(benchmark::kMicrosecond);
 void SegmentClick(benchmark::State& state)
 {
     ShownEditor editor;
-    const QPoint segmentA = editor.view.segmentPoint(0);
     int clicks = 0;
     for (auto _ : state) {
         editor.click(segmentA);
@@ -76,9 +81,8 @@ BENCHMARK(SegmentClick)->Unit(benchmark::kMicrosecond);
 void ClickBesideSegment(benchmark::State& state)
 {
     ShownEditor editor;
-    const QPoint beside = editor.view.besideSegment(0);
     for (auto _ : state) {
-        editor.click(beside);
+        editor.click(besideSegmentA);
         state.PauseTiming();
         QApplication::processEvents();
         state.ResumeTiming();
