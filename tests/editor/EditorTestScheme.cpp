@@ -1,5 +1,7 @@
 #include "EditorTestScheme.h"
 
+#include "AnodeBox.h"
+
 #include "ui/qt/Controls.h"
 
 #include <QStyle>
@@ -15,11 +17,7 @@ const QPoint panelCorner{5, 5};
 } // namespace
 
 EditorTestScheme::EditorTestScheme()
-    : anodeBox(scheme.make<ui::THICheckBox>(surface, ui::THICheckBox::Settings{.rect = {35, 205, 85, 20},
-                                                                               .caption = "Общий анод",
-                                                                               .checked = false,
-                                                                               .colour = ui::Colour::ButtonFace,
-                                                                               .font = {}})),
+    : anodeBox(scheme.make<ui::THICheckBox>(surface, anodeBoxSettings())),
       panelHost(rt::makeHost<editor::SegmentEditorPanel>(scheme))
 {
     top.resize(310, 240);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnodeBox.h"
 #include "FakePanelView.h"
 #include "editor/SegmentEditorPanel.h"
 #include "runtime/MultiElement.h"
@@ -15,11 +16,7 @@ namespace editor_tests {
 class FakeEditorScheme : public testing_support::FakeWindow, public testing_support::TestScheme {
 public:
     FakeEditorScheme()
-        : anodeBox(scheme.make<ui::THICheckBox>(surface, ui::THICheckBox::Settings{.rect = {35, 205, 85, 20},
-                                                                                   .caption = "Общий анод",
-                                                                                   .checked = false,
-                                                                                   .colour = ui::Colour::ButtonFace,
-                                                                                   .font = {}})),
+        : anodeBox(scheme.make<ui::THICheckBox>(surface, anodeBoxSettings())),
           panelHost(rt::makeHost<editor::SegmentEditorPanel>(scheme))
     {
         scheme.link(panelHost.dataIn(0), anodeBox.checked);
