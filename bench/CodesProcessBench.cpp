@@ -15,8 +15,6 @@
 //   codes_process_bench [--size MB] [--memory-size MB] [--rounds N] [--baseline PROGRAM]
 
 #include "cli/CodeTable.h"
-#include "cli/Format.h"
-#include "runtime/CodeText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -143,20 +141,19 @@ Run runProcess(const std::vector<std::string>& command, const std::string& patte
     return run;
 }
 
-// The plain loop's table for a segment count: the built-in table's codes as
-// "$XX," (or "$XXXX," for 14 segments), every other byte standing for itself.
+// The plain loop's table for a segment count: the built-in table's code texts
+// ("$XX,", or "$XXXX," for 14 segments), every other byte standing for itself.
 std::string writeTable(const std::string& folder, int segments)
 {
     const codes::CodeTable table = codes::builtInTable(*codes::segmentLayout(segments), false);
     const auto rowOf = table.rowOfByte();
-    const int bits = segments == 7 ? 8 : 16;
     const std::size_t entrySize = segments == 7 ? 5 : 8;
     std::vector<unsigned char> entries(256 * entrySize);
     for (int byte = 0; byte < 256; ++byte) {
         unsigned char* entry = entries.data() + static_cast<std::size_t>(byte) * entrySize;
         const std::int32_t row = rowOf[static_cast<std::size_t>(byte)];
         if (row >= 0 && table.codes[static_cast<std::size_t>(row)]) {
-            const std::string text = "$" + codes::hexDigits(*table.codes[static_cast<std::size_t>(row)], bits) + ",";
+            const std::string& text = table.rows[static_cast<std::size_t>(row)].code;
             entry[0] = static_cast<unsigned char>(text.size());
             std::memcpy(entry + 1, text.data(), text.size());
         } else {
