@@ -21,20 +21,24 @@ public:
     {
     }
 
+    // A change that throws (a text too large to allocate) leaves the flags
+    // as they were, so the user's later edits are still reported.
     template <class Change>
     void byProgram(Change&& change)
     {
-        const bool outer = std::exchange(byProgram_, true);
+        const Restore restore(byProgram_, true);
         std::forward<Change>(change)();
-        byProgram_ = outer;
     }
 
     template <class Handle>
     void duringInput(Handle&& handle)
     {
-        const bool outer = std::exchange(inInput_, true);
-        std::forward<Handle>(handle)();
-        inInput_ = outer;
+        bool outer;
+        {
+            const Restore restore(inInput_, true);
+            outer = restore.outer;
+            std::forward<Handle>(handle)();
+        }
         if (!outer && pending_ && !deferred_)
             report();
     }
@@ -59,6 +63,15 @@ public:
     }
 
 private:
+    struct Restore {
+        Restore(bool& flag, bool value) : flag(flag), outer(std::exchange(flag, value)) {}
+        ~Restore() { flag = outer; }
+        Restore(const Restore&) = delete;
+        Restore& operator=(const Restore&) = delete;
+        bool& flag;
+        const bool outer;
+    };
+
     void report()
     {
         pending_ = false;

@@ -1,9 +1,12 @@
 #include "support/Capture.h"
 #include "support/FakeWindow.h"
 
+#include "ui/UserEdits.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -98,6 +101,30 @@ TEST_F(UserEdits, TheProgramsTextFromInsideTheReportIsNotReported)
 
     EXPECT_EQ(heard, (std::vector<rt::TData>{"xabc", {}, "y", {}}));
     EXPECT_EQ(fake.content(), u"");
+}
+
+} // namespace
+
+namespace {
+
+// A set-text or an input handling that throws must not leave the rules
+// thinking the program, or an input, is still at work.
+TEST(UserEditsRule, AThrowingChangeLeavesTheUsersEditsReported)
+{
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page's build catches no C++ exceptions";
+#endif
+    int reports = 0;
+    int deferred = 0;
+    ui::UserEdits edits([&] { ++reports; }, [&] { ++deferred; });
+    const auto throwing = [] { throw std::runtime_error("no room"); };
+
+    EXPECT_THROW(edits.byProgram(throwing), std::runtime_error);
+    EXPECT_THROW(edits.duringInput(throwing), std::runtime_error);
+    edits.changed();
+    EXPECT_EQ(deferred, 1); // not inside an input any more: deferred
+    edits.deferredCame();
+    EXPECT_EQ(reports, 1); // and not taken for the program's own change
 }
 
 } // namespace
