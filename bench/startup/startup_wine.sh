@@ -41,6 +41,6 @@ echo "load average before and after: $load_before / $(cut -d' ' -f1-3 /proc/load
 echo "brindlemax.exe:        first paint ${app_ms} ms, peak RSS ${app_kb} KiB, processor ${app_cpu} ms"
 echo "minimal Win32 window:  first paint ${min_ms} ms, peak RSS ${min_kb} KiB, processor ${min_cpu} ms"
 awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" -v ac="$app_cpu" -v mc="$min_cpu" 'BEGIN {
-    printf "ratios to the minimal window: start-up %.2f (target <= 1.3), peak memory %.2f (target <= 1.3)\n", a / m, ak / mk
+    printf "ratios to the minimal window: start-up %.2f (target <= 1.2), peak memory %.2f (target <= 1.2)\n", a / m, ak / mk
     printf "processor time of the program process (Wine server not counted): ratio %.2f\n", ac / mc
 }'

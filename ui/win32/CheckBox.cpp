@@ -27,7 +27,10 @@ void Box::command(WORD code)
 {
     // An automatic check box has toggled itself when it reports the click,
     // by mouse or by the space bar.
-    if (code == BN_CLICKED && owner)
+    if (code != BN_CLICKED)
+        return;
+    on_ = SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (owner)
         owner->userClicked();
 }
 

@@ -37,14 +37,22 @@ HICON iconResource(const std::string& name, int size)
     return icon;
 }
 
-void registerFormClass()
+// The class carries the icon, in both sizes: the window has it from its
+// creation, and the window manager is handed it once rather than once for
+// each WM_SETICON. The program has one main window, so the first one's icon
+// is the class's.
+void registerFormClass(const std::string& icon)
 {
-    static const bool registered = [] {
+    static const bool registered = [&icon] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = formProcedure;
         windowClass.hInstance = instance();
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        if (!icon.empty()) {
+            windowClass.hIcon = iconResource(icon, GetSystemMetrics(SM_CXICON));
+            windowClass.hIconSm = iconResource(icon, GetSystemMetrics(SM_CXSMICON));
+        }
         windowClass.lpszClassName = formClass;
         if (!RegisterClassExW(&windowClass))
             fail(L"The window class \"BrindlemaxMainForm\" could not be registered.");
@@ -64,7 +72,7 @@ Form::Form(const THIMainForm::Settings& settings, Scene& scene) : scene_(scene)
 {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
-    registerFormClass();
+    registerFormClass(settings.icon);
 
     RECT outer{0, 0, THIMainForm::clientWidthOf(settings.outer), THIMainForm::clientHeightOf(settings.outer)};
     AdjustWindowRectEx(&outer, formStyle, FALSE, formExStyle);
@@ -76,12 +84,6 @@ Form::Form(const THIMainForm::Settings& settings, Scene& scene) : scene_(scene)
     SetPropW(window_, formProperty, this);
     setSurfaceBrush(window_, brushOf(settings.colour));
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(settings.font)), FALSE);
-    if (!settings.icon.empty()) {
-        SendMessageW(window_, WM_SETICON, ICON_BIG,
-                     reinterpret_cast<LPARAM>(iconResource(settings.icon, GetSystemMetrics(SM_CXICON))));
-        SendMessageW(window_, WM_SETICON, ICON_SMALL,
-                     reinterpret_cast<LPARAM>(iconResource(settings.icon, GetSystemMetrics(SM_CXSMICON))));
-    }
 }
 
 Form::~Form()

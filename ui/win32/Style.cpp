@@ -15,9 +15,13 @@ HFONT fontOf(const Font& font)
     const Key key{font.family, font.points, font.bold, font.cyrillic};
     if (const auto found = fonts.find(key); found != fonts.end())
         return found->second;
-    HDC screen = GetDC(nullptr);
-    const int height = -MulDiv(font.points, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
+    static const int pixelsPerInch = [] {
+        HDC screen = GetDC(nullptr);
+        const int perInch = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        return perInch;
+    }();
+    const int height = -MulDiv(font.points, pixelsPerInch, 72);
     // A family the system lacks gives its nearest match, as the font mapper
     // chooses it; the memos' family is a fixed-pitch one, and its stand-in
     // should be too.

@@ -88,13 +88,13 @@ std::shared_ptr<const Bitmap> Win32Toolkit::bitmap(const std::string& name)
 
 Size Win32Toolkit::textSize(const std::u16string& text, const Font& font)
 {
+    // One memory DC measures every caption; it lives as long as the program.
+    static const HDC measuring = CreateCompatibleDC(nullptr);
     SIZE size{0, 0};
     const std::wstring shown = wide(text);
-    HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, fontOf(font));
-    GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    const HGDIOBJ old = SelectObject(measuring, fontOf(font));
+    GetTextExtentPoint32W(measuring, shown.c_str(), static_cast<int>(shown.size()), &size);
+    SelectObject(measuring, old);
     return {size.cx, size.cy};
 }
 
