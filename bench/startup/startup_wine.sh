@@ -29,18 +29,26 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 # One start of each first, unmeasured: Wine maps its own libraries then.
 "$probe" "Brindlemax" "$wine" "$windows_build/brindlemax.exe" >/dev/null
 "$probe" "Minimal Win32 window" "$wine" "$windows_build/bench/minimal_window_win32.exe" >/dev/null
+"$probe" "Native controls window" "$wine" "$windows_build/bench/native_controls_win32.exe" >/dev/null
 for _ in $(seq "$runs"); do
     "$probe" "Brindlemax" "$wine" "$windows_build/brindlemax.exe" >>"$results/app"
     "$probe" "Minimal Win32 window" "$wine" "$windows_build/bench/minimal_window_win32.exe" >>"$results/minimal"
+    "$probe" "Native controls window" "$wine" "$windows_build/bench/native_controls_win32.exe" >>"$results/controls"
 done
 median_of() { cut -d' ' -f"$2" "$results/$1" | median; }
 app_ms=$(median_of app 1); app_kb=$(median_of app 2); app_cpu=$(median_of app 3)
 min_ms=$(median_of minimal 1); min_kb=$(median_of minimal 2); min_cpu=$(median_of minimal 3)
+con_ms=$(median_of controls 1); con_kb=$(median_of controls 2); con_cpu=$(median_of controls 3)
 echo "runs: $runs each (medians), under $(wine --version 2>/dev/null)"
 echo "load average before and after: $load_before / $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "brindlemax.exe:        first paint ${app_ms} ms, peak RSS ${app_kb} KiB, processor ${app_cpu} ms"
 echo "minimal Win32 window:  first paint ${min_ms} ms, peak RSS ${min_kb} KiB, processor ${min_cpu} ms"
-awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" -v ac="$app_cpu" -v mc="$min_cpu" 'BEGIN {
+echo "the same with the program's native controls:"
+echo "                       first paint ${con_ms} ms, peak RSS ${con_kb} KiB, processor ${con_cpu} ms"
+awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" -v ac="$app_cpu" -v mc="$min_cpu" \
+    -v c="$con_ms" -v ck="$con_kb" -v cc="$con_cpu" 'BEGIN {
     printf "ratios to the minimal window: start-up %.2f (target <= 1.2), peak memory %.2f (target <= 1.2)\n", a / m, ak / mk
     printf "processor time of the program process (Wine server not counted): ratio %.2f\n", ac / mc
+    printf "the native controls alone, to the minimal window: start-up %.2f, peak memory %.2f, processor %.2f\n", c / m, ck / mk, cc / mc
+    printf "brindlemax.exe to the native controls alone: start-up %.2f, peak memory %.2f, processor %.2f\n", a / c, ak / ck, ac / cc
 }'
