@@ -29,6 +29,6 @@ echo "brindlemax:                first paint ${app_ms} ms, peak RSS ${app_kb} Ki
 echo "minimal window:            first paint ${min_ms} ms, peak RSS ${min_kb} KiB"
 echo "minimal window with text:  first paint ${text_ms} ms, peak RSS ${text_kb} KiB"
 awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" -v t="$text_ms" -v tk="$text_kb" 'BEGIN {
-    printf "ratios to the minimal window: start-up %.2f (target <= 1.3), peak memory %.2f (target <= 1.2)\n", a / m, ak / mk
-    printf "ratios to the window with text: start-up %.2f, peak memory %.2f\n", a / t, ak / tk
+    printf "ratios to the minimal window: start-up %.2f, peak memory %.2f\n", a / m, ak / mk
+    printf "ratios to the window with text: start-up %.2f (target <= 1.2), peak memory %.2f (target <= 1.1)\n", a / t, ak / tk
 }'

@@ -57,7 +57,7 @@ TEST(CellBitmaps, EveryCellPictureNameShowsItsSegmentsShape)
         const std::string name = "BITMAP" + std::to_string(number);
         const Shape& shape = *cellShapes[(number - 16) % 8];
         SCOPED_TRACE(name + ", " + shape.name);
-        const QImage image = ui::qt::bitmapResource(name)->pixmap().toImage();
+        const QImage image = ui::qt::bitmapResource(name)->image();
         ASSERT_EQ(image.size(), shape.size);
         ASSERT_FALSE(image.hasAlphaChannel());
         for (int y = 0; y < image.height(); ++y)

@@ -52,7 +52,7 @@ protected:
 
 TEST(BitmapResource, FindsAPictureByItsNameAndNothingForAnUnknownName)
 {
-    const QImage picture = ui::qt::bitmapResource("TESTSHAPE")->pixmap().toImage();
+    const QImage picture = ui::qt::bitmapResource("TESTSHAPE")->image();
     ASSERT_EQ(picture.size(), QSize(12, 8));
     // The fourth byte of each pixel is 0: it must not read as transparency.
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(255, 255, 255));

@@ -9,13 +9,6 @@ namespace ui::qt {
 
 PictureBitmap::PictureBitmap(QImage image) : Bitmap(image.width(), image.height()), image_(std::move(image)) {}
 
-const QPixmap& PictureBitmap::pixmap() const
-{
-    if (!pixmap_)
-        pixmap_ = QPixmap::fromImage(image_);
-    return *pixmap_;
-}
-
 const QRegion& PictureBitmap::shapeRegion() const
 {
     if (!region_) {

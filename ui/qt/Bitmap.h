@@ -3,7 +3,6 @@
 #include "ui/Bitmap.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QRegion>
 #include <memory>
 #include <optional>
@@ -16,7 +15,9 @@ class PictureBitmap final : public Bitmap {
 public:
     explicit PictureBitmap(QImage image);
 
-    const QPixmap& pixmap() const;
+    // Drawn as it is: on the raster engine an image draws as fast as a
+    // pixmap, which would be a second copy of its pixels.
+    const QImage& image() const { return image_; }
     // The shape, in the bitmap's coordinates: made on first use.
     const QRegion& shapeRegion() const;
 
@@ -25,7 +26,6 @@ protected:
 
 private:
     QImage image_;
-    mutable std::optional<QPixmap> pixmap_;
     mutable std::optional<QRegion> region_;
 };
 

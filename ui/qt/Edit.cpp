@@ -1,4 +1,5 @@
 #include "ui/qt/Controls.h"
+#include "ui/qt/MadeInFont.h"
 #include "ui/qt/Makers.h"
 #include "ui/qt/ReportAfter.h"
 #include "ui/qt/Style.h"
@@ -51,10 +52,11 @@ void Field::setText(const std::u16string& text)
 std::unique_ptr<EditControl> makeField(QWidget* client, const Rect& place, const THIEdit::Settings& settings,
                                        THIEdit& element)
 {
-    auto* edit = new ReportAfter<QLineEdit>(client);
+    const QFont font = fontOf(settings.font);
+    auto* edit = madeInFont<ReportAfter<QLineEdit>>(client, font);
     edit->setAlignment(horizontalAlignment(settings.alignment) | Qt::AlignVCenter);
     edit->setFrame(settings.sunkenEdge);
-    edit->setFont(fontOf(settings.font));
+    edit->setFont(font);
     edit->setAccessibleName(QString::fromStdString(settings.name));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, colourOf(settings.colour));

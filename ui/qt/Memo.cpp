@@ -1,4 +1,5 @@
 #include "ui/qt/Controls.h"
+#include "ui/qt/MadeInFont.h"
 #include "ui/qt/Makers.h"
 #include "ui/qt/ReportAfter.h"
 #include "ui/qt/Style.h"
@@ -50,8 +51,9 @@ void MemoBox::setCaret(int caret)
 std::unique_ptr<MemoControl> makeMemo(QWidget* client, const Rect& place, const THIMemo::Settings& settings,
                                       THIMemo& element)
 {
-    auto* edit = new ReportAfter<QPlainTextEdit>(client);
-    edit->setFont(fontOf(settings.font));
+    const QFont font = fontOf(settings.font);
+    auto* edit = madeInFont<ReportAfter<QPlainTextEdit>>(client, font);
+    edit->setFont(font);
     edit->setAccessibleName(QString::fromStdString(settings.name));
     edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);

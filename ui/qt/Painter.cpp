@@ -24,10 +24,10 @@ void ScenePainter::bitmap(const Bitmap& bitmap, Point at, Size part, bool shaped
     const auto& picture = static_cast<const PictureBitmap&>(bitmap);
     if (shaped) {
         painter_.setClipRegion(picture.shapeRegion().translated(at.x, at.y));
-        painter_.drawPixmap(at.x, at.y, picture.pixmap(), 0, 0, part.width, part.height);
+        painter_.drawImage(at.x, at.y, picture.image(), 0, 0, part.width, part.height);
         painter_.setClipping(false);
     } else {
-        painter_.drawPixmap(at.x, at.y, picture.pixmap(), 0, 0, part.width, part.height);
+        painter_.drawImage(at.x, at.y, picture.image(), 0, 0, part.width, part.height);
     }
 }
 
