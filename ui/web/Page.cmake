@@ -10,5 +10,8 @@ function(brindlemax_web_page)
     file(GENERATE OUTPUT $<TARGET_FILE_DIR:${ARG_TARGET}>/${ARG_TARGET}.html INPUT ${page})
     # Only a browser runs it, and it reads no files. emmalloc is the smaller
     # allocator: less WebAssembly to load and compile before the first paint.
-    target_link_options(${ARG_TARGET} PRIVATE -lembind -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc)
+    # Optimised for size across the whole program, the libraries' bitcode
+    # with it; these come after the build's cheap link options and win.
+    target_link_options(${ARG_TARGET} PRIVATE -lembind -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc
+                        -Os -flto -Wl,--lto-O2)
 endfunction()
