@@ -4,23 +4,11 @@
 // common controls through the program's own manifest. No rules, tables,
 // pictures or fonts of the program: what remains between this window and
 // brindlemax.exe is the program's own work.
-#ifndef UNICODE
-#define UNICODE
-#endif
-#include <windows.h>
+#include "YardstickWindow.h"
 
 #include <commctrl.h>
 
 namespace {
-
-LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
 
 void control(HWND parent, DWORD exStyle, const wchar_t* windowClass, const wchar_t* text, DWORD style, RECT place)
 {
@@ -36,21 +24,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
 
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = L"NativeControlsWindow";
-    RegisterClassExW(&windowClass);
-
-    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    RECT outer{0, 0, 954, 252};
-    AdjustWindowRectEx(&outer, style, FALSE, 0);
-    HWND window = CreateWindowExW(0, L"NativeControlsWindow", L"Native controls window", style, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                                  instance, nullptr);
+    HWND window = yardstick::createMainWindow(instance, L"Native controls window");
     constexpr DWORD memo = ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP;
     control(window, WS_EX_CLIENTEDGE, L"EDIT", L"", memo, {5, 5, 455, 195});
     control(window, WS_EX_CLIENTEDGE, L"EDIT", L"", memo | ES_READONLY, {465, 5, 700, 195});
@@ -63,13 +37,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         control(window, 0, L"BUTTON", L"", BS_AUTOCHECKBOX | WS_TABSTOP, {810 + 17 * bit, 149, 825 + 17 * bit, 169});
     control(window, 0, L"SCROLLBAR", L"", SBS_HORZ | WS_TABSTOP, {810, 180, 945, 197});
     CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window, nullptr, instance, nullptr);
-    ShowWindow(window, SW_SHOWNORMAL);
-    UpdateWindow(window);
-
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return yardstick::showAndRun(window);
 }
