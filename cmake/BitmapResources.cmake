@@ -1,11 +1,14 @@
-# brindlemax.exe's bitmap resources, BITMAP0 onwards, written from
-# resources/BitmapNames.inc, the list the program's name lookup compiles.
+# brindlemax.exe's bitmap resources, written from resources/BitmapNames.inc,
+# the list the program's name lookup compiles: each picture once, named by its
+# file name without ".bmp", in capitals ("cell_dot.bmp" -> CELL_DOT). The
+# program maps the names it asks for (BITMAP0 onwards) onto them through that
+# lookup, so a picture that many names show is in the .exe and loaded once.
 #
 # Included: brindlemax_bitmap_pictures(<inc> <var>) sets <var> to the picture
 # files the list names, each once; brindlemax_bitmap_resources(<inc> <rc>)
 # writes <rc> at build time.
 # Run as a script (cmake -DLIST=<inc> -DOUTPUT=<rc> -P BitmapResources.cmake):
-# writes one resource line per bitmap name to <rc>.
+# writes one resource line per picture to <rc>.
 
 function(brindlemax_read_bitmap_list list editor_var cell_count_var segment_var)
     file(STRINGS ${list} lines REGEX "^[A-Z_]+\\(")
@@ -47,16 +50,12 @@ function(brindlemax_bitmap_resources list output)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    brindlemax_read_bitmap_list(${LIST} editor cell_count segments)
-    set(names ${editor})
-    foreach(cell RANGE 1 ${cell_count})
-        list(APPEND names ${segments})
-    endforeach()
+    brindlemax_bitmap_pictures(${LIST} pictures)
     set(text "// Written by the build from resources/BitmapNames.inc.\n")
-    set(number 0)
-    foreach(picture IN LISTS names)
-        string(APPEND text "BITMAP${number} BITMAP \"resources/bitmaps/${picture}\"\n")
-        math(EXPR number "${number} + 1")
+    foreach(picture IN LISTS pictures)
+        string(REGEX REPLACE "\\.bmp$" "" name ${picture})
+        string(TOUPPER ${name} name)
+        string(APPEND text "${name} BITMAP \"resources/bitmaps/${picture}\"\n")
     endforeach()
     file(WRITE ${OUTPUT} "${text}")
 endif()

@@ -1,5 +1,6 @@
 #include "ui/win32/Bitmap.h"
 
+#include "resources/BitmapNames.h"
 #include "ui/win32/Text.h"
 
 #include <algorithm>
@@ -60,12 +61,29 @@ HRGN PictureBitmap::shapeRegion() const
     return region_;
 }
 
+namespace {
+
+// The resource that holds a picture file: its name without ".bmp", in
+// capitals, as the build writes the .rc.
+std::wstring pictureResourceName(std::string_view file)
+{
+    std::wstring name;
+    for (char c : file.substr(0, file.rfind('.')))
+        name += static_cast<wchar_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return name;
+}
+
+} // namespace
+
 std::shared_ptr<const PictureBitmap> bitmapResource(const std::string& utf8Name)
 {
-    // The cells' 128 resources hold three pictures between them; the
+    // The .exe holds each picture once, however many names show it; the
     // resources stay mapped as long as the program runs.
     static std::map<std::string_view, std::weak_ptr<const PictureBitmap>> made;
-    const std::wstring name = fromUtf8(utf8Name);
+    const std::string_view file = resources::bitmapFile(utf8Name);
+    if (file.empty())
+        fail(L"The bitmap resource \"" + fromUtf8(utf8Name) + L"\" could not be loaded.");
+    const std::wstring name = pictureResourceName(file);
     HRSRC found = FindResourceW(instance(), name.c_str(), RT_BITMAP);
     HGLOBAL loaded = found ? LoadResource(instance(), found) : nullptr;
     const auto* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;

@@ -3,6 +3,8 @@
 #include "ui/win32/Makers.h"
 #include "ui/win32/Text.h"
 
+#include <algorithm>
+
 namespace ui::win32 {
 
 namespace {
@@ -41,18 +43,47 @@ Field::~Field()
         DestroyWindow(edit);
 }
 
+bool Field::holding() const
+{
+    return !IsWindowVisible(GetParent(edit));
+}
+
+void Field::giveText(const std::u16string& text)
+{
+    changes_.byProgram([&] { SetWindowTextW(edit, wide(text).c_str()); });
+}
+
 std::u16string Field::text() const
 {
+    if (heldText_)
+        return *heldText_;
     return utf16(windowText(edit));
 }
 
 void Field::setText(const std::u16string& text)
 {
-    changes_.byProgram([&] { SetWindowTextW(edit, wide(text).c_str()); });
+    if (holding()) {
+        // As the control does with a new text, the caret goes to its start.
+        heldText_ = text;
+        heldCaret_ = 0;
+        return;
+    }
+    giveText(text);
+}
+
+void Field::showing()
+{
+    if (!heldText_)
+        return;
+    giveText(*heldText_);
+    heldText_.reset();
+    setCaret(heldCaret_);
 }
 
 int Field::caret() const
 {
+    if (heldText_)
+        return heldCaret_;
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(end);
@@ -60,6 +91,10 @@ int Field::caret() const
 
 void Field::setCaret(int caret)
 {
+    if (heldText_) {
+        heldCaret_ = std::clamp(caret, 0, static_cast<int>(heldText_->size()));
+        return;
+    }
     SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(caret), static_cast<LPARAM>(caret));
 }
 

@@ -123,6 +123,7 @@ void Form::reserveBelow(int height)
 
 void Form::show()
 {
+    tellShowing(window_);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
 }

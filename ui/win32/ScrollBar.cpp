@@ -74,7 +74,10 @@ void Bar::setPosition(int position)
     info.cbSize = sizeof info;
     info.fMask = SIF_POS;
     info.nPos = position;
-    SetScrollInfo(bar, SB_CTL, &info, TRUE);
+    // A hidden bar is drawn whole when it shows; drawing each of the
+    // positions the rules set while the window is built costs a themed
+    // drawing each.
+    SetScrollInfo(bar, SB_CTL, &info, IsWindowVisible(bar));
 }
 
 void Bar::scroll(WORD request, int)

@@ -70,6 +70,18 @@ void detachHandler(HWND control)
         RemovePropW(control, handlerProperty);
 }
 
+void tellShowing(HWND window)
+{
+    EnumChildWindows(
+        window,
+        [](HWND control, LPARAM) -> BOOL {
+            if (ControlHandler* handler = handlerOf(reinterpret_cast<LPARAM>(control)))
+                handler->showing();
+            return TRUE;
+        },
+        0);
+}
+
 HINSTANCE instance()
 {
     return GetModuleHandleW(nullptr);

@@ -32,11 +32,16 @@ public:
     // What postDeferred() asked for, once the control is done with the
     // message it was handling.
     virtual void deferred() {}
+    // Its window is about to show: what the control held back while hidden
+    // goes into it now.
+    virtual void showing() {}
 };
 
 // Ties a control's window to its handler; the handler lives as long as the window.
 void attachHandler(HWND control, ControlHandler* handler);
 void detachHandler(HWND control);
+// Tells the handler of each control on the window that the window shows.
+void tellShowing(HWND window);
 
 // The module all windows and resources come from.
 HINSTANCE instance();
