@@ -63,7 +63,8 @@ EM_JS(EM_VAL, make_element, (const char* tag, int number, const char* css, const
     const pairs = UTF8ToString(attributes).split(String.fromCharCode(31));
     for (let i = 0; i + 1 < pairs.length; i += 2)
         if (pairs[i + 1] !== "") element.setAttribute(pairs[i], pairs[i + 1]);
-    Emval.toValue(parent).appendChild(element);
+    const parentElement = Emval.toValue(parent);
+    if (parentElement) parentElement.appendChild(element);
     return Emval.toHandle(element);
 });
 

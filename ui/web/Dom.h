@@ -42,8 +42,8 @@ struct Attribute {
 
 // A new element of that tag with an id of its own, its style and attributes
 // given (those with an empty value left out), at the end of the parent's
-// children: one call into the page, where making it step by step takes a
-// dozen.
+// children (kept out of the page when the parent is null): one call into the
+// page, where making it step by step takes a dozen.
 val makeElement(const char* tag, const Css& style, std::initializer_list<Attribute> attributes, const val& parent);
 // The text as a text node at the end of the element's children.
 void appendText(const val& element, const std::string& text);

@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui::web {
 
@@ -28,13 +29,12 @@ PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
       box_(makeElement("div",
                        Css()
                            .set("position", "relative")
-                           .set("display", "none")
                            .set("overflow", "hidden")
                            .set("width", std::to_string(outer_.width) + "px")
                            .set("height", std::to_string(outer_.height) + "px")
                            .set("background", cssColour(settings.colour))
                            .set("font", cssFont(settings.font)),
-                       {}, document().call<val>("getElementById", val("window")))),
+                       {}, val::null())),
       canvas_(makeElement("canvas", Css().place({0, 0, outer_.width, outer_.height}),
                           {{"width", std::to_string(outer_.width)}, {"height", std::to_string(outer_.height)}}, box_))
 {
@@ -69,12 +69,16 @@ Rect PageForm::screen() const
 // The status line stands along the box's bottom edge, over the canvas.
 void PageForm::reserveBelow(int) {}
 
+// The box joins the page drawn and whole: while it is out of the page, making
+// its controls and drawing its canvas make the page compute no styles (a
+// canvas in the page does so each time its font is set).
 void PageForm::show()
 {
-    setStyle(box_, "display", "block");
-    shown_ = true;
+    const bool first = !std::exchange(shown_, true);
     dirty_ = Rect{0, 0, outer_.width, outer_.height};
     paintDirty();
+    if (first)
+        document().call<val>("getElementById", val("window")).call<void>("appendChild", box_);
     val::global("markPainted")();
 }
 
