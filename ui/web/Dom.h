@@ -47,6 +47,13 @@ struct Attribute {
 val makeElement(const char* tag, const Css& style, std::initializer_list<Attribute> attributes, const val& parent);
 // The text as a text node at the end of the element's children.
 void appendText(const val& element, const std::string& text);
+void appendChild(const val& parent, const val& child);
+void setAttribute(const val& element, const char* name, const std::string& value);
+// The element the page keeps for the program's window (#window).
+val windowPlace();
+void setDocumentTitle(const std::string& title);
+// The canvas' 2D context.
+val context2d(const val& canvas);
 
 void setStyle(val& element, const char* property, const std::string& value);
 

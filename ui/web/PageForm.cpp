@@ -38,8 +38,8 @@ PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
       canvas_(makeElement("canvas", Css().place({0, 0, outer_.width, outer_.height}),
                           {{"width", std::to_string(outer_.width)}, {"height", std::to_string(outer_.height)}}, box_))
 {
-    document().set("title", val(settings.caption));
-    context_ = canvas_.call<val>("getContext", val("2d"));
+    setDocumentTitle(settings.caption);
+    context_ = context2d(canvas_);
     mouse_ = std::make_unique<Listener>(
         canvas_, std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerUp, EventKind::PointerCancel},
         [this](const DomEvent& event) {
@@ -78,7 +78,7 @@ void PageForm::show()
     dirty_ = Rect{0, 0, outer_.width, outer_.height};
     paintDirty();
     if (first)
-        document().call<val>("getElementById", val("window")).call<void>("appendChild", box_);
+        appendChild(windowPlace(), box_);
     val::global("markPainted")();
 }
 

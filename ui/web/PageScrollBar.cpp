@@ -8,6 +8,7 @@
 #include <emscripten/emscripten.h>
 
 #include <optional>
+#include <string>
 
 namespace ui::web {
 
@@ -60,7 +61,7 @@ public:
                     .page = settings.page},
           position_(settings.position), wheel_(settings.line, settings.page)
     {
-        context_ = canvas_.call<val>("getContext", val("2d"));
+        context_ = context2d(canvas_);
         repeat_.onTick = [this] { repeat(); };
         events_ = std::make_unique<Listener>(canvas_,
                                              std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerMove,
@@ -76,7 +77,7 @@ public:
     {
         position_ = position;
         draw();
-        canvas_.call<void>("setAttribute", val("aria-valuenow"), val(position));
+        setAttribute(canvas_, "aria-valuenow", std::to_string(position));
     }
 
 private:
