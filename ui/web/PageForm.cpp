@@ -3,6 +3,8 @@
 #include "ui/Scene.h"
 #include "ui/web/CanvasPainter.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -11,6 +13,12 @@
 namespace ui::web {
 
 namespace {
+
+// clang-format off
+EM_JS(int, page_width, (), { return window.innerWidth; });
+EM_JS(int, page_height, (), { return window.innerHeight; });
+EM_JS(void, mark_painted, (), { markPainted(); });
+// clang-format on
 
 Rect unite(const Rect& a, const Rect& b)
 {
@@ -62,8 +70,7 @@ PageForm::~PageForm()
 
 Rect PageForm::screen() const
 {
-    val window = val::global("window");
-    return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+    return {0, 0, page_width(), page_height()};
 }
 
 // The status line stands along the box's bottom edge, over the canvas.
@@ -79,7 +86,7 @@ void PageForm::show()
     paintDirty();
     if (first)
         appendChild(windowPlace(), box_);
-    val::global("markPainted")();
+    mark_painted();
 }
 
 void PageForm::repaint(const Rect& area)

@@ -10,10 +10,14 @@ namespace ui::web {
 namespace {
 
 // clang-format off
-// Every code unit, a zero among them (a pasted text may hold one).
+// Every code unit as it is, a zero or a lone surrogate among them (a pasted
+// text may hold one); in pieces, as a call takes only so many arguments.
 EM_JS(void, set_text_value, (EM_VAL element, const char16_t* text, int length), {
-    if (!set_text_value.decoder) set_text_value.decoder = new TextDecoder("utf-16le");
-    Emval.toValue(element).value = set_text_value.decoder.decode(HEAPU8.subarray(text, text + 2 * length));
+    const units = HEAPU16.subarray(text >> 1, (text >> 1) + length);
+    let value = "";
+    for (let at = 0; at < length; at += 8192)
+        value += String.fromCharCode.apply(null, units.subarray(at, at + 8192));
+    Emval.toValue(element).value = value;
 });
 
 EM_JS(int, text_caret, (EM_VAL element), { return Emval.toValue(element).selectionEnd; });
