@@ -73,11 +73,16 @@ public:
     ~PageScrollBar() override { canvas_.call<void>("remove"); }
 
     int position() const override { return position_; }
+    // The rules set the position again as the window starts; one already
+    // drawn and announced is left as it is.
     void setPosition(int position) override
     {
+        if (position == position_ && announced_)
+            return;
         position_ = position;
         draw();
         setAttribute(canvas_, "aria-valuenow", std::to_string(position));
+        announced_ = true;
     }
 
 private:
@@ -232,6 +237,7 @@ private:
     bool vertical_;
     ScrollBarGeometry geometry_;
     int position_;
+    bool announced_ = false; // aria-valuenow set
     WheelSteps wheel_;
     std::optional<ScrollPart> held_;
     int pointer_ = 0;
