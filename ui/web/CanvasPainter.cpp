@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ui::web {
 
@@ -110,19 +110,34 @@ int lineHeight(const Font& font) { return static_cast<int>(std::ceil(font.points
 
 // The widths of the texts measured, by font and text: the scene draws the
 // captions the labels were sized by, and a caption known to fit its place
-// on one line is drawn without measuring it again.
-std::map<std::pair<std::string, std::u16string>, double>& measuredWidths()
+// on one line is drawn without measuring it again. A window measures a few
+// dozen.
+struct MeasuredText {
+    std::string font;
+    std::u16string text;
+    double width;
+};
+
+std::vector<MeasuredText>& measuredTexts()
 {
-    static std::map<std::pair<std::string, std::u16string>, double> widths;
-    return widths;
+    static std::vector<MeasuredText> measured;
+    return measured;
+}
+
+const MeasuredText* measured(const std::u16string& text, const std::string& font)
+{
+    for (const MeasuredText& known : measuredTexts())
+        if (known.text == text && known.font == font)
+            return &known;
+    return nullptr;
 }
 
 bool fitsOnOneLine(const std::u16string& text, const std::string& font, int width)
 {
     if (text.find(u'\n') != std::u16string::npos)
         return false;
-    const auto measured = measuredWidths().find({font, text});
-    return measured != measuredWidths().end() && measured->second <= width;
+    const MeasuredText* known = measured(text, font);
+    return known && known->width <= width;
 }
 
 } // namespace
@@ -164,7 +179,8 @@ Size measureText(const std::u16string& text, const Font& font)
 {
     std::string css = cssFont(font);
     const double width = text_width(text.data(), static_cast<int>(text.size()), css.c_str());
-    measuredWidths().insert_or_assign({std::move(css), text}, width);
+    if (!measured(text, css))
+        measuredTexts().push_back({std::move(css), text, width});
     return {static_cast<int>(std::ceil(width)), lineHeight(font)};
 }
 
