@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 """Start-up of the page against a minimal emscripten page built the same way
 (one canvas and one textarea), in one headless Chromium: the time from the
-start of loading to the frame that shows the first drawn content, as medians
-of RUNS alternating loads, and their ratio. The pages of OTHER_BUILD_DIRs
-(another version of the program, say) are timed in the same alternation.
+start of loading to the frame that shows the first drawn content (its
+animation frame callback, which runs before the frame's styles, layout and
+paint), and to the browser's first contentful paint (after them), as medians
+of RUNS alternating loads, and their ratios. The pages of OTHER_BUILD_DIRs
+(another version of the program, say) are timed in the same alternation;
+each round starts one page further on, as a load just after a heavier page
+is slower.
 Usage: bench/startup/startup_web.py [BUILD_DIR] [RUNS] [OTHER_BUILD_DIR...]
 (defaults: build-web, 15)"""
 
@@ -20,16 +24,29 @@ pages = {"brindlemax": build / "brindlemax.html", "minimal page": build / "bench
 for other in sys.argv[3:]:
     pages[f"brindlemax of {other}"] = Path(other) / "brindlemax.html"
 
+CONTENTFUL_PAINT = """const paint = performance.getEntriesByName("first-contentful-paint")[0];
+                      return paint && paint.startTime"""
+names = list(pages)
 times = {name: [] for name in pages}
+contentful = {name: [] for name in pages}
 with chromium() as driver:
-    for _ in range(runs):
-        for name, page in pages.items():
-            driver.get(page_url(page))
+    for run in range(runs):
+        for name in names[run % len(names):] + names[:run % len(names)]:
+            driver.get(page_url(pages[name]))
             times[name].append(wait_for(f"the first paint of {name}",
                                         lambda: driver.execute_script("return window.firstPaint")))
+            contentful[name].append(wait_for(f"the first contentful paint of {name}",
+                                             lambda: driver.execute_script(CONTENTFUL_PAINT)))
+
+
+def ratio(medians, name):
+    return "" if name == "minimal page" else f"  ratio {medians[name] / medians['minimal page']:.2f}"
+
+
 medians = {name: statistics.median(values) for name, values in times.items()}
+contentful_medians = {name: statistics.median(values) for name, values in contentful.items()}
 print(f"runs: {runs} each (medians)")
 width = max(len(name) for name in pages) + 1
-for name, value in medians.items():
-    ratio = "" if name == "minimal page" else f"  ratio {value / medians['minimal page']:.2f}"
-    print(f"{name + ':':{width}} first paint {value:6.1f} ms{ratio}")
+for name in names:
+    print(f"{name + ':':{width}} first paint {medians[name]:6.1f} ms{ratio(medians, name):12}"
+          f"   contentful paint {contentful_medians[name]:6.1f} ms{ratio(contentful_medians, name)}")

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ui::web {
 
@@ -22,9 +24,9 @@ EM_JS(void, canvas_fill, (EM_VAL context, const char* colour, int left, int top,
 
 // The text is broken at blanks into lines no wider than the place (a word
 // wider than that stands alone); explicit line breaks are kept. Most
-// captions fit whole and are measured once.
+// captions fit whole and are measured once, or not at all when known to fit.
 EM_JS(void, canvas_text, (EM_VAL context, int left, int top, int width, int height, const char16_t* text,
-                          int length, const char* font, int alignment, int lineHeight), {
+                          int length, const char* font, int alignment, int lineHeight, bool fits), {
     const canvas = Emval.toValue(context);
     canvas.save();
     canvas.beginPath();
@@ -40,7 +42,13 @@ EM_JS(void, canvas_text, (EM_VAL context, int left, int top, int width, int heig
         canvas.fillText(line, x, y);
         y += lineHeight;
     };
-    for (const paragraph of UTF16ToString(text, 2 * length).split("\n")) {
+    const whole = UTF16ToString(text, 2 * length);
+    if (fits) {
+        show(whole);
+        canvas.restore();
+        return;
+    }
+    for (const paragraph of whole.split("\n")) {
         if (canvas.measureText(paragraph).width <= width) {
             show(paragraph);
             continue;
@@ -100,6 +108,38 @@ namespace {
 // Line height of a font of that size in points, in CSS pixels.
 int lineHeight(const Font& font) { return static_cast<int>(std::ceil(font.points * 96.0 / 72.0 * 1.2)); }
 
+// The widths of the texts measured, by font and text: the scene draws the
+// captions the labels were sized by, and a caption known to fit its place
+// on one line is drawn without measuring it again. A window measures a few
+// dozen.
+struct MeasuredText {
+    std::string font;
+    std::u16string text;
+    double width;
+};
+
+std::vector<MeasuredText>& measuredTexts()
+{
+    static std::vector<MeasuredText> measured;
+    return measured;
+}
+
+const MeasuredText* measured(const std::u16string& text, const std::string& font)
+{
+    for (const MeasuredText& known : measuredTexts())
+        if (known.text == text && known.font == font)
+            return &known;
+    return nullptr;
+}
+
+bool fitsOnOneLine(const std::u16string& text, const std::string& font, int width)
+{
+    if (text.find(u'\n') != std::u16string::npos)
+        return false;
+    const MeasuredText* known = measured(text, font);
+    return known && known->width <= width;
+}
+
 } // namespace
 
 void CanvasPainter::fill(const Rect& place, Colour colour)
@@ -110,8 +150,10 @@ void CanvasPainter::fill(const Rect& place, Colour colour)
 void CanvasPainter::text(const Rect& place, const std::u16string& text, const Font& font, Alignment alignment)
 {
     const int align = alignment == Alignment::Centre ? 1 : alignment == Alignment::Right ? 2 : 0;
+    const std::string css = cssFont(font);
     canvas_text(context_.as_handle(), place.left, place.top, place.width, place.height, text.data(),
-                static_cast<int>(text.size()), cssFont(font).c_str(), align, lineHeight(font));
+                static_cast<int>(text.size()), css.c_str(), align, lineHeight(font),
+                fitsOnOneLine(text, css, place.width));
 }
 
 void CanvasPainter::bitmap(const Bitmap& bitmap, Point at, Size part, bool shaped)
@@ -135,7 +177,10 @@ void unclip(const val& context) { canvas_restore(context.as_handle()); }
 
 Size measureText(const std::u16string& text, const Font& font)
 {
-    const double width = text_width(text.data(), static_cast<int>(text.size()), cssFont(font).c_str());
+    std::string css = cssFont(font);
+    const double width = text_width(text.data(), static_cast<int>(text.size()), css.c_str());
+    if (!measured(text, css))
+        measuredTexts().push_back({std::move(css), text, width});
     return {static_cast<int>(std::ceil(width)), lineHeight(font)};
 }
 

@@ -63,13 +63,35 @@ EM_JS(EM_VAL, make_element, (const char* tag, int number, const char* css, const
     const pairs = UTF8ToString(attributes).split(String.fromCharCode(31));
     for (let i = 0; i + 1 < pairs.length; i += 2)
         if (pairs[i + 1] !== "") element.setAttribute(pairs[i], pairs[i + 1]);
-    Emval.toValue(parent).appendChild(element);
+    const parentElement = Emval.toValue(parent);
+    if (parentElement) parentElement.appendChild(element);
     return Emval.toHandle(element);
 });
 
 EM_JS(void, append_text, (EM_VAL element, const char* text), {
     Emval.toValue(element).appendChild(document.createTextNode(UTF8ToString(text)));
 });
+
+// These stand for val's calls of a method, each of which has the page
+// compile a function of its own on first use.
+EM_JS(void, append_child, (EM_VAL parent, EM_VAL child), {
+    Emval.toValue(parent).appendChild(Emval.toValue(child));
+});
+
+EM_JS(void, set_attribute, (EM_VAL element, const char* name, const char* value), {
+    Emval.toValue(element).setAttribute(UTF8ToString(name), UTF8ToString(value));
+});
+
+EM_JS(EM_VAL, window_place, (), { return Emval.toHandle(document.getElementById("window")); });
+
+// A page whose title is that already is left as it is: a change of title is
+// a message to the browser.
+EM_JS(void, set_document_title, (const char* title), {
+    const text = UTF8ToString(title);
+    if (document.title !== text) document.title = text;
+});
+
+EM_JS(EM_VAL, context_2d, (EM_VAL canvas), { return Emval.toHandle(Emval.toValue(canvas).getContext("2d")); });
 // clang-format on
 
 extern "C" EMSCRIPTEN_KEEPALIVE int brindlemax_dom_event(int listener, int kind, int x, int y, int wheel, int key)
@@ -111,6 +133,19 @@ val makeElement(const char* tag, const Css& style, std::initializer_list<Attribu
 }
 
 void appendText(const val& element, const std::string& text) { append_text(element.as_handle(), text.c_str()); }
+
+void appendChild(const val& parent, const val& child) { append_child(parent.as_handle(), child.as_handle()); }
+
+void setAttribute(const val& element, const char* name, const std::string& value)
+{
+    set_attribute(element.as_handle(), name, value.c_str());
+}
+
+val windowPlace() { return val::take_ownership(window_place()); }
+
+void setDocumentTitle(const std::string& title) { set_document_title(title.c_str()); }
+
+val context2d(const val& canvas) { return val::take_ownership(context_2d(canvas.as_handle())); }
 
 void setStyle(val& element, const char* property, const std::string& value)
 {

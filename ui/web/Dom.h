@@ -42,11 +42,18 @@ struct Attribute {
 
 // A new element of that tag with an id of its own, its style and attributes
 // given (those with an empty value left out), at the end of the parent's
-// children: one call into the page, where making it step by step takes a
-// dozen.
+// children (kept out of the page when the parent is null): one call into the
+// page, where making it step by step takes a dozen.
 val makeElement(const char* tag, const Css& style, std::initializer_list<Attribute> attributes, const val& parent);
 // The text as a text node at the end of the element's children.
 void appendText(const val& element, const std::string& text);
+void appendChild(const val& parent, const val& child);
+void setAttribute(const val& element, const char* name, const std::string& value);
+// The element the page keeps for the program's window (#window).
+val windowPlace();
+void setDocumentTitle(const std::string& title);
+// The canvas' 2D context.
+val context2d(const val& canvas);
 
 void setStyle(val& element, const char* property, const std::string& value);
 

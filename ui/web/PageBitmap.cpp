@@ -1,10 +1,24 @@
 #include "ui/web/PageBitmap.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 
 namespace ui::web {
 
 namespace {
+
+// A canvas off the page's document (one there costs more to make) holding
+// the RGBA pixels, width * height of them, top row first.
+// clang-format off
+EM_JS(EM_VAL, make_sheet, (const unsigned char* rgba, int width, int height), {
+    const sheet = new OffscreenCanvas(width, height);
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    sheet.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+    return Emval.toHandle(sheet);
+});
+// clang-format on
 
 std::uint32_t little(const std::vector<unsigned char>& bytes, std::size_t at, int count)
 {
@@ -74,10 +88,8 @@ loadPictures(const std::map<std::string, std::vector<unsigned char>>& files)
         pixel[2] = colour & 0xFF;
         pixel[3] = 0xFF;
     };
-    // Off the page's document: a canvas there costs more to make.
-    auto sheet = std::make_shared<const val>(val::global("OffscreenCanvas").new_(width, height));
     int left = 0;
-    for (auto& [name, picture] : pictures) {
+    for (const auto& [name, picture] : pictures) {
         const Shape& shape = picture->shape();
         for (int y = 0; y < picture->height(); ++y)
             for (int x = 0; x < picture->width(); ++x) {
@@ -86,13 +98,14 @@ loadPictures(const std::map<std::string, std::vector<unsigned char>>& files)
                 if (shape.contains(x, y))
                     put(left + x, tallest + y, colour);
             }
+        left += picture->width();
+    }
+    auto sheet = std::make_shared<const val>(val::take_ownership(make_sheet(rgba.data(), width, height)));
+    left = 0;
+    for (auto& [name, picture] : pictures) {
         picture->placeOn(sheet, left, tallest);
         left += picture->width();
     }
-    val context = sheet->call<val>("getContext", val("2d"));
-    val image = context.call<val>("createImageData", width, height);
-    image["data"].call<void>("set", val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
-    context.call<void>("putImageData", image, 0, 0);
     return pictures;
 }
 

@@ -3,13 +3,22 @@
 #include "ui/Scene.h"
 #include "ui/web/CanvasPainter.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui::web {
 
 namespace {
+
+// clang-format off
+EM_JS(int, page_width, (), { return window.innerWidth; });
+EM_JS(int, page_height, (), { return window.innerHeight; });
+EM_JS(void, mark_painted, (), { markPainted(); });
+// clang-format on
 
 Rect unite(const Rect& a, const Rect& b)
 {
@@ -28,18 +37,17 @@ PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
       box_(makeElement("div",
                        Css()
                            .set("position", "relative")
-                           .set("display", "none")
                            .set("overflow", "hidden")
                            .set("width", std::to_string(outer_.width) + "px")
                            .set("height", std::to_string(outer_.height) + "px")
                            .set("background", cssColour(settings.colour))
                            .set("font", cssFont(settings.font)),
-                       {}, document().call<val>("getElementById", val("window")))),
+                       {}, val::null())),
       canvas_(makeElement("canvas", Css().place({0, 0, outer_.width, outer_.height}),
                           {{"width", std::to_string(outer_.width)}, {"height", std::to_string(outer_.height)}}, box_))
 {
-    document().set("title", val(settings.caption));
-    context_ = canvas_.call<val>("getContext", val("2d"));
+    setDocumentTitle(settings.caption);
+    context_ = context2d(canvas_);
     mouse_ = std::make_unique<Listener>(
         canvas_, std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerUp, EventKind::PointerCancel},
         [this](const DomEvent& event) {
@@ -62,20 +70,23 @@ PageForm::~PageForm()
 
 Rect PageForm::screen() const
 {
-    val window = val::global("window");
-    return {0, 0, window["innerWidth"].as<int>(), window["innerHeight"].as<int>()};
+    return {0, 0, page_width(), page_height()};
 }
 
 // The status line stands along the box's bottom edge, over the canvas.
 void PageForm::reserveBelow(int) {}
 
+// The box joins the page drawn and whole: while it is out of the page, making
+// its controls and drawing its canvas make the page compute no styles (a
+// canvas in the page does so each time its font is set).
 void PageForm::show()
 {
-    setStyle(box_, "display", "block");
-    shown_ = true;
+    const bool first = !std::exchange(shown_, true);
     dirty_ = Rect{0, 0, outer_.width, outer_.height};
     paintDirty();
-    val::global("markPainted")();
+    if (first)
+        appendChild(windowPlace(), box_);
+    mark_painted();
 }
 
 void PageForm::repaint(const Rect& area)

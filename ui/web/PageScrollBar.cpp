@@ -8,6 +8,7 @@
 #include <emscripten/emscripten.h>
 
 #include <optional>
+#include <string>
 
 namespace ui::web {
 
@@ -60,7 +61,7 @@ public:
                     .page = settings.page},
           position_(settings.position), wheel_(settings.line, settings.page)
     {
-        context_ = canvas_.call<val>("getContext", val("2d"));
+        context_ = context2d(canvas_);
         repeat_.onTick = [this] { repeat(); };
         events_ = std::make_unique<Listener>(canvas_,
                                              std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerMove,
@@ -72,11 +73,16 @@ public:
     ~PageScrollBar() override { canvas_.call<void>("remove"); }
 
     int position() const override { return position_; }
+    // The rules set the position again as the window starts; one already
+    // drawn and announced is left as it is.
     void setPosition(int position) override
     {
+        if (position == position_ && announced_)
+            return;
         position_ = position;
         draw();
-        canvas_.call<void>("setAttribute", val("aria-valuenow"), val(position));
+        setAttribute(canvas_, "aria-valuenow", std::to_string(position));
+        announced_ = true;
     }
 
 private:
@@ -231,6 +237,7 @@ private:
     bool vertical_;
     ScrollBarGeometry geometry_;
     int position_;
+    bool announced_ = false; // aria-valuenow set
     WheelSteps wheel_;
     std::optional<ScrollPart> held_;
     int pointer_ = 0;

@@ -1,10 +1,29 @@
 #include "ui/web/TextControls.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
 #include <optional>
 
 namespace ui::web {
 
 namespace {
+
+// clang-format off
+// Every code unit as it is, a zero or a lone surrogate among them (a pasted
+// text may hold one); in pieces, as a call takes only so many arguments.
+EM_JS(void, set_text_value, (EM_VAL element, const char16_t* text, int length), {
+    const units = HEAPU16.subarray(text >> 1, (text >> 1) + length);
+    let value = "";
+    for (let at = 0; at < length; at += 8192)
+        value += String.fromCharCode.apply(null, units.subarray(at, at + 8192));
+    Emval.toValue(element).value = value;
+});
+
+EM_JS(int, text_caret, (EM_VAL element), { return Emval.toValue(element).selectionEnd; });
+
+EM_JS(void, set_text_caret, (EM_VAL element, int caret), { Emval.toValue(element).setSelectionRange(caret, caret); });
+// clang-format on
 
 // What a field and a memo share: the element, its value and its caret. The
 // value is kept on this side as last set or read, until the user edits it:
@@ -40,7 +59,7 @@ public:
     {
         if (value_ && *value_ == text)
             return;
-        element_.set("value", val(text));
+        set_text_value(element_.as_handle(), text.data(), static_cast<int>(text.size()));
         // Read back when asked: the element may change what it is given.
         value_.reset();
     }
@@ -52,8 +71,8 @@ public:
     }
     // The user changed the value.
     void forget() { value_.reset(); }
-    int caret() const { return element_["selectionEnd"].as<int>(); }
-    void setCaret(int caret) { element_.call<void>("setSelectionRange", caret, caret); }
+    int caret() const { return text_caret(element_.as_handle()); }
+    void setCaret(int caret) { set_text_caret(element_.as_handle(), caret); }
 
 private:
     val element_;
@@ -140,18 +159,28 @@ public:
     {
         appendText(label_, settings.caption);
         clicks_ = std::make_unique<Listener>(box_, std::initializer_list<EventKind>{EventKind::Change},
-                                             [&element](const DomEvent&) {
+                                             [this, &element](const DomEvent&) {
+                                                 checked_ = box_["checked"].as<bool>();
                                                  element.userClicked();
                                                  return false;
                                              });
     }
     ~PageCheckBox() override { label_.call<void>("remove"); }
-    bool checked() const override { return box_["checked"].as<bool>(); }
-    void setChecked(bool on) override { box_.set("checked", on); }
+    bool checked() const override { return checked_; }
+    void setChecked(bool on) override
+    {
+        if (on == checked_)
+            return;
+        box_.set("checked", on);
+        checked_ = on;
+    }
 
 private:
     val label_;
     val box_;
+    // As last set or clicked: the rules read it far more often than it
+    // changes, and each read out of the page is a call into it.
+    bool checked_ = false; // a new box is clear
     std::unique_ptr<Listener> clicks_;
 };
 
