@@ -1,8 +1,7 @@
 #pragma once
 
+#include "runtime/PointTable.h"
 #include "runtime/Scheme.h"
-
-#include <deque>
 
 namespace convert {
 
@@ -11,11 +10,7 @@ namespace convert {
 // index outside the points sets -1 again.
 class THIGetIndexData : public rt::Element {
 public:
-    explicit THIGetIndexData(int points)
-    {
-        for (int i = 0; i < points; ++i)
-            points_.emplace_back();
-    }
+    explicit THIGetIndexData(int points) : points_(points) {}
 
     const rt::EventInput doIndex{[this](rt::TData value) {
         const std::int32_t wanted = value.toInt();
@@ -29,7 +24,7 @@ public:
     }};
 
 private:
-    std::deque<rt::DataInput> points_;
+    rt::PointTable<rt::DataInput> points_;
     std::int32_t index_ = -1;
 };
 

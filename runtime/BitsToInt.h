@@ -1,9 +1,9 @@
 #pragma once
 
 #include "runtime/Operand.h"
+#include "runtime/PointTable.h"
 #include "runtime/Scheme.h"
 
-#include <deque>
 
 namespace rt {
 
@@ -14,11 +14,7 @@ namespace rt {
 // bit sees anything.
 class THIBitsToInt : public Element {
 public:
-    explicit THIBitsToInt(int bits = 8)
-    {
-        for (int k = 0; k < bits; ++k)
-            bits_.emplace_back();
-    }
+    explicit THIBitsToInt(int bits = 8) : bits_(bits) {}
 
     const EventInput doNumber{[this](TData trigger) {
         std::uint32_t sum = 0;
@@ -31,7 +27,7 @@ public:
     DataInput& bit(int index) { return bits_.at(index); }
 
 private:
-    std::deque<DataInput> bits_;
+    PointTable<DataInput> bits_;
 };
 
 } // namespace rt

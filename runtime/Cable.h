@@ -1,8 +1,8 @@
 #pragma once
 
+#include "runtime/PointTable.h"
 #include "runtime/Scheme.h"
 
-#include <deque>
 #include <functional>
 
 namespace rt {
@@ -54,16 +54,17 @@ inline void linkCable(Scheme& scheme, CableOutput& from, const CableInput& to)
 class THICableWork : public Element {
 public:
     explicit THICableWork(int channels = 8, int offset = 0)
+        : inputs_(channels, [this, offset](int k) {
+              return EventInput([this, channel = offset + k](TData value) { wire.fire(channel, std::move(value)); });
+          })
     {
-        for (int k = 0; k < channels; ++k)
-            inputs_.emplace_back([this, channel = offset + k](TData value) { wire.fire(channel, std::move(value)); });
     }
 
     const EventInput& doWork(int index) const { return inputs_.at(index); }
     CableOutput wire;
 
 private:
-    std::deque<EventInput> inputs_;
+    PointTable<EventInput> inputs_;
 };
 
 // THICableEvent: the receiving end. Channel offset + k of the wire fires
@@ -71,11 +72,7 @@ private:
 // and a receiver with the same offset amount to one direct link per channel.
 class THICableEvent : public Element {
 public:
-    explicit THICableEvent(int channels = 8, int offset = 0) : offset_(offset)
-    {
-        for (int k = 0; k < channels; ++k)
-            outputs_.emplace_back();
-    }
+    explicit THICableEvent(int channels = 8, int offset = 0) : offset_(offset), outputs_(channels) {}
 
     const CableInput wire{[this](int channel, TData value) {
         const int index = channel - offset_;
@@ -87,7 +84,7 @@ public:
 
 private:
     int offset_;
-    std::deque<EventOutput> outputs_;
+    PointTable<EventOutput> outputs_;
 };
 
 } // namespace rt

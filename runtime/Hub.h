@@ -1,8 +1,8 @@
 #pragma once
 
+#include "runtime/PointTable.h"
 #include "runtime/Scheme.h"
 
-#include <deque>
 
 namespace rt {
 
@@ -12,11 +12,9 @@ namespace rt {
 class THIHub : public Element {
 public:
     THIHub(int inputs, int outputs)
+        : inputs_(inputs, [this](int) { return EventInput([this](TData value) { fireAll(value); }); }),
+          outputs_(outputs)
     {
-        for (int i = 0; i < outputs; ++i)
-            outputs_.emplace_back();
-        for (int i = 0; i < inputs; ++i)
-            inputs_.emplace_back([this](TData value) { fireAll(value); });
     }
 
     const EventInput& in(int index) const { return inputs_.at(index); }
@@ -29,8 +27,8 @@ private:
             output.fire(value);
     }
 
-    std::deque<EventInput> inputs_;
-    std::deque<EventOutput> outputs_;
+    PointTable<EventInput> inputs_;
+    PointTable<EventOutput> outputs_;
 };
 
 } // namespace rt

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "runtime/Operand.h"
+#include "runtime/PointTable.h"
 #include "runtime/Scheme.h"
 
-#include <deque>
 
 namespace rt {
 
@@ -13,11 +13,7 @@ namespace rt {
 // null: the index has used the trigger up).
 class THIIndexToChanel : public Element {
 public:
-    explicit THIIndexToChanel(int outputs, Setting data = std::nullopt) : data_(std::move(data))
-    {
-        for (int i = 0; i < outputs; ++i)
-            outputs_.emplace_back();
-    }
+    explicit THIIndexToChanel(int outputs, Setting data = std::nullopt) : data_(std::move(data)), outputs_(outputs) {}
 
     const EventInput doEvent{[this](TData trigger) {
         const std::int32_t channel = readOperand(index, std::nullopt, trigger).toInt();
@@ -31,7 +27,7 @@ public:
 
 private:
     Setting data_;
-    std::deque<EventOutput> outputs_;
+    PointTable<EventOutput> outputs_;
 };
 
 } // namespace rt

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "runtime/PointTable.h"
 #include "runtime/Scheme.h"
 
-#include <deque>
 
 namespace rt {
 
@@ -12,11 +12,7 @@ namespace rt {
 // output k may re-enter before output k + 1 fires.
 class THIIntToBits : public Element {
 public:
-    explicit THIIntToBits(int outputs = 8)
-    {
-        for (int i = 0; i < outputs; ++i)
-            outputs_.emplace_back();
-    }
+    explicit THIIntToBits(int outputs = 8) : outputs_(outputs) {}
 
     const EventInput doBits{[this](TData value) {
         const auto bits = static_cast<std::uint32_t>(value.toInt());
@@ -26,7 +22,7 @@ public:
     EventOutput& onBit(int index) { return outputs_.at(index); }
 
 private:
-    std::deque<EventOutput> outputs_;
+    PointTable<EventOutput> outputs_;
 };
 
 } // namespace rt

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "runtime/PointTable.h"
 #include "runtime/Scheme.h"
 
 #include <cstddef>
-#include <deque>
 #include <string>
 
 namespace rt {
@@ -51,10 +51,10 @@ private:
     Scheme& parent_;
     std::string className_;
     OuterPoints points_;
-    std::deque<EventInput> inputs_;
-    std::deque<EventOutput> outputs_;
-    std::deque<DataInput> dataInputs_;
-    std::deque<DataOutput> dataOutputs_;
+    PointTable<EventInput> inputs_;
+    PointTable<EventOutput> outputs_;
+    PointTable<DataInput> dataInputs_;
+    PointTable<DataOutput> dataOutputs_;
     std::unique_ptr<Container> inner_;
 };
 
@@ -74,10 +74,10 @@ public:
     DataInput& data(int index) { return data_.at(index); }
 
 private:
-    std::deque<EventOutput> onEvent_;
-    std::deque<EventInput> doWork_;
-    std::deque<DataOutput> getData_;
-    std::deque<DataInput> data_;
+    PointTable<EventOutput> onEvent_;
+    PointTable<EventInput> doWork_;
+    PointTable<DataOutput> getData_;
+    PointTable<DataInput> data_;
 };
 
 // The inside of a container: a scheme sharing the parent's runtime, whose

@@ -103,7 +103,8 @@ TEST_F(MainWindowOnQt, MemosAndFieldsHaveTheirFontsAndColours)
     const editor_tests::PanelView panel(*ui::qt::clientOf(scheme.mainForm));
     for (QLineEdit* field : {panel.charField, panel.decField, panel.hexField, panel.binField}) {
         ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->font(), ui::qt::fontOf({.family = "MS Sans Serif"})) << field->x() << "," << field->y();
+        EXPECT_EQ(field->font().family(), ui::qt::fontOf({.family = "MS Sans Serif"}).family())
+            << field->x() << "," << field->y();
         EXPECT_EQ(field->font().pointSize(), 8);
         EXPECT_FALSE(field->font().bold());
         EXPECT_EQ(field->palette().color(QPalette::Base), windowColour);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
@@ -100,6 +101,35 @@ TEST_F(EditField, TextModeReportsWindows1251)
         edit->doText(rt::TData(c.byte));
         EXPECT_EQ(line()->text(), QString(QChar(c.typed)));
     }
+}
+
+// A field asks for no fallback fonts while its own font draws all it shows,
+// the program's text, the user's and what an input method composes alike.
+TEST_F(EditField, TakesTheFallbackFontsOnlyWhileItShowsWhatItsFontLacks)
+{
+    build(ui::THIEdit::Mode::Text, 8);
+    const QString family = line()->font().family();
+    const auto merges = [this] { return !(line()->font().styleStrategy() & QFont::NoFontMerging); };
+    EXPECT_FALSE(merges());
+    edit->control().setText(u"\a");
+    EXPECT_FALSE(merges());
+    edit->control().setText(u"中");
+    EXPECT_TRUE(merges());
+    edit->control().setText(u"Ж");
+    EXPECT_FALSE(merges());
+
+    QInputMethodEvent composing(QStringLiteral("中"), {});
+    QApplication::sendEvent(line(), &composing);
+    EXPECT_TRUE(merges());
+    QInputMethodEvent cancelled;
+    QApplication::sendEvent(line(), &cancelled);
+    EXPECT_FALSE(merges());
+
+    type("z");
+    EXPECT_FALSE(merges());
+    paste(QStringLiteral("z中"));
+    EXPECT_TRUE(merges());
+    EXPECT_EQ(line()->font().family(), family);
 }
 
 TEST_F(EditField, TypingLimitBindsTypingOnly)

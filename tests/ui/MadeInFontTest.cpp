@@ -16,8 +16,9 @@ struct Case {
 };
 
 // A text control made in its own font leaves the application's fonts (those
-// that menus and boxes take) as they were, and takes its parent's font.
-TEST(MadeInFont, LeavesTheApplicationsFontsAndTakesTheParents)
+// that menus and boxes take) as they were, and keeps its own font, not its
+// parent's, once on its parent.
+TEST(MadeInFont, LeavesTheApplicationsFontsAndKeepsItsOwnOnItsParent)
 {
     const Case cases[] = {
         {"line edit", [](QWidget* parent, const QFont& font) { return ui::qt::madeInFont<QLineEdit>(parent, font); }},
@@ -25,6 +26,7 @@ TEST(MadeInFont, LeavesTheApplicationsFontsAndTakesTheParents)
          [](QWidget* parent, const QFont& font) { return ui::qt::madeInFont<QPlainTextEdit>(parent, font); }},
     };
     QFont own("Liberation Mono", 23);
+    own.setBold(false);
     QFont parentsFont("Liberation Sans", 17);
     parentsFont.setBold(true);
     for (const Case& c : cases) {
@@ -36,8 +38,11 @@ TEST(MadeInFont, LeavesTheApplicationsFontsAndTakesTheParents)
         QWidget* control = c.make(&parent, own);
         EXPECT_EQ(QApplication::font(), application);
         EXPECT_EQ(QApplication::font("QMenu"), menus);
-        EXPECT_EQ(control->font(), parentsFont);
-        EXPECT_NE(control->font(), own);
+        EXPECT_EQ(control->parentWidget(), &parent);
+        EXPECT_FALSE(control->isWindow());
+        EXPECT_EQ(control->font().family(), own.family());
+        EXPECT_EQ(control->font().pointSize(), own.pointSize());
+        EXPECT_FALSE(control->font().bold());
     }
 }
 

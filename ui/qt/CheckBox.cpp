@@ -1,4 +1,5 @@
 #include "ui/qt/Controls.h"
+#include "ui/qt/FontForText.h"
 #include "ui/qt/Makers.h"
 #include "ui/qt/Style.h"
 
@@ -8,9 +9,10 @@ std::unique_ptr<CheckBoxControl> makeCheckBox(QWidget* client, const Rect& place
                                               const THICheckBox::Settings& settings, THICheckBox& element)
 {
     auto* box = new QCheckBox(client);
-    box->setText(QString::fromStdString(settings.caption));
-    box->setAccessibleName(QString::fromStdString(settings.caption));
-    box->setFont(fontOf(settings.font));
+    const QString caption = QString::fromStdString(settings.caption);
+    box->setText(caption);
+    box->setAccessibleName(caption);
+    box->setFont(fontForText(fontOf(settings.font), caption));
     paintBackground(box, settings.colour);
     qt::place(box, place);
     // clicked() comes from the user only (mouse or space bar), after the toggle.

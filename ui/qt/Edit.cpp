@@ -1,9 +1,11 @@
 #include "ui/qt/Controls.h"
+#include "ui/qt/FontForText.h"
 #include "ui/qt/MadeInFont.h"
 #include "ui/qt/Makers.h"
 #include "ui/qt/ReportAfter.h"
 #include "ui/qt/Style.h"
 
+#include <QInputMethodEvent>
 #include <QValidator>
 
 namespace ui::qt {
@@ -40,6 +42,39 @@ private:
     QString before_;
 };
 
+// Keeps a field in the font for what it shows (see FontForText.h): its text
+// and any text an input method is composing in it.
+class FontForShownText final : public QObject {
+public:
+    FontForShownText(QLineEdit* edit, QFont font) : QObject(edit), edit_(edit), font_(std::move(font))
+    {
+        fit(edit->text());
+        QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { fit(text); });
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::InputMethod) {
+            const auto* input = static_cast<QInputMethodEvent*>(event);
+            fit(edit_->text() + input->commitString() + input->preeditString());
+        }
+        return false;
+    }
+
+private:
+    void fit(const QString& shown)
+    {
+        const QFont font = fontForText(font_, shown);
+        if (font.styleStrategy() != edit_->font().styleStrategy())
+            edit_->setFont(font);
+    }
+
+    QLineEdit* edit_;
+    QFont font_;
+};
+
 } // namespace
 
 void Field::setText(const std::u16string& text)
@@ -53,10 +88,10 @@ std::unique_ptr<EditControl> makeField(QWidget* client, const Rect& place, const
                                        THIEdit& element)
 {
     const QFont font = fontOf(settings.font);
-    auto* edit = madeInFont<ReportAfter<QLineEdit>>(client, font);
+    auto* edit = madeInFont<ReportAfter<QLineEdit>>(client, fontForText(font, {}));
     edit->setAlignment(horizontalAlignment(settings.alignment) | Qt::AlignVCenter);
     edit->setFrame(settings.sunkenEdge);
-    edit->setFont(font);
+    new FontForShownText(edit, font);
     edit->setAccessibleName(QString::fromStdString(settings.name));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, colourOf(settings.colour));

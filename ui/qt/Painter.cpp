@@ -1,6 +1,7 @@
 #include "ui/qt/Painter.h"
 
 #include "ui/qt/Bitmap.h"
+#include "ui/qt/FontForText.h"
 #include "ui/qt/Style.h"
 
 namespace ui::qt {
@@ -12,11 +13,11 @@ void ScenePainter::fill(const Rect& place, Colour colour)
 
 void ScenePainter::text(const Rect& place, const std::u16string& text, const Font& font, Alignment alignment)
 {
-    painter_.setFont(fontOf(font));
+    const QString shown = QString::fromStdU16String(text);
+    painter_.setFont(fontForText(fontOf(font), shown));
     painter_.setPen(Qt::black);
     painter_.drawText(QRect(place.left, place.top, place.width, place.height),
-                      horizontalAlignment(alignment) | Qt::AlignTop | Qt::TextWordWrap,
-                      QString::fromStdU16String(text));
+                      horizontalAlignment(alignment) | Qt::AlignTop | Qt::TextWordWrap, shown);
 }
 
 void ScenePainter::bitmap(const Bitmap& bitmap, Point at, Size part, bool shaped)

@@ -2,6 +2,7 @@
 
 #include "ui/qt/Bitmap.h"
 #include "ui/qt/Controls.h"
+#include "ui/qt/FontForText.h"
 #include "ui/qt/Form.h"
 #include "ui/qt/Makers.h"
 #include "ui/qt/Style.h"
@@ -68,7 +69,9 @@ std::unique_ptr<ScrollBarControl> WidgetsToolkit::scrollBar(Surface& on, const T
 std::unique_ptr<StatusBarControl> WidgetsToolkit::statusBar(FormControl& form, const THIStatusBar::Settings& settings)
 {
     auto& window = static_cast<Form&>(form);
-    auto* bar = new QLabel(QString::fromStdString(settings.text), window.window());
+    const QString text = QString::fromStdString(settings.text);
+    auto* bar = new QLabel(text, window.window());
+    bar->setFont(fontForText(window.window()->font(), text));
     bar->setAlignment(Qt::AlignCenter);
     bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->setGeometry(0, window.client()->height(), window.client()->width(), bar->sizeHint().height() + 4);
@@ -83,7 +86,8 @@ std::shared_ptr<const Bitmap> WidgetsToolkit::bitmap(const std::string& name)
 
 Size WidgetsToolkit::textSize(const std::u16string& text, const Font& font)
 {
-    const QSize size = QFontMetrics(fontOf(font)).size(0, QString::fromStdU16String(text));
+    const QString shown = QString::fromStdU16String(text);
+    const QSize size = QFontMetrics(fontForText(fontOf(font), shown)).size(0, shown);
     return {size.width(), size.height()};
 }
 
