@@ -4,7 +4,6 @@
 #include "runtime/PointTable.h"
 #include "runtime/Scheme.h"
 
-
 namespace rt {
 
 // THIBitsToInt: on any trigger reads its bit inputs at that moment and sends

@@ -3,7 +3,6 @@
 #include "runtime/PointTable.h"
 #include "runtime/Scheme.h"
 
-
 namespace rt {
 
 // THIHub: ordered fan-out. Any input fires outputs 0, 1, ... in order, each

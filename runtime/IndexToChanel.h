@@ -4,7 +4,6 @@
 #include "runtime/PointTable.h"
 #include "runtime/Scheme.h"
 
-
 namespace rt {
 
 // THIIndexToChanel: routes a trigger to output i, where i is the trigger

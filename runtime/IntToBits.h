@@ -3,7 +3,6 @@
 #include "runtime/PointTable.h"
 #include "runtime/Scheme.h"
 
-
 namespace rt {
 
 // THIIntToBits: spreads an integer over its outputs, bit k on output k, for
