@@ -152,12 +152,25 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
     startup.hStdOutput = files[1];
     startup.hStdError = files[2];
     PROCESS_INFORMATION process{};
-    const bool started = CreateProcessW(utf16FromUtf8(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                        0, nullptr, nullptr, &startup, &process);
+    // Under Wine one start has failed with ERROR_INTERNAL_ERROR while the
+    // starts of the same program just before and after it succeeded: such a
+    // start is tried again, a few times, before the test fails.
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (CreateProcessW(utf16FromUtf8(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                           nullptr, &startup, &process)) {
+            error = ERROR_SUCCESS;
+            break;
+        }
+        error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR)
+            break;
+        Sleep(100);
+    }
     for (const HANDLE file : files)
         CloseHandle(file);
-    if (!started) {
-        ADD_FAILURE() << "cannot start " << program << " (error " << GetLastError() << ")";
+    if (error != ERROR_SUCCESS) {
+        ADD_FAILURE() << "cannot start " << program << " (error " << error << ")";
         return run;
     }
     WaitForSingleObject(process.hProcess, INFINITE);
