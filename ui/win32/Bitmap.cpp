@@ -77,28 +77,22 @@ std::wstring pictureResourceName(std::string_view file)
 
 std::shared_ptr<const PictureBitmap> bitmapResource(const std::string& utf8Name)
 {
-    // The .exe holds each picture once, however many names show it; the
-    // resources stay mapped as long as the program runs.
+    // The .exe holds each picture once, however many names show it: one
+    // object stands for a picture while anything shows it.
     static std::map<std::string_view, std::weak_ptr<const PictureBitmap>> made;
     const std::string_view file = resources::bitmapFile(utf8Name);
     if (file.empty())
         fail(L"The bitmap resource \"" + fromUtf8(utf8Name) + L"\" could not be loaded.");
-    const std::wstring name = pictureResourceName(file);
-    HRSRC found = FindResourceW(instance(), name.c_str(), RT_BITMAP);
-    HGLOBAL loaded = found ? LoadResource(instance(), found) : nullptr;
-    const auto* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
-    if (!bytes)
-        fail(L"The bitmap resource \"" + name + L"\" could not be loaded.");
-    const std::string_view content(bytes, SizeofResource(instance(), found));
-    if (auto shared = made[content].lock())
+    if (auto shared = made[file].lock())
         return shared;
+    const std::wstring name = pictureResourceName(file);
     auto handle = static_cast<HBITMAP>(LoadImageW(instance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!handle)
         fail(L"The bitmap resource \"" + name + L"\" could not be loaded.");
     BITMAP bitmap{};
     GetObjectW(handle, sizeof bitmap, &bitmap);
     auto shared = std::make_shared<const PictureBitmap>(handle, bitmap.bmWidth, bitmap.bmHeight);
-    made[content] = shared;
+    made[file] = shared;
     return shared;
 }
 

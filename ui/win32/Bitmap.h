@@ -26,8 +26,8 @@ private:
     mutable HRGN region_ = nullptr;
 };
 
-// The bitmap resource of that name: one object for every resource of the
-// same content. Ends the program through fail() when it is missing.
+// The bitmap resource of that name: one object for every name that shows
+// the same picture. Ends the program through fail() when it is missing.
 std::shared_ptr<const PictureBitmap> bitmapResource(const std::string& name);
 
 } // namespace ui::win32
