@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Start.h"
+#include "ui/qt/FontconfigPreload.h"
 #include "ui/qt/WidgetsToolkit.h"
 
 #include <QApplication>
@@ -44,7 +45,9 @@ int main(int argc, char** argv)
     // The toolkit takes its own options (-reverse, -style ...) out of the
     // command line, so the switch is judged before it sees them.
     std::vector<const char*> arguments(argv, argv + argc);
+    ui::qt::FontconfigPreload fonts;
     QApplication application(argc, argv);
+    fonts.wait();
     ui::qt::WidgetsToolkit toolkit;
     return startProgram(toolkit, static_cast<int>(arguments.size()), arguments.data(), [] { QApplication::exec(); },
                         [] { QApplication::quit(); });
