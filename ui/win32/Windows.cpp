@@ -43,10 +43,10 @@ ControlHandler* handlerOf(LPARAM control)
 
 LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const bool control = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam == 'A' && control) {
+        // Asked only here: under Wine each GetKeyState may be a trip to its server.
+        if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
             SendMessageW(edit, EM_SETSEL, 0, -1);
             return 0;
         }
@@ -84,14 +84,16 @@ void detachHandler(HWND control)
 
 void tellShowing(HWND window)
 {
-    EnumChildWindows(
-        window,
-        [](HWND control, LPARAM) -> BOOL {
-            if (ControlHandler* handler = handlerOf(reinterpret_cast<LPARAM>(control)))
-                handler->showing();
-            return TRUE;
-        },
-        0);
+    // From the handlers kept here rather than EnumChildWindows, which asks
+    // Wine's server for the children of each child. The controls first and
+    // each handler looked up as its turn comes: showing() may end a control.
+    std::vector<HWND> controls;
+    for (const auto& entry : handlers())
+        if (IsChild(window, entry.first))
+            controls.push_back(entry.first);
+    for (HWND control : controls)
+        if (ControlHandler* handler = handlerOf(reinterpret_cast<LPARAM>(control)))
+            handler->showing();
 }
 
 HINSTANCE instance()
