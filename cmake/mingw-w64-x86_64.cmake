@@ -16,7 +16,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Sections start on page boundaries in the file as in memory: Wine then maps
+# an image from its file, page by page as it is used, rather than reading
+# it whole into memory of the process's own.
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-static -static-libgcc -static-libstdc++ -Wl,--file-alignment=0x1000,--section-alignment=0x1000")
 # Release programs are stripped: a static test program with its symbols is
 # about 5 MB.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")

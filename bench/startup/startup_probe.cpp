@@ -6,13 +6,19 @@
 // program's peak resident memory in KiB, and the processor time it used up
 // to its end in milliseconds (less swayed than the first by a busy machine). Needs DISPLAY (an X server whose
 // root is black, as Xvfb's is).
+//
+// With STARTUP_PROBE_SMAPS=FILE in the environment it also copies the
+// program's /proc/PID/smaps to FILE at the first paint, before ending it:
+// what its peak memory is made of, mapping by mapping.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -70,6 +76,12 @@ bool paintedAtCentre(Display* display, Window window)
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; } // windows vanish while we look
 
+void copyMemoryMap(pid_t process, const char* file)
+{
+    std::ifstream map("/proc/" + std::to_string(process) + "/smaps");
+    std::ofstream(file) << map.rdbuf();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,6 +109,8 @@ int main(int argc, char** argv)
         const Window window = findWindow(display, DefaultRootWindow(display), title, 2);
         if (window && paintedAtCentre(display, window)) {
             firstPaintMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            if (const char* file = std::getenv("STARTUP_PROBE_SMAPS"); file && *file)
+                copyMemoryMap(child, file);
             break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));

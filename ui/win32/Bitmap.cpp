@@ -86,7 +86,10 @@ std::shared_ptr<const PictureBitmap> bitmapResource(const std::string& utf8Name)
     if (auto shared = made[file].lock())
         return shared;
     const std::wstring name = pictureResourceName(file);
-    auto handle = static_cast<HBITMAP>(LoadImageW(instance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    // A bitmap of the display's format rather than a DIB section: under Wine
+    // each DIB section takes pages of its own, where these few small
+    // pictures share the heap.
+    auto handle = static_cast<HBITMAP>(LoadImageW(instance(), name.c_str(), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
     if (!handle)
         fail(L"The bitmap resource \"" + name + L"\" could not be loaded.");
     BITMAP bitmap{};

@@ -45,7 +45,6 @@ std::unique_ptr<CheckBoxControl> makeCheckBox(const Surface& on, const THICheckB
     Box& box = *control;
     box.owner = &element;
     attachHandler(box.box, &box);
-    ShowWindow(box.box, SW_SHOWNA);
     return control;
 }
 

@@ -121,7 +121,6 @@ std::unique_ptr<EditControl> makeEdit(const Surface& on, const THIEdit::Settings
     field.owner = &element;
     attachHandler(field.edit, &field);
     setUpEdit(field.edit);
-    ShowWindow(field.edit, SW_SHOWNA);
     return control;
 }
 

@@ -140,7 +140,6 @@ std::unique_ptr<MemoControl> makeMemo(const Surface& on, const THIMemo::Settings
     memo.owner = &element;
     attachHandler(memo.edit, &memo);
     setUpEdit(memo.edit);
-    ShowWindow(memo.edit, SW_SHOWNA);
     return control;
 }
 

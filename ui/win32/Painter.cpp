@@ -66,6 +66,10 @@ void ScenePainter::bitmap(const Bitmap& bitmap, Point at, Size part, bool shaped
         sourceOriginal_ = GetCurrentObject(source_, OBJ_BITMAP);
     }
     if (shaped) {
+        // The shape is cut from the pixels on first use, and GetDIBits reads
+        // a display bitmap only while it is in no DC: the picture drawn last
+        // may be this one.
+        SelectObject(source_, sourceOriginal_);
         // The clip region is in device units: the shape moved to its place.
         ExtSelectClipRgn(dc_, picture.shapeRegion(), RGN_COPY);
         OffsetClipRgn(dc_, at.x, at.y);

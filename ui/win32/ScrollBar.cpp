@@ -104,7 +104,6 @@ std::unique_ptr<ScrollBarControl> makeScrollBar(const Surface& on, const THIScro
     Bar& bar = *control;
     bar.owner = &element;
     attachHandler(bar.bar, &bar);
-    ShowWindow(bar.bar, SW_SHOWNA);
     return control;
 }
 

@@ -77,7 +77,10 @@ HWND createControl(const Surface& parent, DWORD exStyle, const wchar_t* windowCl
                    const Rect& rect, const Font& font)
 {
     const Rect place = parent.place(rect);
-    HWND control = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | style, place.left, place.top,
+    // Visible from the start: the main window shows them when it shows, and
+    // showing each afterwards would cost Wine a trip to its server per
+    // control.
+    HWND control = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
                                    rect.width, rect.height, static_cast<Form&>(parent.window()).window(), nullptr,
                                    instance(), nullptr);
     if (!control)

@@ -16,7 +16,7 @@ COLORREF colourOf(Colour colour);
 // does, and gives the brush to fill the control with.
 HBRUSH textColours(HDC dc, Colour colour);
 
-// Creates a child control on the surface at rect, with the font set; ends
+// Creates a visible child control on the surface at rect, with the font set; ends
 // the program through fail() when the system refuses.
 HWND createControl(const Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                    const Rect& rect, const Font& font);

@@ -4,14 +4,28 @@
 #include "ui/win32/Painter.h"
 #include "ui/win32/Text.h"
 
-#include <commctrl.h>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace ui::win32 {
 
 namespace {
 
-constexpr const wchar_t* handlerProperty = L"Brindlemax.ControlHandler";
 constexpr UINT deferredMessage = WM_APP + 1;
+
+// Each control's handler, kept in the process: a window property would cost
+// Wine a trip to its server for every message that looks the handler up.
+std::vector<std::pair<HWND, ControlHandler*>>& handlers()
+{
+    static std::vector<std::pair<HWND, ControlHandler*>> attached;
+    return attached;
+}
+
+// The EDIT class's own window procedure, which setUpEdit() puts editProcedure
+// in front of. Not SetWindowSubclass: under Wine it looks up a window
+// property for every message.
+WNDPROC editClassProcedure = nullptr;
 
 Point pointOf(LPARAM point)
 {
@@ -20,17 +34,19 @@ Point pointOf(LPARAM point)
 
 ControlHandler* handlerOf(LPARAM control)
 {
-    if (!control)
-        return nullptr;
-    return static_cast<ControlHandler*>(GetPropW(reinterpret_cast<HWND>(control), handlerProperty));
+    const auto& attached = handlers();
+    const auto found = std::find_if(attached.begin(), attached.end(), [control](const auto& entry) {
+        return entry.first == reinterpret_cast<HWND>(control);
+    });
+    return found == attached.end() ? nullptr : found->second;
 }
 
-LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const bool control = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam == 'A' && control) {
+        // Asked only here: under Wine each GetKeyState may be a trip to its server.
+        if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
             SendMessageW(edit, EM_SETSEL, 0, -1);
             return 0;
         }
@@ -40,7 +56,7 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
             return 0;
         break;
     case WM_GETDLGCODE: {
-        LRESULT code = DefSubclassProc(edit, message, wParam, lParam);
+        LRESULT code = CallWindowProcW(editClassProcedure, edit, message, wParam, lParam);
         const auto* key = reinterpret_cast<const MSG*>(lParam);
         if (key && key->wParam == VK_TAB && (key->message == WM_KEYDOWN || key->message == WM_CHAR))
             code &= ~(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
@@ -50,36 +66,34 @@ LRESULT CALLBACK editProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lP
         if (ControlHandler* handler = handlerOf(reinterpret_cast<LPARAM>(edit)))
             handler->deferred();
         return 0;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, editProcedure, 0);
-        break;
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return CallWindowProcW(editClassProcedure, edit, message, wParam, lParam);
 }
 
 } // namespace
 
 void attachHandler(HWND control, ControlHandler* handler)
 {
-    SetPropW(control, handlerProperty, handler);
+    handlers().emplace_back(control, handler);
 }
 
 void detachHandler(HWND control)
 {
-    if (IsWindow(control))
-        RemovePropW(control, handlerProperty);
+    std::erase_if(handlers(), [control](const auto& entry) { return entry.first == control; });
 }
 
 void tellShowing(HWND window)
 {
-    EnumChildWindows(
-        window,
-        [](HWND control, LPARAM) -> BOOL {
-            if (ControlHandler* handler = handlerOf(reinterpret_cast<LPARAM>(control)))
-                handler->showing();
-            return TRUE;
-        },
-        0);
+    // From the handlers kept here rather than EnumChildWindows, which asks
+    // Wine's server for the children of each child. The controls first and
+    // each handler looked up as its turn comes: showing() may end a control.
+    std::vector<HWND> controls;
+    for (const auto& entry : handlers())
+        if (IsChild(window, entry.first))
+            controls.push_back(entry.first);
+    for (HWND control : controls)
+        if (ControlHandler* handler = handlerOf(reinterpret_cast<LPARAM>(control)))
+            handler->showing();
 }
 
 HINSTANCE instance()
@@ -172,7 +186,11 @@ void fail(const std::wstring& what)
 
 void setUpEdit(HWND edit)
 {
-    SetWindowSubclass(edit, editProcedure, 0, 0);
+    const auto classProcedure =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure)));
+    // Every EDIT has the same one.
+    if (classProcedure != editProcedure)
+        editClassProcedure = classProcedure;
 }
 
 void postDeferred(HWND control)
