@@ -34,13 +34,15 @@ Rect unite(const Rect& a, const Rect& b)
 PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
     : scene_(scene), outer_{settings.outer.width, settings.outer.height},
       colour_(settings.colour),
+      // No background of its own: the canvas covers the box and paints the
+      // window's colour, and a background hidden under it would still be
+      // drawn again into the page's tiles as the box joins the page.
       box_(makeElement("div",
                        Css()
                            .set("position", "relative")
                            .set("overflow", "hidden")
                            .set("width", std::to_string(outer_.width) + "px")
                            .set("height", std::to_string(outer_.height) + "px")
-                           .set("background", cssColour(settings.colour))
                            .set("font", cssFont(settings.font)),
                        {}, val::null())),
       canvas_(makeElement("canvas", Css().place({0, 0, outer_.width, outer_.height}),

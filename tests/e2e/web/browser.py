@@ -15,7 +15,9 @@ TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
 
 
 @contextmanager
-def chromium():
+def chromium(trace_categories=None):
+    """trace_categories (comma-separated) turns on Chromium's tracing: its
+    events arrive in driver.get_log("performance")."""
     profile = tempfile.mkdtemp(prefix="brindlemax-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -23,7 +25,10 @@ def chromium():
                      "--disable-component-update", "--disable-sync", "--no-first-run",
                      "--window-size=1100,500", f"--user-data-dir={profile}"):
         options.add_argument(argument)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", **({"performance": "ALL"} if trace_categories else {})})
+    if trace_categories:
+        options.add_experimental_option("perfLoggingPrefs", {"enableNetwork": False, "enablePage": False,
+                                                             "traceCategories": trace_categories})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:
         yield driver
