@@ -36,13 +36,6 @@ std::unique_ptr<Field> makeField(const Surface& parent, const THIEdit::Settings&
 
 } // namespace
 
-Field::~Field()
-{
-    detachHandler(edit);
-    if (IsWindow(edit))
-        DestroyWindow(edit);
-}
-
 bool Field::holding() const
 {
     return !IsWindowVisible(GetParent(edit));
@@ -98,31 +91,11 @@ void Field::setCaret(int caret)
     SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(caret), static_cast<LPARAM>(caret));
 }
 
-void Field::command(WORD code)
-{
-    if (owner && code == EN_CHANGE)
-        changes_.changed();
-}
-
-void Field::deferred()
-{
-    changes_.deferredCame();
-}
-
-HBRUSH Field::colour(HDC dc)
-{
-    return textColours(dc, colour_);
-}
-
 std::unique_ptr<EditControl> makeEdit(const Surface& on, const THIEdit::Settings& settings, THIEdit& element)
 {
     auto control = makeField(on, settings);
-    Field& field = *control;
-    field.owner = &element;
-    attachHandler(field.edit, &field);
-    setUpEdit(field.edit);
+    control->attachTo(element);
     return control;
 }
-
 
 } // namespace ui::win32

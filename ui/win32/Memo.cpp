@@ -74,13 +74,6 @@ int rawPlace(const std::wstring& raw, int place)
 
 } // namespace
 
-MemoBox::~MemoBox()
-{
-    detachHandler(edit);
-    if (IsWindow(edit))
-        DestroyWindow(edit);
-}
-
 std::u16string MemoBox::text() const
 {
     return plainOf(windowText(edit));
@@ -117,31 +110,11 @@ void MemoBox::setCaret(int caret)
     SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(place), static_cast<LPARAM>(place));
 }
 
-void MemoBox::command(WORD code)
-{
-    if (owner && code == EN_CHANGE)
-        changes_.changed();
-}
-
-void MemoBox::deferred()
-{
-    changes_.deferredCame();
-}
-
-HBRUSH MemoBox::colour(HDC dc)
-{
-    return textColours(dc, colour_);
-}
-
 std::unique_ptr<MemoControl> makeMemo(const Surface& on, const THIMemo::Settings& settings, THIMemo& element)
 {
     auto control = makeMemo(on, settings);
-    MemoBox& memo = *control;
-    memo.owner = &element;
-    attachHandler(memo.edit, &memo);
-    setUpEdit(memo.edit);
+    control->attachTo(element);
     return control;
 }
-
 
 } // namespace ui::win32

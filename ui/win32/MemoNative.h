@@ -1,38 +1,19 @@
 #pragma once
 
 #include "ui/Memo.h"
-#include "ui/UserEdits.h"
-#include "ui/win32/Windows.h"
+#include "ui/win32/EditBox.h"
 
 namespace ui::win32 {
 
 // The control keeps a line break as CR LF; the rules see "\n".
-struct MemoBox final : MemoControl, ControlHandler {
-    MemoBox(HWND edit, Colour colour) : edit(edit), colour_(colour) {}
-    ~MemoBox() override;
+struct MemoBox final : MemoControl, EditBox<THIMemo> {
+    using EditBox::EditBox;
 
     std::u16string text() const override;
     void setText(const std::u16string& text) override;
     void append(const std::u16string& text) override;
     int caret() const override;
     void setCaret(int caret) override;
-
-    void command(WORD code) override;
-    void deferred() override;
-    HBRUSH colour(HDC dc) override;
-
-    HWND edit;
-    THIMemo* owner = nullptr; // told of user edits once set
-
-private:
-    Colour colour_;
-    // WM_SETTEXT and EM_REPLACESEL send EN_CHANGE like a user's edit; the
-    // report comes posted, once the control is done with its message.
-    UserEdits changes_{[this] {
-                           if (owner)
-                               owner->userEdited();
-                       },
-                       [this] { postDeferred(edit); }};
 };
 
 } // namespace ui
