@@ -6,7 +6,6 @@
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
 
 #include <optional>
 #include <string>
@@ -69,24 +68,22 @@ public:
                                                                               EventKind::PointerUp, EventKind::PointerCancel,
                                                                               EventKind::Wheel, EventKind::KeyDown},
                                              [this](const DomEvent& event) { return handle(event); });
-        drawSoon();
+        draw();
     }
-    ~PageScrollBar() override
-    {
-        if (frame_)
-            emscripten_cancel_animation_frame(frame_);
-        canvas_.call<void>("remove");
-    }
+    ~PageScrollBar() override { canvas_.call<void>("remove"); }
 
     int position() const override { return position_; }
     // The rules set the position again as the window starts; one already
-    // drawn and announced is left as it is.
+    // drawn and announced is left as it is, and one drawn already is not
+    // drawn again.
     void setPosition(int position) override
     {
         if (position == position_ && announced_)
             return;
+        const bool moved = position != position_;
         position_ = position;
-        drawSoon();
+        if (moved)
+            draw();
         setAttribute(canvas_, "aria-valuenow", std::to_string(position));
         announced_ = true;
     }
@@ -226,23 +223,6 @@ private:
                      x(middleAlong - tip, middleAcross + size), y(middleAlong - tip, middleAcross + size));
     }
 
-    // Drawn once in the browser's next frame, before it is shown, however
-    // often the position changes until then: the rules set it several times
-    // as the window starts.
-    void drawSoon()
-    {
-        if (frame_)
-            return;
-        frame_ = emscripten_request_animation_frame(
-            [](double, void* bar) {
-                auto& self = *static_cast<PageScrollBar*>(bar);
-                self.frame_ = 0;
-                self.draw();
-                return EM_FALSE;
-            },
-            this);
-    }
-
     void draw()
     {
         const int arrow = geometry_.arrow();
@@ -267,7 +247,6 @@ private:
     int grab_ = 0;
     PageTimer repeat_;
     std::unique_ptr<Listener> events_;
-    long frame_ = 0; // a drawing waiting for the next frame
 };
 
 } // namespace
