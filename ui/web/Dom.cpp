@@ -18,40 +18,43 @@ std::map<int, Listener::Handler>& handlers()
     return all;
 }
 
-constexpr const char* eventNames[] = {"input", "change", "pointerdown", "pointermove",
-                                      "pointerup", "pointercancel", "wheel", "keydown", "click"};
-
 } // namespace
 
-// The JavaScript side of a Listener: each event calls brindlemax_dom_event
-// with what C++ reads of it. Pointer positions are relative to the element.
-// clang-format off
-EM_JS(void, listen_to_element, (EM_VAL handle, int listener, int kind, const char* type), {
+// The JavaScript side of a Listener, for the event kinds set in the mask
+// (bit k for EventKind k), in one call: each event calls
+// brindlemax_dom_event with what C++ reads of it. Pointer positions are
+// relative to the element.
+EM_JS(void, listen_to_element, (EM_VAL handle, int listener, int kinds), {
     const element = Emval.toValue(handle);
-    const name = UTF8ToString(type);
-    element.addEventListener(name, function (event) {
-        let x = 0, y = 0, wheel = 0, key = -1;
-        if (event.clientX !== undefined) {
-            const box = element.getBoundingClientRect();
-            x = Math.floor(event.clientX - box.left);
-            y = Math.floor(event.clientY - box.top);
-        }
-        // The wheel's turn in 120ths of a notch: a notch is 100 pixels or
-        // 3 lines; a page's turn counts as a notch.
-        if (name === "wheel") {
-            const perUnit = [1.2, 40, 120][event.deltaMode];
-            wheel = Math.round(event.deltaY * perUnit);
-            event.preventDefault();
-        }
-        if (name === "keydown")
-            key = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End"].indexOf(event.key);
-        if (name === "pointerdown") {
-            if (event.button !== 0) return;
-            // The release and the moves of a drag come here too.
-            element.setPointerCapture(event.pointerId);
-        }
-        if (_brindlemax_dom_event(listener, kind, x, y, wheel, key)) event.preventDefault();
-    }, {passive: false});
+    const names = ["input", "change", "pointerdown", "pointermove", "pointerup", "pointercancel", "wheel", "keydown", "click"];
+    const listen = function (kind) {
+        const name = names[kind];
+        element.addEventListener(name, function (event) {
+            let x = 0, y = 0, wheel = 0, key = -1;
+            if (event.clientX !== undefined) {
+                const box = element.getBoundingClientRect();
+                x = Math.floor(event.clientX - box.left);
+                y = Math.floor(event.clientY - box.top);
+            }
+            // The wheel's turn in 120ths of a notch: a notch is 100 pixels or
+            // 3 lines; a page's turn counts as a notch.
+            if (name === "wheel") {
+                const perUnit = [1.2, 40, 120][event.deltaMode];
+                wheel = Math.round(event.deltaY * perUnit);
+                event.preventDefault();
+            }
+            if (name === "keydown")
+                key = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End"].indexOf(event.key);
+            if (name === "pointerdown") {
+                if (event.button !== 0) return;
+                // The release and the moves of a drag come here too.
+                element.setPointerCapture(event.pointerId);
+            }
+            if (_brindlemax_dom_event(listener, kind, x, y, wheel, key)) event.preventDefault();
+        }, {passive: false});
+    };
+    for (let kind = 0; kind < names.length; ++kind)
+        if (kinds & (1 << kind)) listen(kind);
 });
 
 // Attributes come as name, value, name, value... separated by unit
@@ -107,8 +110,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int brindlemax_dom_event(int listener, int kind,
 Listener::Listener(const val& element, std::initializer_list<EventKind> kinds, Handler handler) : id_(++nextListener)
 {
     handlers()[id_] = std::move(handler);
+    int mask = 0;
     for (const EventKind kind : kinds)
-        listen_to_element(element.as_handle(), id_, static_cast<int>(kind), eventNames[static_cast<int>(kind)]);
+        mask |= 1 << static_cast<int>(kind);
+    listen_to_element(element.as_handle(), id_, mask);
 }
 
 // The element keeps its JavaScript listener, which finds no handler after this.

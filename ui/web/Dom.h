@@ -60,6 +60,7 @@ void setStyle(val& element, const char* property, const std::string& value);
 std::string cssColour(Colour colour);
 std::string cssFont(const Font& font);
 
+// In the order of the event names listen_to_element (Dom.cpp) knows them by.
 enum class EventKind { Input, Change, PointerDown, PointerMove, PointerUp, PointerCancel, Wheel, KeyDown, Click };
 
 // The keys a drawn control answers; Other for the rest.

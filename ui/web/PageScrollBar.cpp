@@ -74,13 +74,16 @@ public:
 
     int position() const override { return position_; }
     // The rules set the position again as the window starts; one already
-    // drawn and announced is left as it is.
+    // drawn and announced is left as it is, and one drawn already is not
+    // drawn again.
     void setPosition(int position) override
     {
         if (position == position_ && announced_)
             return;
+        const bool moved = position != position_;
         position_ = position;
-        draw();
+        if (moved)
+            draw();
         setAttribute(canvas_, "aria-valuenow", std::to_string(position));
         announced_ = true;
     }
