@@ -17,11 +17,10 @@ from collections import defaultdict
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e" / "web"))
-from browser import chromium, page_url, wait_for  # noqa: E402
+from browser import chromium, page_url  # noqa: E402
+from page_paints import first_paints  # noqa: E402
 
 CATEGORIES = "blink.user_timing,devtools.timeline,blink,cc,disabled-by-default-devtools.timeline"
-CONTENTFUL_PAINT = """const paint = performance.getEntriesByName("first-contentful-paint")[0];
-                      return paint && paint.startTime"""
 
 # (row, event name, where): "load" sums the main thread's events from the
 # start of loading to the first contentful paint (styles and layout may run
@@ -80,9 +79,7 @@ with chromium(trace_categories=CATEGORIES) as driver:
         for name in names[run % len(names):] + names[:run % len(names)]:
             driver.get_log("performance")
             driver.get(page_url(pages[name]))
-            painted = wait_for(f"the first paint of {name}", lambda: driver.execute_script("return window.firstPaint"))
-            contentful = wait_for(f"the first contentful paint of {name}",
-                                  lambda: driver.execute_script(CONTENTFUL_PAINT))
+            painted, contentful = first_paints(driver, name)
             # Leaving the page ends its trace's last frames.
             driver.get("about:blank")
             load = first_frame(trace_events(driver), painted)

@@ -17,7 +17,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e" / "web"))
-from browser import chromium, page_url, wait_for  # noqa: E402
+from browser import chromium, page_url  # noqa: E402
+from page_paints import first_paints  # noqa: E402
 
 # (what the page says, what the copy says instead): each sets a mark in
 # window.phaseMarks. The page's text must hold every one of them.
@@ -30,8 +31,6 @@ MARKS = [
     ("function (result) { receive(", "function (result) { phaseMarks.compiled = performance.now(); receive("),
     ("window.markPainted = function () {", "window.markPainted = function () { phaseMarks.drawn = performance.now();"),
 ]
-CONTENTFUL_PAINT = """const paint = performance.getEntriesByName("first-contentful-paint")[0];
-                      return paint && paint.startTime"""
 # (phase, from mark, to mark)
 PHASES = [
     ("script loaded", "script", "instantiate"),
@@ -68,9 +67,7 @@ try:
         for run in range(runs):
             for name in names[run % len(names):] + names[:run % len(names)]:
                 driver.get(page_url(copies[name]))
-                painted = wait_for(f"the first paint of {name}", lambda: driver.execute_script("return window.firstPaint"))
-                contentful = wait_for(f"the first contentful paint of {name}",
-                                      lambda: driver.execute_script(CONTENTFUL_PAINT))
+                painted, contentful = first_paints(driver, name)
                 marks = {**driver.execute_script("return window.phaseMarks"), "painted": painted, "contentful": contentful}
                 for phase, start, end in PHASES:
                     phases[name][phase].append(marks[end] - (marks[start] if start else 0))

@@ -16,7 +16,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e" / "web"))
-from browser import chromium, page_url, wait_for  # noqa: E402
+from browser import chromium, page_url  # noqa: E402
+from page_paints import first_paints  # noqa: E402
 
 build = Path(sys.argv[1] if len(sys.argv) > 1 else "build-web")
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -24,8 +25,6 @@ pages = {"brindlemax": build / "brindlemax.html", "minimal page": build / "bench
 for other in sys.argv[3:]:
     pages[f"brindlemax of {other}"] = Path(other) / "brindlemax.html"
 
-CONTENTFUL_PAINT = """const paint = performance.getEntriesByName("first-contentful-paint")[0];
-                      return paint && paint.startTime"""
 names = list(pages)
 times = {name: [] for name in pages}
 contentful = {name: [] for name in pages}
@@ -33,10 +32,9 @@ with chromium() as driver:
     for run in range(runs):
         for name in names[run % len(names):] + names[:run % len(names)]:
             driver.get(page_url(pages[name]))
-            times[name].append(wait_for(f"the first paint of {name}",
-                                        lambda: driver.execute_script("return window.firstPaint")))
-            contentful[name].append(wait_for(f"the first contentful paint of {name}",
-                                             lambda: driver.execute_script(CONTENTFUL_PAINT)))
+            painted, contentful_paint = first_paints(driver, name)
+            times[name].append(painted)
+            contentful[name].append(contentful_paint)
 
 
 def ratio(medians, name):
