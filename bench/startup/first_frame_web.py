@@ -18,7 +18,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e" / "web"))
 from browser import chromium, page_url  # noqa: E402
-from page_paints import first_paints  # noqa: E402
+from page_paints import first_paints, pages_to_time  # noqa: E402
 
 CATEGORIES = "blink.user_timing,devtools.timeline,blink,cc,disabled-by-default-devtools.timeline"
 
@@ -69,9 +69,7 @@ def first_frame(events, painted_ms):
     return figures
 
 
-build = Path(sys.argv[1] if len(sys.argv) > 1 else "build-web")
-runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
-pages = {"brindlemax": build / "brindlemax.html", "minimal page": build / "bench" / "minimal_page.html"}
+runs, pages = pages_to_time(sys.argv[1:3], 9)
 names = list(pages)
 figures = {name: defaultdict(list) for name in names}
 with chromium(trace_categories=CATEGORIES) as driver:

@@ -17,13 +17,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e" / "web"))
 from browser import chromium, page_url  # noqa: E402
-from page_paints import first_paints  # noqa: E402
+from page_paints import first_paints, pages_to_time  # noqa: E402
 
-build = Path(sys.argv[1] if len(sys.argv) > 1 else "build-web")
-runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
-pages = {"brindlemax": build / "brindlemax.html", "minimal page": build / "bench" / "minimal_page.html"}
-for other in sys.argv[3:]:
-    pages[f"brindlemax of {other}"] = Path(other) / "brindlemax.html"
+runs, pages = pages_to_time(sys.argv[1:], 15)
 
 names = list(pages)
 times = {name: [] for name in pages}
