@@ -24,6 +24,7 @@ std::map<int, Listener::Handler>& handlers()
 // (bit k for EventKind k), in one call: each event calls
 // brindlemax_dom_event with what C++ reads of it. Pointer positions are
 // relative to the element.
+// clang-format off
 EM_JS(void, listen_to_element, (EM_VAL handle, int listener, int kinds), {
     const element = Emval.toValue(handle);
     const names = ["input", "change", "pointerdown", "pointermove", "pointerup", "pointercancel", "wheel", "keydown", "click"];
