@@ -1,4 +1,5 @@
 #include "runtime/PointTable.h"
+#include "support/ExceptionsCaught.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,6 @@ private:
     std::vector<int>& ended_;
 };
 
-// The page's build catches no C++ exceptions: a throw there ends the test
-// program, so the cases that throw are left to the other builds.
-#ifdef __EMSCRIPTEN__
-constexpr bool exceptionsCaught = false;
-#else
-constexpr bool exceptionsCaught = true;
-#endif
-
 } // namespace
 
 TEST(PointTable, MakesPointIFromItsNumberInPlaceAndEndsThemAll)
@@ -50,8 +43,8 @@ TEST(PointTable, MakesPointIFromItsNumberInPlaceAndEndsThemAll)
 
 TEST(PointTable, AtRefusesANumberOutsideTheTable)
 {
-    if (!exceptionsCaught)
-        GTEST_SKIP() << "the page's build catches no C++ exceptions";
+    if (!testing_support::exceptionsCaught)
+        GTEST_SKIP() << testing_support::noExceptionsCaught;
     std::vector<int> ended;
     const rt::PointTable<Tracked> table(2, [&](int i) { return Tracked(i, ended); });
     for (std::size_t outside : {std::size_t{2}, std::size_t{3}, static_cast<std::size_t>(-1)})
@@ -65,8 +58,9 @@ TEST(PointTable, NoCountOrANegativeOneMakesAnEmptyTable)
         const rt::PointTable<int> table(count);
         EXPECT_EQ(table.size(), 0u) << count;
         EXPECT_EQ(table.begin(), table.end()) << count;
-        if (exceptionsCaught)
+        if (testing_support::exceptionsCaught) {
             EXPECT_THROW(table.at(0), std::out_of_range) << count;
+        }
     }
 }
 
@@ -78,8 +72,8 @@ TEST(PointTable, DefaultPointsAreValueMade)
 
 TEST(PointTable, APointThatFailsToBeMadeEndsTheOnesBeforeIt)
 {
-    if (!exceptionsCaught)
-        GTEST_SKIP() << "the page's build catches no C++ exceptions";
+    if (!testing_support::exceptionsCaught)
+        GTEST_SKIP() << testing_support::noExceptionsCaught;
     std::vector<int> ended;
     const auto make = [&] {
         rt::PointTable<Tracked> table(4, [&](int i) {

@@ -1,4 +1,5 @@
 #include "support/Capture.h"
+#include "support/ExceptionsCaught.h"
 #include "support/FakeWindow.h"
 
 #include "ui/UserEdits.h"
@@ -111,9 +112,8 @@ namespace {
 // thinking the program, or an input, is still at work.
 TEST(UserEditsRule, AThrowingChangeLeavesTheUsersEditsReported)
 {
-#ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "the page's build catches no C++ exceptions";
-#endif
+    if (!testing_support::exceptionsCaught)
+        GTEST_SKIP() << testing_support::noExceptionsCaught;
     int reports = 0;
     int deferred = 0;
     ui::UserEdits edits([&] { ++reports; }, [&] { ++deferred; });
