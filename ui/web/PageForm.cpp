@@ -115,7 +115,22 @@ void PageForm::paintDirty()
     clipTo(context_, area);
     painter.fill(area, colour_);
     scene_.paint(painter, area);
+    for (CanvasOverlay* overlay : overlays_)
+        if (overlay->place().meets(area))
+            overlay->draw(context_);
     unclip(context_);
+}
+
+void PageForm::addOverlay(CanvasOverlay& overlay)
+{
+    overlays_.push_back(&overlay);
+    repaint(overlay.place());
+}
+
+void PageForm::removeOverlay(CanvasOverlay& overlay)
+{
+    std::erase(overlays_, &overlay);
+    repaint(overlay.place());
 }
 
 } // namespace ui::web

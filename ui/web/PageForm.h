@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ui::web {
 
@@ -16,6 +17,19 @@ namespace ui::web {
 // size, and the room the desktop's frame would take is client area, so the
 // client area and the status line below it fill the outer size. The page
 // cannot move, raise or keep it on top; it stays where the page puts it.
+// A control the page has no element of its own for, drawn on the window's
+// canvas above the scene in its own rectangle: a second canvas in the page
+// costs a context, a backing store and a layer of its own before the first
+// frame.
+class CanvasOverlay {
+public:
+    virtual ~CanvasOverlay() = default;
+    virtual Rect place() const = 0;
+    // Drawn whole, in window coordinates, the context clipped to what is
+    // being painted.
+    virtual void draw(const val& context) = 0;
+};
+
 class PageForm final : public FormControl {
 public:
     PageForm(const THIMainForm::Settings& settings, Scene& scene);
@@ -36,6 +50,11 @@ public:
     // Draws what waits to be drawn (called by the browser before a frame).
     void paintDirty();
 
+    // Drawn with every paint that meets its place until removed; the
+    // overlay asks for its own repaints.
+    void addOverlay(CanvasOverlay& overlay);
+    void removeOverlay(CanvasOverlay& overlay);
+
 private:
     Scene& scene_;
     Size outer_;
@@ -47,6 +66,7 @@ private:
     bool shown_ = false;
     long frame_ = 0; // the animation frame asked for, or 0
     std::optional<Rect> dirty_;
+    std::vector<CanvasOverlay*> overlays_;
 };
 
 } // namespace ui::web

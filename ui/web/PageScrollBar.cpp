@@ -41,18 +41,19 @@ namespace {
 constexpr int firstRepeatMs = 350;
 constexpr int repeatMs = 50;
 
-class PageScrollBar final : public ScrollBarControl {
+class PageScrollBar final : public ScrollBarControl, public CanvasOverlay {
 public:
-    PageScrollBar(val& parent, const Rect& place, const THIScrollBar::Settings& settings, THIScrollBar& element)
-        : element_(element),
-          canvas_(makeElement("canvas", Css().place(place),
-                              {{"width", std::to_string(place.width)},
-                               {"height", std::to_string(place.height)},
-                               {"tabindex", "0"},
-                               {"role", "scrollbar"},
-                               {"aria-orientation", settings.vertical ? "vertical" : "horizontal"},
-                               {"aria-label", settings.name}},
-                              parent)),
+    // The element is a transparent box over the bar's place on the window's
+    // canvas: it takes the focus, the pointer and the keys, and tells
+    // assistive tools what the bar is.
+    PageScrollBar(PageForm& form, const Rect& place, const THIScrollBar::Settings& settings, THIScrollBar& element)
+        : element_(element), form_(form), place_(place),
+          bar_(makeElement("div", Css().place(place),
+                           {{"tabindex", "0"},
+                            {"role", "scrollbar"},
+                            {"aria-orientation", settings.vertical ? "vertical" : "horizontal"},
+                            {"aria-label", settings.name}},
+                           form.box())),
           vertical_(settings.vertical),
           geometry_{.length = settings.vertical ? place.height : place.width,
                     .thickness = settings.vertical ? place.width : place.height,
@@ -61,16 +62,32 @@ public:
                     .page = settings.page},
           position_(settings.position), wheel_(settings.line, settings.page)
     {
-        context_ = context2d(canvas_);
         repeat_.onTick = [this] { repeat(); };
-        events_ = std::make_unique<Listener>(canvas_,
+        events_ = std::make_unique<Listener>(bar_,
                                              std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerMove,
                                                                               EventKind::PointerUp, EventKind::PointerCancel,
                                                                               EventKind::Wheel, EventKind::KeyDown},
                                              [this](const DomEvent& event) { return handle(event); });
-        draw();
+        form_.addOverlay(*this);
     }
-    ~PageScrollBar() override { canvas_.call<void>("remove"); }
+    ~PageScrollBar() override
+    {
+        form_.removeOverlay(*this);
+        bar_.call<void>("remove");
+    }
+
+    Rect place() const override { return place_; }
+
+    void draw(const val& context) override
+    {
+        const int arrow = geometry_.arrow();
+        box(context, 0, geometry_.length, "#f4f4f4", false);
+        box(context, 0, arrow, "#e0e0e0", true);
+        box(context, geometry_.length - arrow, arrow, "#e0e0e0", true);
+        triangle(context, 0, true);
+        triangle(context, geometry_.length - arrow, false);
+        box(context, geometry_.thumbStart(position_), geometry_.thumbLength(), "#c8c8c8", true);
+    }
 
     int position() const override { return position_; }
     // The rules set the position again as the window starts; one already
@@ -83,8 +100,8 @@ public:
         const bool moved = position != position_;
         position_ = position;
         if (moved)
-            draw();
-        setAttribute(canvas_, "aria-valuenow", std::to_string(position));
+            form_.repaint(place_);
+        setAttribute(bar_, "aria-valuenow", std::to_string(position));
         announced_ = true;
     }
 
@@ -95,7 +112,7 @@ private:
     {
         switch (event.kind) {
         case EventKind::PointerDown:
-            canvas_.call<void>("focus");
+            bar_.call<void>("focus");
             press(along(event));
             return true;
         case EventKind::PointerMove:
@@ -198,45 +215,35 @@ private:
         return false;
     }
 
-    // A rectangle given along and across the bar, on the canvas.
-    void box(int along, int length, const char* colour, bool raised)
+    // A rectangle given along and across the bar.
+    void box(const val& context, int along, int length, const char* colour, bool raised) const
     {
-        const int x = vertical_ ? 0 : along;
-        const int y = vertical_ ? along : 0;
+        const int x = place_.left + (vertical_ ? 0 : along);
+        const int y = place_.top + (vertical_ ? along : 0);
         const int width = vertical_ ? geometry_.thickness : length;
         const int height = vertical_ ? length : geometry_.thickness;
-        bar_box(context_.as_handle(), x, y, width, height, colour, raised);
+        bar_box(context.as_handle(), x, y, width, height, colour, raised);
     }
 
     // An arrow's triangle in the middle of its box, pointing up (or left)
     // or down (or right).
-    void triangle(int along, bool towardsMinimum)
+    void triangle(const val& context, int along, bool towardsMinimum) const
     {
         const double middleAlong = along + geometry_.arrow() / 2.0;
         const double middleAcross = geometry_.thickness / 2.0;
         const double size = geometry_.thickness / 4.0;
         const double tip = towardsMinimum ? -size / 2 : size / 2;
-        auto x = [&](double a, double c) { return vertical_ ? c : a; };
-        auto y = [&](double a, double c) { return vertical_ ? a : c; };
-        bar_triangle(context_.as_handle(), x(middleAlong + tip, middleAcross), y(middleAlong + tip, middleAcross),
+        auto x = [&](double a, double c) { return place_.left + (vertical_ ? c : a); };
+        auto y = [&](double a, double c) { return place_.top + (vertical_ ? a : c); };
+        bar_triangle(context.as_handle(), x(middleAlong + tip, middleAcross), y(middleAlong + tip, middleAcross),
                      x(middleAlong - tip, middleAcross - size), y(middleAlong - tip, middleAcross - size),
                      x(middleAlong - tip, middleAcross + size), y(middleAlong - tip, middleAcross + size));
     }
 
-    void draw()
-    {
-        const int arrow = geometry_.arrow();
-        box(0, geometry_.length, "#f4f4f4", false);
-        box(0, arrow, "#e0e0e0", true);
-        box(geometry_.length - arrow, arrow, "#e0e0e0", true);
-        triangle(0, true);
-        triangle(geometry_.length - arrow, false);
-        box(geometry_.thumbStart(position_), geometry_.thumbLength(), "#c8c8c8", true);
-    }
-
     THIScrollBar& element_;
-    val canvas_;
-    val context_ = val::undefined();
+    PageForm& form_;
+    Rect place_;
+    val bar_;
     bool vertical_;
     ScrollBarGeometry geometry_;
     int position_;
@@ -251,10 +258,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<ScrollBarControl> makeScrollBar(val& parent, const Rect& place, const THIScrollBar::Settings& settings,
-                                                THIScrollBar& element)
+std::unique_ptr<ScrollBarControl> makeScrollBar(PageForm& form, const Rect& place,
+                                                const THIScrollBar::Settings& settings, THIScrollBar& element)
 {
-    return std::make_unique<PageScrollBar>(parent, place, settings, element);
+    return std::make_unique<PageScrollBar>(form, place, settings, element);
 }
 
 } // namespace ui::web

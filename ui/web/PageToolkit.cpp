@@ -57,7 +57,7 @@ std::unique_ptr<CheckBoxControl> PageToolkit::checkBox(Surface& on, const THIChe
 std::unique_ptr<ScrollBarControl> PageToolkit::scrollBar(Surface& on, const THIScrollBar::Settings& settings,
                                                          THIScrollBar& element)
 {
-    return makeScrollBar(boxOf(on), on.place(settings.rect), settings, element);
+    return makeScrollBar(static_cast<PageForm&>(on.window()), on.place(settings.rect), settings, element);
 }
 
 std::unique_ptr<StatusBarControl> PageToolkit::statusBar(FormControl& form, const THIStatusBar::Settings& settings)

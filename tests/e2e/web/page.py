@@ -20,6 +20,10 @@ SCROLL_UP = (272, 25)
 SCROLL_DOWN = (272, 120)
 SCROLL_TROUGH_BELOW_THUMB = (272, 95)
 SCROLL_THUMB_AT_TOP = (272, 40)
+# Inside the thumb at position 7 and at the last position; the trough
+# between is lighter than the thumb.
+THUMB_NEAR_TOP = (272, 41)
+THUMB_AT_BOTTOM = (272, 101)
 
 
 def bit_box(bit):

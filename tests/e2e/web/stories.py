@@ -9,7 +9,7 @@ from selenium.webdriver.common.keys import Keys
 from browser import chromium, page_url, wait_for
 from page import (ANODE_BOX, BESIDE_SEGMENT_A, BIN_FIELD, CHAR_FIELD, CODE_MEMO, DEC_FIELD, EDITOR_SEGMENTS,
                   HEX_FIELD, INPUT_MEMO, SCROLL_DOWN, SCROLL_THUMB_AT_TOP, SCROLL_TROUGH_BELOW_THUMB, SCROLL_UP,
-                  TOP_BOX, Page, bit_box, editor_pixels, strip_pixels)
+                  THUMB_AT_BOTTOM, THUMB_NEAR_TOP, TOP_BOX, Page, bit_box, editor_pixels, strip_pixels)
 
 
 def typing_converts(page):
@@ -95,6 +95,7 @@ def bit_boxes(page):
 
 def scroll_bar(page):
     page.expect_editor("at start", 7, "7")
+    page.expect_pixels("the thumb near the top of the trough", {THUMB_NEAR_TOP: "grey", THUMB_AT_BOTTOM: "other"})
     page.click(SCROLL_DOWN)
     page.expect_editor("after the down arrow", 8, "8")
     page.click(SCROLL_UP)
@@ -111,6 +112,7 @@ def scroll_bar(page):
     page.expect_editor("after 0 in Dec", 0, "0")
     page.drag(SCROLL_THUMB_AT_TOP, (SCROLL_THUMB_AT_TOP[0], SCROLL_THUMB_AT_TOP[1] + 200))
     page.expect_editor("after dragging the thumb down", 0xFF, "255", "FF")
+    page.expect_pixels("the thumb at the bottom of the trough", {THUMB_NEAR_TOP: "other", THUMB_AT_BOTTOM: "grey"})
     page.click(ANODE_BOX)
     page.expect_editor("in common anode", 0xFF, "0")
     page.click(SCROLL_DOWN)
