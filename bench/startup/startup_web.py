@@ -4,12 +4,17 @@
 start of loading to the frame that shows the first drawn content (its
 animation frame callback, which runs before the frame's styles, layout and
 paint), and to the browser's first contentful paint (after them), as medians
-of RUNS alternating loads, and their ratios. The pages of OTHER_BUILD_DIRs
+of RUNS alternating loads, and their ratios; beside them the means of the
+middle half of the loads. Chromium gives the contentful paint in whole
+multiples of 4 ms, so its median moves in steps of 4 ms (about 0.07 of the
+ratio) where the middle half's mean does not. The pages of OTHER_BUILD_DIRs
 (another version of the program, say) are timed in the same alternation;
 each round starts one page further on, as a load just after a heavier page
 is slower.
 Usage: bench/startup/startup_web.py [BUILD_DIR] [RUNS] [OTHER_BUILD_DIR...]
-(defaults: build-web, 15)"""
+(defaults: build-web, 61: a load's time wanders by a third from one load to
+the next, and fewer runs move the ratios by a tenth from one run to the
+next)"""
 
 import statistics
 import sys
@@ -19,7 +24,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e" / "
 from browser import chromium, page_url  # noqa: E402
 from page_paints import first_paints, pages_to_time  # noqa: E402
 
-runs, pages = pages_to_time(sys.argv[1:], 15)
+runs, pages = pages_to_time(sys.argv[1:], 61)
 
 names = list(pages)
 times = {name: [] for name in pages}
@@ -33,14 +38,24 @@ with chromium() as driver:
             contentful[name].append(contentful_paint)
 
 
-def ratio(medians, name):
-    return "" if name == "minimal page" else f"  ratio {medians[name] / medians['minimal page']:.2f}"
+def middle_half_mean(values):
+    ordered = sorted(values)
+    quarter = len(ordered) // 4
+    return statistics.mean(ordered[quarter:len(ordered) - quarter])
 
 
-medians = {name: statistics.median(values) for name, values in times.items()}
-contentful_medians = {name: statistics.median(values) for name, values in contentful.items()}
-print(f"runs: {runs} each (medians)")
+def ratio(figures, name):
+    return "" if name == "minimal page" else f" ratio {figures[name] / figures['minimal page']:.2f}"
+
+
+print(f"runs: {runs} each (median, and in brackets the mean of the middle half)")
 width = max(len(name) for name in pages) + 1
+columns = []
+for label, measured in (("first paint", times), ("contentful paint", contentful)):
+    medians = {name: statistics.median(values) for name, values in measured.items()}
+    means = {name: middle_half_mean(values) for name, values in measured.items()}
+    columns.append((label, medians, means))
 for name in names:
-    print(f"{name + ':':{width}} first paint {medians[name]:6.1f} ms{ratio(medians, name):12}"
-          f"   contentful paint {contentful_medians[name]:6.1f} ms{ratio(contentful_medians, name)}")
+    print(f"{name + ':':{width}}" + "".join(
+        f"  {label} {medians[name]:6.1f} ms{ratio(medians, name):11} ({means[name]:6.1f} ms{ratio(means, name):11})"
+        for label, medians, means in columns))
