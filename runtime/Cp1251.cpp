@@ -31,17 +31,20 @@ constexpr std::array<char16_t, 128> upperHalf = {
 
 const std::array<std::int16_t, cp1251LookupSize>& cp1251Lookup()
 {
-    static const auto table = [] {
-        std::array<std::int16_t, cp1251LookupSize> bytes;
-        bytes.fill(-1);
+    // Made on first use, on the heap: kept as a constant, the table would be
+    // 17 KB of every program's image, nearly all of it -1, and the page
+    // would load it as part of its script.
+    static const auto* const table = [] {
+        auto* bytes = new std::array<std::int16_t, cp1251LookupSize>;
+        bytes->fill(-1);
         for (std::int16_t c = 0; c < 0x80; ++c)
-            bytes[static_cast<std::size_t>(c)] = c;
+            (*bytes)[static_cast<std::size_t>(c)] = c;
         for (std::size_t i = 0; i < upperHalf.size(); ++i)
             if (upperHalf[i] != 0)
-                bytes[upperHalf[i]] = static_cast<std::int16_t>(0x80 + i);
+                (*bytes)[upperHalf[i]] = static_cast<std::int16_t>(0x80 + i);
         return bytes;
     }();
-    return table;
+    return *table;
 }
 
 std::string_view utf8OfCp1251Byte(unsigned char byte)
