@@ -58,9 +58,11 @@ std::shared_ptr<PageBitmap> readBmp(const std::vector<unsigned char>& bytes)
     for (int row = 0; row < height; ++row) {
         // Rows are stored bottom first unless the height is negative.
         const int y = storedHeight > 0 ? height - 1 - row : row;
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* blueGreenRed = &bytes[offset + (static_cast<std::size_t>(row) * width + x) * 4];
             pixels[static_cast<std::size_t>(y) * width + x]
-                = little(bytes, offset + (static_cast<std::size_t>(row) * width + x) * 4, 3);
+                = static_cast<std::uint32_t>(blueGreenRed[2]) << 16 | blueGreenRed[1] << 8 | blueGreenRed[0];
+        }
     }
     return std::make_shared<PageBitmap>(width, height, std::move(pixels));
 }
@@ -89,16 +91,18 @@ loadPictures(const std::map<std::string, std::vector<unsigned char>>& files)
         pixel[3] = 0xFF;
     };
     int left = 0;
-    for (const auto& [name, picture] : pictures) {
-        const Shape& shape = picture->shape();
-        for (int y = 0; y < picture->height(); ++y)
-            for (int x = 0; x < picture->width(); ++x) {
-                const std::uint32_t colour = picture->colours()[static_cast<std::size_t>(y) * picture->width() + x];
-                put(left + x, y, colour);
-                if (shape.contains(x, y))
-                    put(left + x, tallest + y, colour);
-            }
-        left += picture->width();
+    for (const auto& entry : pictures) {
+        const PageBitmap& picture = *entry.second;
+        const auto colour = [&picture](int x, int y) {
+            return picture.colours()[static_cast<std::size_t>(y) * picture.width() + x];
+        };
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                put(left + x, y, colour(x, y));
+        for (const ShapeRun& run : picture.shape().runs())
+            for (int x = run.left; x < run.right; ++x)
+                put(left + x, tallest + run.y, colour(x, run.y));
+        left += picture.width();
     }
     auto sheet = std::make_shared<const val>(val::take_ownership(make_sheet(rgba.data(), width, height)));
     left = 0;
