@@ -11,12 +11,6 @@
 
 namespace ui::web {
 
-// The window on the page: a box in the page's #window element, its client
-// area a canvas that draws the scene, the native controls placed over it.
-// The page draws no frame or title bar: the box takes the window's outer
-// size, and the room the desktop's frame would take is client area, so the
-// client area and the status line below it fill the outer size. The page
-// cannot move, raise or keep it on top; it stays where the page puts it.
 // A control the page has no element of its own for, drawn on the window's
 // canvas above the scene in its own rectangle: a second canvas in the page
 // costs a context, a backing store and a layer of its own before the first
@@ -30,6 +24,12 @@ public:
     virtual void draw(const val& context) = 0;
 };
 
+// The window on the page: a box in the page's #window element, its client
+// area a canvas that draws the scene, the native controls placed over it.
+// The page draws no frame or title bar: the box takes the window's outer
+// size, and the room the desktop's frame would take is client area, so the
+// client area and the status line below it fill the outer size. The page
+// cannot move, raise or keep it on top; it stays where the page puts it.
 class PageForm final : public FormControl {
 public:
     PageForm(const THIMainForm::Settings& settings, Scene& scene);
