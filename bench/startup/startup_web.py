@@ -12,9 +12,9 @@ ratio) where the middle half's mean does not. The pages of OTHER_BUILD_DIRs
 each round starts one page further on, as a load just after a heavier page
 is slower.
 Usage: bench/startup/startup_web.py [BUILD_DIR] [RUNS] [OTHER_BUILD_DIR...]
-(defaults: build-web, 61: a load's time wanders by a third from one load to
-the next, and fewer runs move the ratios by a tenth from one run to the
-next)"""
+(defaults: build-web, 61: one load can take a third longer than the next.
+Even with 121 loads, the ratios of two runs can differ by a few hundredths,
+and the contentful paint's median by a fifth; compare several runs.)"""
 
 import statistics
 import sys
