@@ -58,11 +58,9 @@ std::shared_ptr<PageBitmap> readBmp(const std::vector<unsigned char>& bytes)
     for (int row = 0; row < height; ++row) {
         // Rows are stored bottom first unless the height is negative.
         const int y = storedHeight > 0 ? height - 1 - row : row;
-        for (int x = 0; x < width; ++x) {
-            const unsigned char* blueGreenRed = &bytes[offset + (static_cast<std::size_t>(row) * width + x) * 4];
+        for (int x = 0; x < width; ++x)
             pixels[static_cast<std::size_t>(y) * width + x]
-                = static_cast<std::uint32_t>(blueGreenRed[2]) << 16 | blueGreenRed[1] << 8 | blueGreenRed[0];
-        }
+                = little(bytes, offset + (static_cast<std::size_t>(row) * width + x) * 4, 3);
     }
     return std::make_shared<PageBitmap>(width, height, std::move(pixels));
 }
