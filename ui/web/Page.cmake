@@ -14,4 +14,8 @@ function(brindlemax_web_page)
     # with it; these come after the build's cheap link options and win.
     target_link_options(${ARG_TARGET} PRIVATE -lembind -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc
                         -Os -flto -Wl,--lto-O2)
+    add_custom_command(TARGET ${ARG_TARGET} POST_BUILD
+                       COMMAND ${CMAKE_COMMAND} -DSCRIPT=$<TARGET_FILE:${ARG_TARGET}>
+                               -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/WasmInComment.cmake
+                       VERBATIM)
 endfunction()
