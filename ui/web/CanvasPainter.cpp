@@ -142,10 +142,7 @@ bool fitsOnOneLine(const std::u16string& text, const std::string& font, int widt
 
 } // namespace
 
-void CanvasPainter::fill(const Rect& place, Colour colour)
-{
-    canvas_fill(context_.as_handle(), cssColour(colour).c_str(), place.left, place.top, place.width, place.height);
-}
+void CanvasPainter::fill(const Rect& place, Colour colour) { fillWith(context_, place, cssColour(colour)); }
 
 void CanvasPainter::text(const Rect& place, const std::u16string& text, const Font& font, Alignment alignment)
 {
@@ -166,6 +163,11 @@ void CanvasPainter::bitmap(const Bitmap& bitmap, Point at, Size part, bool shape
         return;
     const Point from = picture.origin(shaped);
     canvas_image(context_.as_handle(), picture.sheet().as_handle(), from.x, from.y, width, height, at.x, at.y);
+}
+
+void fillWith(const val& context, const Rect& place, const std::string& colour)
+{
+    canvas_fill(context.as_handle(), colour.c_str(), place.left, place.top, place.width, place.height);
 }
 
 void clipTo(const val& context, const Rect& area)

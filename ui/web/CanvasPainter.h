@@ -18,6 +18,9 @@ private:
     val context_;
 };
 
+// The place filled with a CSS colour.
+void fillWith(const val& context, const Rect& place, const std::string& colour);
+
 // Drawing on the context is kept to the area until unclip.
 void clipTo(const val& context, const Rect& area);
 void unclip(const val& context);

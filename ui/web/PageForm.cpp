@@ -33,7 +33,7 @@ Rect unite(const Rect& a, const Rect& b)
 
 PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
     : scene_(scene), outer_{settings.outer.width, settings.outer.height},
-      colour_(settings.colour),
+      colour_(settings.colour), font_(settings.font),
       // No background of its own: the canvas covers the box and paints the
       // window's colour, and a background hidden under it would still be
       // drawn again into the page's tiles as the box joins the page.

@@ -37,6 +37,8 @@ public:
 
     // Where the controls and the status line go.
     val& box() { return box_; }
+    // The window's own font, for what it draws without a font of its own.
+    const Font& font() const { return font_; }
 
     Rect screen() const override;
     Size outerSize() const override { return outer_; }
@@ -59,6 +61,7 @@ private:
     Scene& scene_;
     Size outer_;
     Colour colour_;
+    Font font_;
     val box_;
     val canvas_;
     val context_ = val::undefined();

@@ -8,6 +8,7 @@
 #include "ui/web/PageBitmap.h"
 #include "ui/web/PageForm.h"
 #include "ui/web/PageScrollBar.h"
+#include "ui/web/PageStatusLine.h"
 #include "ui/web/PageTimer.h"
 #include "ui/web/TextControls.h"
 
@@ -62,7 +63,7 @@ std::unique_ptr<ScrollBarControl> PageToolkit::scrollBar(Surface& on, const THIS
 
 std::unique_ptr<StatusBarControl> PageToolkit::statusBar(FormControl& form, const THIStatusBar::Settings& settings)
 {
-    return makeStatusLine(static_cast<PageForm&>(form).box(), settings);
+    return makeStatusLine(static_cast<PageForm&>(form), settings);
 }
 
 std::shared_ptr<const Bitmap> PageToolkit::bitmap(const std::string& name)

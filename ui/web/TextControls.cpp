@@ -120,7 +120,12 @@ public:
                     .set("resize", "none")
                     .set("overflow", "auto")
                     .set("scrollbar-width", "none")
-                    .set("border", "2px inset #c0c0c0")),
+                    .set("border", "2px inset #c0c0c0")
+                    // A layer of its own: the browser would otherwise join
+                    // both memos over the canvas into one layer, the gap
+                    // between them included, whose tiles have half as many
+                    // pixels again to clear and fill before the first frame.
+                    .set("will-change", "transform")),
           edits_(reportEdits(area_, element))
     {
     }
@@ -184,34 +189,6 @@ private:
     std::unique_ptr<Listener> clicks_;
 };
 
-class PageStatusLine final : public StatusBarControl {
-public:
-    static constexpr int lineHeight = 20;
-
-    PageStatusLine(val& parent, const THIStatusBar::Settings& settings)
-        : line_(makeElement("div",
-                            Css()
-                                .set("position", "absolute")
-                                .set("left", "0")
-                                .set("right", "0")
-                                .set("bottom", "0")
-                                .set("height", std::to_string(lineHeight) + "px")
-                                .set("box-sizing", "border-box")
-                                .set("border-top", "1px solid #a0a0a0")
-                                .set("text-align", "center")
-                                .set("line-height", std::to_string(lineHeight - 1) + "px")
-                                .set("white-space", "nowrap"),
-                            {{"role", "status"}}, parent))
-    {
-        appendText(line_, settings.text);
-    }
-    ~PageStatusLine() override { line_.call<void>("remove"); }
-    int height() const override { return lineHeight; }
-
-private:
-    val line_;
-};
-
 } // namespace
 
 std::unique_ptr<EditControl> makeField(val& parent, const Rect& place, const THIEdit::Settings& settings,
@@ -230,11 +207,6 @@ std::unique_ptr<CheckBoxControl> makeCheckBox(val& parent, const Rect& place, co
                                               THICheckBox& element)
 {
     return std::make_unique<PageCheckBox>(parent, place, settings, element);
-}
-
-std::unique_ptr<StatusBarControl> makeStatusLine(val& parent, const THIStatusBar::Settings& settings)
-{
-    return std::make_unique<PageStatusLine>(parent, settings);
 }
 
 } // namespace ui::web

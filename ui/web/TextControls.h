@@ -3,17 +3,15 @@
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
 #include "ui/Memo.h"
-#include "ui/StatusBar.h"
-#include "ui/StatusBarControl.h"
 #include "ui/web/Dom.h"
 
 #include <memory>
 
 // The native controls of the page: an input for a field, a textarea for a
-// memo, a check box in its label, and the status line. Each reports the
-// user's changes from the DOM's input and change events, which come after
-// the control has applied the change; the program's own settings of value
-// and checked raise no event.
+// memo, a check box in its label. Each reports the user's changes from the
+// DOM's input and change events, which come after the control has applied
+// the change; the program's own settings of value and checked raise no
+// event.
 namespace ui::web {
 
 std::unique_ptr<EditControl> makeField(val& parent, const Rect& place, const THIEdit::Settings& settings,
@@ -22,6 +20,5 @@ std::unique_ptr<MemoControl> makeMemo(val& parent, const Rect& place, const THIM
                                       THIMemo& element);
 std::unique_ptr<CheckBoxControl> makeCheckBox(val& parent, const Rect& place, const THICheckBox::Settings& settings,
                                               THICheckBox& element);
-std::unique_ptr<StatusBarControl> makeStatusLine(val& parent, const THIStatusBar::Settings& settings);
 
 } // namespace ui::web

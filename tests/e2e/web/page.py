@@ -179,6 +179,30 @@ class Page:
             raise AssertionError(f"the window measures {seen[0]} x {seen[1]}, not {width} x {height}, or its status "
                                  f"line stands {seen[2:]} from its left, right and bottom edges")
 
+    def expect_status_line(self, text):
+        """The status line holds the text for assistive tools, and the
+        window's canvas shows it: a grey line along the top of its 20 pixels,
+        the text dark and centred under it."""
+        seen = self.driver.execute_script(
+            "return document.querySelector('[role=status]').textContent;")
+        if seen != text:
+            raise AssertionError(f"the status line holds {seen!r}, not {text!r}")
+        width, height = 960, 260
+        line = self.colours([(x, height - 20) for x in (0, width // 2, width - 1)])
+        if set(line.values()) != {"grey"}:
+            raise AssertionError(f"the status line's top edge on the canvas: {line}")
+        dark = self.driver.execute_script(
+            "const canvas = document.getElementById('window').firstElementChild.querySelector('canvas');"
+            "const band = canvas.getContext('2d').getImageData(0, arguments[0], arguments[1], 19).data;"
+            "const columns = [];"
+            "for (let i = 0; i < band.length; i += 4)"
+            "  if (band[i] < 80 && band[i + 1] < 80 && band[i + 2] < 80) columns.push(i / 4 % arguments[1]);"
+            "return columns.length ? [Math.min(...columns), Math.max(...columns)] : null;",
+            height - 19, width)
+        if not dark or abs((dark[0] + dark[1]) / 2 - width / 2) > 3 or dark[1] - dark[0] < 200:
+            raise AssertionError(f"the status line's text on the canvas spans columns {dark}, "
+                                 f"not some 300 pixels centred on {width // 2}")
+
     def expect_pixels(self, what, expected):
         def faults():
             seen = self.colours(list(expected))

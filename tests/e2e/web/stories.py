@@ -12,6 +12,9 @@ from page import (ANODE_BOX, BESIDE_SEGMENT_A, BIN_FIELD, CHAR_FIELD, CODE_MEMO,
                   THUMB_AT_BOTTOM, THUMB_NEAR_TOP, TOP_BOX, Page, bit_box, editor_pixels, strip_pixels)
 
 
+CONTACT_LINE = "Brindlemax 1.0 · вопросы и пожелания: brindlemax@example.org"
+
+
 def typing_converts(page):
     page.expect_pixels("the strip before any conversion", strip_pixels())
     page.click(INPUT_MEMO)
@@ -178,6 +181,7 @@ def main():
             page = Page(driver)
             wait_for("the window's first paint", lambda: driver.execute_script("return window.firstPaint"))
             page.expect_window_size(960, 260)
+            page.expect_status_line(CONTACT_LINE)
             STORIES[story](page)
         errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
         if errors:
