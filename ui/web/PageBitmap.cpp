@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui::web {
 
@@ -35,11 +36,10 @@ PageBitmap::PageBitmap(int width, int height, std::vector<std::uint32_t> pixels)
 {
 }
 
-void PageBitmap::placeOn(std::shared_ptr<const val> sheet, int left, int shapedTop)
+void PageBitmap::placeOn(std::shared_ptr<const val> sheet, Point at)
 {
     sheet_ = std::move(sheet);
-    left_ = left;
-    shapedTop_ = shapedTop;
+    at_ = at;
 }
 
 std::shared_ptr<PageBitmap> readBmp(const std::vector<unsigned char>& bytes)
@@ -69,45 +69,66 @@ std::map<std::string, std::shared_ptr<PageBitmap>>
 loadPictures(const std::map<std::string, std::vector<unsigned char>>& files)
 {
     std::map<std::string, std::shared_ptr<PageBitmap>> pictures;
-    int width = 0;
-    int tallest = 0;
+    std::vector<PageBitmap*> tallestFirst;
+    long area = 0;
+    int widest = 0;
     for (const auto& [name, bytes] : files)
         if (auto picture = readBmp(bytes)) {
-            width += picture->width();
-            tallest = std::max(tallest, picture->height());
+            area += 2L * picture->width() * picture->height();
+            widest = std::max(widest, picture->width());
+            tallestFirst.push_back(picture.get());
             pictures.emplace(name, std::move(picture));
         }
-    if (width == 0)
+    if (tallestFirst.empty())
         return pictures;
-    const int height = 2 * tallest;
+    // Each picture's slot is as wide as the picture and twice as tall, the
+    // shape under the whole picture. The slots stand in rows, the tallest
+    // first, on a sheet about as wide as it is tall: every pixel of the
+    // sheet is memory written twice before the first frame (here and on
+    // the canvas), and a single row as tall as the tallest slot was more
+    // than half empty.
+    std::stable_sort(tallestFirst.begin(), tallestFirst.end(),
+                     [](const PageBitmap* a, const PageBitmap* b) { return a->height() > b->height(); });
+    const int width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area)))));
+    std::vector<Point> slots;
+    int rowTop = 0;
+    int rowHeight = 0;
+    int left = 0;
+    for (const PageBitmap* picture : tallestFirst) {
+        if (left + picture->width() > width) {
+            rowTop += rowHeight;
+            rowHeight = 0;
+            left = 0;
+        }
+        slots.push_back({left, rowTop});
+        left += picture->width();
+        rowHeight = std::max(rowHeight, 2 * picture->height());
+    }
+    const int height = rowTop + rowHeight;
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4); // transparent
-    const auto put = [&](int left, int top, std::uint32_t colour) {
-        unsigned char* pixel = &rgba[(static_cast<std::size_t>(top) * width + left) * 4];
+    const auto put = [&](int x, int y, std::uint32_t colour) {
+        unsigned char* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
         pixel[0] = colour >> 16 & 0xFF;
         pixel[1] = colour >> 8 & 0xFF;
         pixel[2] = colour & 0xFF;
         pixel[3] = 0xFF;
     };
-    int left = 0;
-    for (const auto& entry : pictures) {
-        const PageBitmap& picture = *entry.second;
+    for (std::size_t i = 0; i < tallestFirst.size(); ++i) {
+        const PageBitmap& picture = *tallestFirst[i];
+        const Point slot = slots[i];
         const auto colour = [&picture](int x, int y) {
             return picture.colours()[static_cast<std::size_t>(y) * picture.width() + x];
         };
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
-                put(left + x, y, colour(x, y));
+                put(slot.x + x, slot.y + y, colour(x, y));
         for (const ShapeRun& run : picture.shape().runs())
             for (int x = run.left; x < run.right; ++x)
-                put(left + x, tallest + run.y, colour(x, run.y));
-        left += picture.width();
+                put(slot.x + x, slot.y + picture.height() + run.y, colour(x, run.y));
     }
     auto sheet = std::make_shared<const val>(val::take_ownership(make_sheet(rgba.data(), width, height)));
-    left = 0;
-    for (auto& [name, picture] : pictures) {
-        picture->placeOn(sheet, left, tallest);
-        left += picture->width();
-    }
+    for (std::size_t i = 0; i < tallestFirst.size(); ++i)
+        tallestFirst[i]->placeOn(sheet, slots[i]);
     return pictures;
 }
 
