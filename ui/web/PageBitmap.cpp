@@ -1,10 +1,9 @@
 #include "ui/web/PageBitmap.h"
 
+#include "ui/web/SheetLayout.h"
+
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
-
-#include <algorithm>
-#include <cmath>
 
 namespace ui::web {
 
@@ -69,42 +68,19 @@ std::map<std::string, std::shared_ptr<PageBitmap>>
 loadPictures(const std::map<std::string, std::vector<unsigned char>>& files)
 {
     std::map<std::string, std::shared_ptr<PageBitmap>> pictures;
-    std::vector<PageBitmap*> tallestFirst;
-    long area = 0;
-    int widest = 0;
+    std::vector<PageBitmap*> placed;
+    std::vector<Size> sizes;
     for (const auto& [name, bytes] : files)
         if (auto picture = readBmp(bytes)) {
-            area += 2L * picture->width() * picture->height();
-            widest = std::max(widest, picture->width());
-            tallestFirst.push_back(picture.get());
+            placed.push_back(picture.get());
+            sizes.push_back({picture->width(), picture->height()});
             pictures.emplace(name, std::move(picture));
         }
-    if (tallestFirst.empty())
+    if (placed.empty())
         return pictures;
-    // Each picture's slot is as wide as the picture and twice as tall, the
-    // shape under the whole picture. The slots stand in rows, the tallest
-    // first, on a sheet about as wide as it is tall: every pixel of the
-    // sheet is memory written twice before the first frame (here and on
-    // the canvas), and a single row as tall as the tallest slot was more
-    // than half empty.
-    std::stable_sort(tallestFirst.begin(), tallestFirst.end(),
-                     [](const PageBitmap* a, const PageBitmap* b) { return a->height() > b->height(); });
-    const int width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area)))));
-    std::vector<Point> slots;
-    int rowTop = 0;
-    int rowHeight = 0;
-    int left = 0;
-    for (const PageBitmap* picture : tallestFirst) {
-        if (left + picture->width() > width) {
-            rowTop += rowHeight;
-            rowHeight = 0;
-            left = 0;
-        }
-        slots.push_back({left, rowTop});
-        left += picture->width();
-        rowHeight = std::max(rowHeight, 2 * picture->height());
-    }
-    const int height = rowTop + rowHeight;
+    const SheetLayout layout = layOutSheet(sizes);
+    const int width = layout.size.width;
+    const int height = layout.size.height;
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4); // transparent
     const auto put = [&](int x, int y, std::uint32_t colour) {
         unsigned char* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
@@ -113,9 +89,9 @@ loadPictures(const std::map<std::string, std::vector<unsigned char>>& files)
         pixel[2] = colour & 0xFF;
         pixel[3] = 0xFF;
     };
-    for (std::size_t i = 0; i < tallestFirst.size(); ++i) {
-        const PageBitmap& picture = *tallestFirst[i];
-        const Point slot = slots[i];
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const PageBitmap& picture = *placed[i];
+        const Point slot = layout.slots[i];
         const auto colour = [&picture](int x, int y) {
             return picture.colours()[static_cast<std::size_t>(y) * picture.width() + x];
         };
@@ -127,8 +103,8 @@ loadPictures(const std::map<std::string, std::vector<unsigned char>>& files)
                 put(slot.x + x, slot.y + picture.height() + run.y, colour(x, run.y));
     }
     auto sheet = std::make_shared<const val>(val::take_ownership(make_sheet(rgba.data(), width, height)));
-    for (std::size_t i = 0; i < tallestFirst.size(); ++i)
-        tallestFirst[i]->placeOn(sheet, slots[i]);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        placed[i]->placeOn(sheet, layout.slots[i]);
     return pictures;
 }
 
