@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 namespace ui::web {
@@ -33,10 +32,16 @@ inline SheetLayout layOutSheet(const std::vector<Size>& pictures)
         widest = std::max(widest, picture.width);
     }
     layout.size.width = std::max(widest, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area)))));
-    std::vector<std::size_t> tallestFirst(pictures.size());
-    std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
-    std::stable_sort(tallestFirst.begin(), tallestFirst.end(),
-                     [&pictures](std::size_t a, std::size_t b) { return pictures[a].height > pictures[b].height; });
+    // Pictures of one height keep their order. Sorted by insertion: a
+    // library sort of a dozen pictures would be kilobytes more of the
+    // page's WebAssembly.
+    std::vector<std::size_t> tallestFirst;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        auto at = tallestFirst.end();
+        while (at != tallestFirst.begin() && pictures[*(at - 1)].height < pictures[i].height)
+            --at;
+        tallestFirst.insert(at, i);
+    }
     int rowTop = 0;
     int rowHeight = 0;
     int left = 0;
