@@ -13,8 +13,8 @@ namespace {
 // Drawn on the window's canvas under an element of its own that holds the
 // text for assistive tools and is never painted: anything the page paints
 // over the canvas is a layer of its own, whose tiles the browser clears
-// and fills before the first frame, and this line across the whole window
-// was the widest of them.
+// and fills before the first frame, and a line across the whole window
+// would be the widest of them.
 class PageStatusLine final : public StatusBarControl, public CanvasOverlay {
 public:
     static constexpr int lineHeight = 20;

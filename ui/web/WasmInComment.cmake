@@ -5,9 +5,10 @@
 # reads it back through brindlemaxWasm.toString(). The browser scans a
 # comment without keeping it, where a literal of a few hundred kilobytes is
 # copied into a buffer and then into the script's heap before main() can
-# start. wasmBinaryFile stays a data: URL, an empty one, so the script still
-# takes its WebAssembly as compiled in. Run on a script that was moved
-# already, it leaves it as it is.
+# start. Base64 has no "*", so nothing in it can end the comment early.
+# wasmBinaryFile stays a data: URL, an empty one, so the script still takes
+# its WebAssembly as compiled in. Run on a script that was moved already, it
+# leaves it as it is.
 set(prefix "wasmBinaryFile=\"data:application/octet-stream;base64,")
 file(READ ${SCRIPT} text)
 string(FIND "${text}" "${prefix}" start)
