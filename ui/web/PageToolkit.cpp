@@ -46,7 +46,7 @@ std::unique_ptr<EditControl> PageToolkit::edit(Surface& on, const THIEdit::Setti
 
 std::unique_ptr<MemoControl> PageToolkit::memo(Surface& on, const THIMemo::Settings& settings, THIMemo& element)
 {
-    return makeMemo(boxOf(on), on.place(settings.rect), settings, element);
+    return makeMemo(static_cast<PageForm&>(on.window()), on.place(settings.rect), settings, element);
 }
 
 std::unique_ptr<CheckBoxControl> PageToolkit::checkBox(Surface& on, const THICheckBox::Settings& settings,

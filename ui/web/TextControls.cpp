@@ -1,5 +1,8 @@
 #include "ui/web/TextControls.h"
 
+#include "ui/web/CanvasPainter.h"
+#include "ui/web/PageForm.h"
+
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
@@ -111,16 +114,39 @@ private:
     Listener edits_;
 };
 
-class PageMemo final : public MemoControl {
+// The memo's sunken edge as the page's inset border of that grey draws it:
+// two dark pixels along the top and the left, mitred into the light bottom
+// and right edges by a blended pixel at the other two corners.
+void drawSunkenEdge(const val& context, const Rect& place)
+{
+    const int right = place.left + place.width;
+    const int bottom = place.top + place.height;
+    fillWith(context, place, "#ffffff");
+    for (int inner = 0; inner < 2; ++inner) {
+        fillWith(context, {place.left, place.top + inner, place.width - 1 - inner, 1}, "#6c6c6c");
+        fillWith(context, {place.left + inner, place.top, 1, place.height - 1 - inner}, "#6c6c6c");
+        fillWith(context, {right - 1 - inner, place.top + inner, 1, 1}, "#b6b6b6");
+        fillWith(context, {place.left + inner, bottom - 1 - inner, 1, 1}, "#b5b5b5");
+    }
+}
+
+// The textarea fills the memo inside its edge, which the window's canvas
+// draws: an empty memo is then one flat colour, a layer the browser shows
+// without filling tiles for it, and a memo's text fills only the tiles it
+// reaches.
+class PageMemo final : public MemoControl, public CanvasOverlay {
 public:
-    PageMemo(val& parent, const Rect& place, const THIMemo::Settings& settings, THIMemo& element)
-        // No scroll bars, as on the desktop; keys and the wheel still scroll.
-        : area_(parent, "textarea", "", place, settings.colour, settings.font, settings.name,
+    PageMemo(PageForm& form, const Rect& place, const THIMemo::Settings& settings, THIMemo& element)
+        : form_(form), place_(place),
+          // No scroll bars, as on the desktop; keys and the wheel still scroll.
+          area_(form.box(), "textarea", "",
+                {place.left + edge, place.top + edge, place.width - 2 * edge, place.height - 2 * edge},
+                settings.colour, settings.font, settings.name,
                 Css()
                     .set("resize", "none")
                     .set("overflow", "auto")
                     .set("scrollbar-width", "none")
-                    .set("border", "2px inset #c0c0c0")
+                    .set("border", "none")
                     // A layer of its own: the browser would otherwise join
                     // both memos over the canvas into one layer, the gap
                     // between them included, whose tiles have half as many
@@ -128,7 +154,9 @@ public:
                     .set("will-change", "transform")),
           edits_(reportEdits(area_, element))
     {
+        form_.addOverlay(*this);
     }
+    ~PageMemo() override { form_.removeOverlay(*this); }
     std::u16string text() const override { return area_.text(); }
     void setText(const std::u16string& text) override { area_.setText(text); }
     void append(const std::u16string& text) override
@@ -143,7 +171,14 @@ public:
     int caret() const override { return area_.caret(); }
     void setCaret(int caret) override { area_.setCaret(caret); }
 
+    Rect place() const override { return place_; }
+    void draw(const val& context) override { drawSunkenEdge(context, place_); }
+
 private:
+    static constexpr int edge = 2;
+
+    PageForm& form_;
+    Rect place_;
     TextElement area_;
     Listener edits_;
 };
@@ -197,10 +232,10 @@ std::unique_ptr<EditControl> makeField(val& parent, const Rect& place, const THI
     return std::make_unique<PageField>(parent, place, settings, element);
 }
 
-std::unique_ptr<MemoControl> makeMemo(val& parent, const Rect& place, const THIMemo::Settings& settings,
+std::unique_ptr<MemoControl> makeMemo(PageForm& form, const Rect& place, const THIMemo::Settings& settings,
                                       THIMemo& element)
 {
-    return std::make_unique<PageMemo>(parent, place, settings, element);
+    return std::make_unique<PageMemo>(form, place, settings, element);
 }
 
 std::unique_ptr<CheckBoxControl> makeCheckBox(val& parent, const Rect& place, const THICheckBox::Settings& settings,

@@ -14,9 +14,12 @@
 // event.
 namespace ui::web {
 
+class PageForm;
+
 std::unique_ptr<EditControl> makeField(val& parent, const Rect& place, const THIEdit::Settings& settings,
                                        THIEdit& element);
-std::unique_ptr<MemoControl> makeMemo(val& parent, const Rect& place, const THIMemo::Settings& settings,
+// The memo's edge is drawn on the form's canvas.
+std::unique_ptr<MemoControl> makeMemo(PageForm& form, const Rect& place, const THIMemo::Settings& settings,
                                       THIMemo& element);
 std::unique_ptr<CheckBoxControl> makeCheckBox(val& parent, const Rect& place, const THICheckBox::Settings& settings,
                                               THICheckBox& element);

@@ -129,14 +129,18 @@ class Page:
             "if (e && e.tagName === 'LABEL') e = e.querySelector('input');"
             "return e ? e.checked : null;", left + point[0], top + point[1])
 
-    def colours(self, points):
-        """The colour class at each point of the window's canvas."""
+    def rgb(self, points):
+        """The colour at each point of the window's canvas, as [r, g, b]."""
         rgb = self.driver.execute_script(
             "const canvas = document.getElementById('window').firstElementChild.querySelector('canvas');"
             "const context = canvas.getContext('2d');"
             "return arguments[0].map(p => Array.from(context.getImageData(p[0], p[1], 1, 1).data.slice(0, 3)));",
             [list(p) for p in points])
-        return {tuple(p): colour_class(*c) for p, c in zip(points, rgb)}
+        return {tuple(p): c for p, c in zip(points, rgb)}
+
+    def colours(self, points):
+        """The colour class at each point of the window's canvas."""
+        return {p: colour_class(*c) for p, c in self.rgb(points).items()}
 
     def expect_text(self, what, point, expected):
         def text():
@@ -202,6 +206,29 @@ class Page:
         if not dark or abs((dark[0] + dark[1]) / 2 - width / 2) > 3 or dark[1] - dark[0] < 200:
             raise AssertionError(f"the status line's text on the canvas spans columns {dark}, "
                                  f"not some 300 pixels centred on {width // 2}")
+
+    def expect_memo_edges(self):
+        """The canvas draws each memo's sunken edge around its textarea: two
+        dark grey rows above it and columns left of it, white below and
+        right of it."""
+        boxes = self.driver.execute_script(
+            "const origin = document.getElementById('window').firstElementChild.getBoundingClientRect();"
+            "return Array.from(document.querySelectorAll('textarea'), area => {"
+            "  const box = area.getBoundingClientRect();"
+            "  return [box.left - origin.left, box.top - origin.top, box.width, box.height]; });")
+        if len(boxes) != 2:
+            raise AssertionError(f"the page has {len(boxes)} memos, not 2")
+        for left, top, width, height in boxes:
+            middle_x, middle_y = left + width // 2, top + height // 2
+            dark = [(middle_x, top - 1), (middle_x, top - 2), (left - 1, middle_y), (left - 2, middle_y)]
+            light = [(middle_x, top + height), (middle_x, top + height + 1),
+                     (left + width, middle_y), (left + width + 1, middle_y)]
+            seen = self.rgb(dark + light)
+            wrong = {p: c for p, c in seen.items()
+                     if (p in dark and not (max(c) - min(c) <= 4 and 80 <= c[0] <= 140))
+                     or (p in light and min(c) < 250)}
+            if wrong:
+                raise AssertionError(f"the edge of the memo at {left}, {top} ({width} x {height}) on the canvas: {wrong}")
 
     def expect_pixels(self, what, expected):
         def faults():

@@ -182,6 +182,7 @@ def main():
             wait_for("the window's first paint", lambda: driver.execute_script("return window.firstPaint"))
             page.expect_window_size(960, 260)
             page.expect_status_line(CONTACT_LINE)
+            page.expect_memo_edges()
             STORIES[story](page)
         errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
         if errors:
