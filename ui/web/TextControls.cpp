@@ -147,6 +147,10 @@ public:
                     .set("overflow", "auto")
                     .set("scrollbar-width", "none")
                     .set("border", "none")
+                    // The focus ring where it was around the border: the
+                    // browser draws it a pixel into a text control's box,
+                    // which now lies inside the edge.
+                    .set("outline-offset", std::to_string(edge - 1) + "px")
                     // A layer of its own: the browser would otherwise join
                     // both memos over the canvas into one layer, the gap
                     // between them included, whose tiles have half as many
