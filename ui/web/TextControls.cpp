@@ -114,6 +114,9 @@ private:
     Listener edits_;
 };
 
+// The width of a memo's sunken edge.
+constexpr int edge = 2;
+
 // The memo's sunken edge as the page's inset border of that grey draws it:
 // two dark pixels along the top and the left, mitred into the light bottom
 // and right edges by a blended pixel at the other two corners.
@@ -122,7 +125,7 @@ void drawSunkenEdge(const val& context, const Rect& place)
     const int right = place.left + place.width;
     const int bottom = place.top + place.height;
     fillWith(context, place, "#ffffff");
-    for (int inner = 0; inner < 2; ++inner) {
+    for (int inner = 0; inner < edge; ++inner) {
         fillWith(context, {place.left, place.top + inner, place.width - 1 - inner, 1}, "#6c6c6c");
         fillWith(context, {place.left + inner, place.top, 1, place.height - 1 - inner}, "#6c6c6c");
         fillWith(context, {right - 1 - inner, place.top + inner, 1, 1}, "#b6b6b6");
@@ -179,8 +182,6 @@ public:
     void draw(const val& context) override { drawSunkenEdge(context, place_); }
 
 private:
-    static constexpr int edge = 2;
-
     PageForm& form_;
     Rect place_;
     TextElement area_;
