@@ -18,7 +18,8 @@ namespace ui::web {
 
 namespace {
 
-val& boxOf(const Surface& surface) { return static_cast<PageForm&>(surface.window()).box(); }
+PageForm& formOf(const Surface& surface) { return static_cast<PageForm&>(surface.window()); }
+val& boxOf(const Surface& surface) { return formOf(surface).box(); }
 
 // The pictures' files, compiled in.
 std::map<std::string, std::vector<unsigned char>> pictureFiles()
@@ -46,7 +47,7 @@ std::unique_ptr<EditControl> PageToolkit::edit(Surface& on, const THIEdit::Setti
 
 std::unique_ptr<MemoControl> PageToolkit::memo(Surface& on, const THIMemo::Settings& settings, THIMemo& element)
 {
-    return makeMemo(static_cast<PageForm&>(on.window()), on.place(settings.rect), settings, element);
+    return makeMemo(formOf(on), on.place(settings.rect), settings, element);
 }
 
 std::unique_ptr<CheckBoxControl> PageToolkit::checkBox(Surface& on, const THICheckBox::Settings& settings,
@@ -58,7 +59,7 @@ std::unique_ptr<CheckBoxControl> PageToolkit::checkBox(Surface& on, const THIChe
 std::unique_ptr<ScrollBarControl> PageToolkit::scrollBar(Surface& on, const THIScrollBar::Settings& settings,
                                                          THIScrollBar& element)
 {
-    return makeScrollBar(static_cast<PageForm&>(on.window()), on.place(settings.rect), settings, element);
+    return makeScrollBar(formOf(on), on.place(settings.rect), settings, element);
 }
 
 std::unique_ptr<StatusBarControl> PageToolkit::statusBar(FormControl& form, const THIStatusBar::Settings& settings)
