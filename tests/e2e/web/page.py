@@ -37,6 +37,10 @@ CELL_STEP = 40
 CELL_SEGMENTS = [(18, 6), (29, 17), (29, 40), (18, 51), (7, 40), (7, 17), (18, 28), (33, 53)]
 
 
+# The window's canvas, as the page's scripts find it.
+WINDOW_CANVAS = "document.getElementById('window').firstElementChild.querySelector('canvas')"
+
+
 def colour_class(r, g, b):
     """The classes of tests/e2e/window.sh: lit, dark and unlit segments."""
     if g >= 150 and r <= 100 and b <= 120:
@@ -132,7 +136,7 @@ class Page:
     def rgb(self, points):
         """The colour at each point of the window's canvas, as [r, g, b]."""
         rgb = self.driver.execute_script(
-            "const canvas = document.getElementById('window').firstElementChild.querySelector('canvas');"
+            "const canvas = " + WINDOW_CANVAS + ";"
             "const context = canvas.getContext('2d');"
             "return arguments[0].map(p => Array.from(context.getImageData(p[0], p[1], 1, 1).data.slice(0, 3)));",
             [list(p) for p in points])
@@ -196,7 +200,7 @@ class Page:
         if set(line.values()) != {"grey"}:
             raise AssertionError(f"the status line's top edge on the canvas: {line}")
         dark = self.driver.execute_script(
-            "const canvas = document.getElementById('window').firstElementChild.querySelector('canvas');"
+            "const canvas = " + WINDOW_CANVAS + ";"
             "const band = canvas.getContext('2d').getImageData(0, arguments[0], arguments[1], 19).data;"
             "const columns = [];"
             "for (let i = 0; i < band.length; i += 4)"
