@@ -12,7 +12,7 @@
 namespace ui {
 
 // What the rules of THIEdit need of a real one-line edit field. Texts are
-// UTF-16 and the caret counts UTF-16 units, as both toolkits keep them.
+// UTF-16 and the caret counts UTF-16 units, as Qt, Win32 and the browser keep them.
 //
 // The realisation implements these on its control. setText and setCaret are
 // the program's own: they must never come back as a user change, and setText

@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Rewrites the sections of README.md and docs/*.md that brindlemax-codes draws.
+
+A made section lies between two marker lines:
+
+    <!-- made by scripts/make_docs.py: NAME -->
+    ...
+    <!-- end -->
+
+and holds what SECTIONS[NAME] makes from the program's own output. Each is
+made under a fixed locale and terminal width, so the same program gives the
+same bytes on every machine.
+
+    scripts/make_docs.py [--program build/brindlemax-codes]           rewrite them
+    scripts/make_docs.py --check [--program build/brindlemax-codes]   report the ones that differ
+
+A new section is one function of the program's path returning the section's
+text, entered in SECTIONS, and the two marker lines where it belongs.
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BEGIN = re.compile(r"^<!-- made by scripts/make_docs\.py: ([\w-]+) -->$")
+END = "<!-- end -->"
+ENVIRONMENT = {"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8", "COLUMNS": "76"}
+
+
+def codes(program, *arguments):
+    """brindlemax-codes' standard output for the arguments, under the fixed locale and width."""
+    environment = {**os.environ, **ENVIRONMENT}
+    result = subprocess.run([program, *arguments], env=environment, capture_output=True, check=False)
+    if result.returncode != 0:
+        raise SystemExit(f"make_docs: {program} {' '.join(arguments)} exited with status "
+                         f"{result.returncode}: {result.stderr.decode(errors='replace').strip()}")
+    return result.stdout.decode()
+
+
+def indented(text):
+    """Text as a Markdown code block."""
+    return "".join("    " + line if line.strip() else line for line in text.splitlines(keepends=True))
+
+
+# The characters the built-in glyphs cover: printable ASCII, then Ё, the
+# Russian alphabet and ё, in the order of their code points.
+GLYPH_CHARACTERS = [chr(c) for c in range(0x21, 0x7F)] + [chr(c) for c in range(0x401, 0x452)
+                                                          if c in (0x401, 0x451) or 0x410 <= c <= 0x44F]
+GLYPHS_PER_ROW = 11
+
+
+def glyph_sheet(segments):
+    """Every built-in glyph drawn by --show, eleven to a row, each under its character."""
+    def make(program):
+        rows = []
+        for start in range(0, len(GLYPH_CHARACTERS), GLYPHS_PER_ROW):
+            characters = GLYPH_CHARACTERS[start:start + GLYPHS_PER_ROW]
+            names = "  " + "      ".join(characters) + "\n"
+            rows.append(names + codes(program, "--segments", str(segments), "--show", "--", "".join(characters)))
+        return "\n" + indented("\n".join(rows)) + "\n"
+    return make
+
+
+SECTIONS = {
+    "glyphs-14": glyph_sheet(14),
+    "glyphs-16": glyph_sheet(16),
+}
+
+
+def documents():
+    return [ROOT / "README.md", *sorted((ROOT / "docs").glob("*.md"))]
+
+
+def remade(path, program):
+    """The document with each made section remade, and the names of the sections that changed."""
+    lines = path.read_text(encoding="utf-8").splitlines(keepends=True)
+    out, changed = [], []
+    index = 0
+    while index < len(lines):
+        line = lines[index]
+        out.append(line)
+        index += 1
+        begin = BEGIN.match(line.rstrip("\n"))
+        if not begin:
+            continue
+        name = begin.group(1)
+        if name not in SECTIONS:
+            raise SystemExit(f"make_docs: {path.relative_to(ROOT)}: no section named {name}")
+        end = next((i for i in range(index, len(lines)) if lines[i].rstrip("\n") == END), None)
+        if end is None:
+            raise SystemExit(f"make_docs: {path.relative_to(ROOT)}: section {name} has no {END}")
+        text = SECTIONS[name](program)
+        if "".join(lines[index:end]) != text:
+            changed.append(name)
+        out.append(text)
+        index = end
+    return "".join(out), changed
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", default=str(ROOT / "build" / "brindlemax-codes"))
+    parser.add_argument("--check", action="store_true",
+                        help="change nothing; fail naming each section that differs from what the program makes")
+    arguments = parser.parse_args()
+
+    stale = []
+    for path in documents():
+        text, changed = remade(path, arguments.program)
+        for name in changed:
+            stale.append(f"{path.relative_to(ROOT)}: section {name}")
+        if changed and not arguments.check:
+            path.write_text(text, encoding="utf-8")
+    if arguments.check and stale:
+        for section in stale:
+            print(f"{section} differs from what the program makes", file=sys.stderr)
+        print("make_docs: run scripts/make_docs.py to remake them", file=sys.stderr)
+        return 1
+    for section in stale:
+        print(f"remade {section}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
