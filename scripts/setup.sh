@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need (only those
-# missing), then configures and builds into build/.
+# missing), then configures and builds into build/; with --packages-only it
+# stops after the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ packages=(
     xvfb xauth x11-xkb-utils xdotool wmctrl x11-utils openbox xclip imagemagick
     fonts-liberation fonts-dejavu-core desktop-file-utils
     g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine wine64
-    file lintian help2man time
+    file lintian help2man time clang-format
     librsvg2-bin linux-libc-dev python3
     gcc-avr avr-libc binutils-avr rustc iverilog ghdl avra gputils as31 z80asm
     emscripten node-acorn chromium chromium-driver python3-selenium
@@ -33,5 +34,8 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+if [ "${1:-}" = --packages-only ]; then
+    exit 0
+fi
 cmake --preset default >/dev/null
 cmake --build build
