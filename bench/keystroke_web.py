@@ -4,12 +4,13 @@ time from the input event to the end of the frame that shows both memos and
 the strip updated, as the median of RUNS keystrokes, beside one 60 Hz frame.
 Usage: bench/keystroke_web.py [BUILD_DIR] [RUNS]   (defaults: build-web, 50)"""
 
-import statistics
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "e2e" / "web"))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
 from browser import chromium, page_url, wait_for  # noqa: E402
+from figures import median  # noqa: E402
 
 build = Path(sys.argv[1] if len(sys.argv) > 1 else "build-web")
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 50
@@ -33,8 +34,8 @@ with chromium() as driver:
                           "memo.value = 'ПРИВЕТ 2024 '.repeat(84).slice(0, 1000);"
                           "memo.dispatchEvent(new Event('input'));")
     figures = [driver.execute_async_script(KEYSTROKE, "АБВГД12345"[i % 10]) for i in range(runs)]
-handled = statistics.median(f[0] for f in figures)
-shown = statistics.median(f[1] for f in figures)
+handled = median(f[0] for f in figures)
+shown = median(f[1] for f in figures)
 print(f"keystrokes: {runs} (medians), 1,000 characters in the memo")
 print(f"conversion of both memos and the strip: {handled:.2f} ms")
 print(f"until the frame that shows it:          {shown:.2f} ms (one 60 Hz frame: 16.67 ms)")

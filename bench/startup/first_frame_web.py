@@ -11,13 +11,14 @@ Usage: bench/startup/first_frame_web.py [BUILD_DIR] [RUNS]
 (defaults: build-web, 9)"""
 
 import json
-import statistics
 import sys
 from collections import defaultdict
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e" / "web"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from browser import chromium, page_url  # noqa: E402
+from figures import median  # noqa: E402
 from page_paints import first_paints, pages_to_time  # noqa: E402
 
 CATEGORIES = "blink.user_timing,devtools.timeline,blink,cc,disabled-by-default-devtools.timeline"
@@ -93,4 +94,4 @@ width = max(len(row) for row in rows) + 2
 print(f"loads traced: {len(figures[names[0]][rows[0]])} and {len(figures[names[1]][rows[0]])} (medians, ms)")
 print(" " * width + "".join(f"{name:>14}" for name in names))
 for row in rows:
-    print(f"{row:{width}}" + "".join(f"{statistics.median(figures[name][row]):14.2f}" for name in names))
+    print(f"{row:{width}}" + "".join(f"{median(figures[name][row]):14.2f}" for name in names))

@@ -12,12 +12,13 @@ alternation.
 Usage: bench/startup/phases_web.py [BUILD_DIR] [RUNS] [OTHER_BUILD_DIR...]
 (defaults: build-web, 15)"""
 
-import statistics
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e" / "web"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from browser import chromium, page_url  # noqa: E402
+from figures import median  # noqa: E402
 from page_paints import first_paints, pages_to_time  # noqa: E402
 
 # (what the page says, what the copy says instead): each sets a mark in
@@ -71,7 +72,7 @@ finally:
     for copy in copies.values():
         copy.unlink(missing_ok=True)
 
-medians = {name: {phase: statistics.median(values) for phase, values in phases[name].items()} for name in names}
+medians = {name: {phase: median(values) for phase, values in phases[name].items()} for name in names}
 print(f"runs: {runs} each (medians, ms; in brackets the excess over the minimal page)")
 width = max(len(phase) for phase, _, _ in PHASES) + 2
 print(" " * width + "".join(f"{name[-22:]:>24}" for name in names))

@@ -11,7 +11,7 @@ source "$(dirname "$0")/../../tests/e2e/display.sh"
 e2e_start_display
 
 probe=$build/bench/startup_probe
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+figures=$(dirname "$0")/../figures.py
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"; e2e_cleanup' EXIT
@@ -20,7 +20,8 @@ for _ in $(seq "$runs"); do
     "$probe" "Minimal Qt window" "$build/bench/minimal_window" >>"$results/minimal"
     "$probe" "Minimal Qt window" "$build/bench/minimal_window" --text >>"$results/text"
 done
-median_of() { cut -d' ' -f"$2" "$results/$1" | median; }
+median_of() { "$figures" median "$results/$1" "$2"; }
+ratio() { "$figures" ratio "$1" "$2"; }
 app_ms=$(median_of app 1); app_kb=$(median_of app 2)
 min_ms=$(median_of minimal 1); min_kb=$(median_of minimal 2)
 text_ms=$(median_of text 1); text_kb=$(median_of text 2)
@@ -28,7 +29,6 @@ echo "runs: $runs each (medians)"
 echo "brindlemax:                first paint ${app_ms} ms, peak RSS ${app_kb} KiB"
 echo "minimal window:            first paint ${min_ms} ms, peak RSS ${min_kb} KiB"
 echo "minimal window with text:  first paint ${text_ms} ms, peak RSS ${text_kb} KiB"
-awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" -v t="$text_ms" -v tk="$text_kb" 'BEGIN {
-    printf "ratios to the minimal window: start-up %.2f, peak memory %.2f\n", a / m, ak / mk
-    printf "ratios to the window with text: start-up %.2f (target <= 1.2), peak memory %.2f (target <= 1.1)\n", a / t, ak / tk
-}'
+echo "ratios to the minimal window: start-up $(ratio "$app_ms" "$min_ms"), peak memory $(ratio "$app_kb" "$min_kb")"
+echo "ratios to the window with text: start-up $(ratio "$app_ms" "$text_ms") (target <= 1.2)," \
+     "peak memory $(ratio "$app_kb" "$text_kb") (target <= 1.1)"

@@ -16,12 +16,13 @@ Usage: bench/startup/startup_web.py [BUILD_DIR] [RUNS] [OTHER_BUILD_DIR...]
 Even with 121 loads, the ratios of two runs can differ by a few hundredths,
 and the contentful paint's median by a fifth; compare several runs.)"""
 
-import statistics
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "e2e" / "web"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from browser import chromium, page_url  # noqa: E402
+from figures import median, middle_half_mean, ratio  # noqa: E402
 from page_paints import first_paints, pages_to_time  # noqa: E402
 
 runs, pages = pages_to_time(sys.argv[1:], 61)
@@ -38,24 +39,18 @@ with chromium() as driver:
             contentful[name].append(contentful_paint)
 
 
-def middle_half_mean(values):
-    ordered = sorted(values)
-    quarter = len(ordered) // 4
-    return statistics.mean(ordered[quarter:len(ordered) - quarter])
-
-
-def ratio(figures, name):
-    return "" if name == "minimal page" else f" ratio {figures[name] / figures['minimal page']:.2f}"
+def to_minimal(figures, name):
+    return "" if name == "minimal page" else f" ratio {ratio(figures[name], figures['minimal page'])}"
 
 
 print(f"runs: {runs} each (median, and in brackets the mean of the middle half)")
 width = max(len(name) for name in pages) + 1
 columns = []
 for label, measured in (("first paint", times), ("contentful paint", contentful)):
-    medians = {name: statistics.median(values) for name, values in measured.items()}
+    medians = {name: median(values) for name, values in measured.items()}
     means = {name: middle_half_mean(values) for name, values in measured.items()}
     columns.append((label, medians, means))
 for name in names:
     print(f"{name + ':':{width}}" + "".join(
-        f"  {label} {medians[name]:6.1f} ms{ratio(medians, name):11} ({means[name]:6.1f} ms{ratio(means, name):11})"
+        f"  {label} {medians[name]:6.1f} ms{to_minimal(medians, name):11} ({means[name]:6.1f} ms{to_minimal(means, name):11})"
         for label, medians, means in columns))

@@ -21,7 +21,7 @@ wineserver -p
 wine=$(command -v wine)
 
 probe=$linux_build/bench/startup_probe
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+figures=$(dirname "$0")/../figures.py
 
 results=$(mktemp -d)
 trap 'wineserver -k; rm -rf "$results"; e2e_cleanup' EXIT
@@ -35,7 +35,8 @@ for _ in $(seq "$runs"); do
     "$probe" "Minimal Win32 window" "$wine" "$windows_build/bench/minimal_window_win32.exe" >>"$results/minimal"
     "$probe" "Native controls window" "$wine" "$windows_build/bench/native_controls_win32.exe" >>"$results/controls"
 done
-median_of() { cut -d' ' -f"$2" "$results/$1" | median; }
+median_of() { "$figures" median "$results/$1" "$2"; }
+ratio() { "$figures" ratio "$1" "$2"; }
 app_ms=$(median_of app 1); app_kb=$(median_of app 2); app_cpu=$(median_of app 3)
 min_ms=$(median_of minimal 1); min_kb=$(median_of minimal 2); min_cpu=$(median_of minimal 3)
 con_ms=$(median_of controls 1); con_kb=$(median_of controls 2); con_cpu=$(median_of controls 3)
@@ -45,10 +46,10 @@ echo "brindlemax.exe:        first paint ${app_ms} ms, peak RSS ${app_kb} KiB, p
 echo "minimal Win32 window:  first paint ${min_ms} ms, peak RSS ${min_kb} KiB, processor ${min_cpu} ms"
 echo "the same with the program's native controls:"
 echo "                       first paint ${con_ms} ms, peak RSS ${con_kb} KiB, processor ${con_cpu} ms"
-awk -v a="$app_ms" -v m="$min_ms" -v ak="$app_kb" -v mk="$min_kb" -v ac="$app_cpu" -v mc="$min_cpu" \
-    -v c="$con_ms" -v ck="$con_kb" -v cc="$con_cpu" 'BEGIN {
-    printf "ratios to the minimal window: start-up %.2f (target <= 1.2), peak memory %.2f (target <= 1.2)\n", a / m, ak / mk
-    printf "processor time of the program process (Wine server not counted): ratio %.2f\n", ac / mc
-    printf "the native controls alone, to the minimal window: start-up %.2f, peak memory %.2f, processor %.2f\n", c / m, ck / mk, cc / mc
-    printf "brindlemax.exe to the native controls alone: start-up %.2f, peak memory %.2f, processor %.2f\n", a / c, ak / ck, ac / cc
-}'
+echo "ratios to the minimal window: start-up $(ratio "$app_ms" "$min_ms") (target <= 1.2)," \
+     "peak memory $(ratio "$app_kb" "$min_kb") (target <= 1.2)"
+echo "processor time of the program process (Wine server not counted): ratio $(ratio "$app_cpu" "$min_cpu")"
+echo "the native controls alone, to the minimal window: start-up $(ratio "$con_ms" "$min_ms")," \
+     "peak memory $(ratio "$con_kb" "$min_kb"), processor $(ratio "$con_cpu" "$min_cpu")"
+echo "brindlemax.exe to the native controls alone: start-up $(ratio "$app_ms" "$con_ms")," \
+     "peak memory $(ratio "$app_kb" "$con_kb"), processor $(ratio "$app_cpu" "$con_cpu")"
