@@ -15,12 +15,16 @@ same bytes on every machine.
     scripts/make_docs.py --check [--program build/brindlemax-codes]   report the ones that differ
 
 A new section is one function of the program's path returning the section's
-text, entered in SECTIONS, and the two marker lines where it belongs.
+text, entered in SECTIONS, and the two marker lines where it belongs:
+examples() makes blocks of command lines and what they print, glyph_sheet()
+the glyph sheets, and codes() gives any other function the program's output
+to shape (into a Markdown table, say).
 """
 
 import argparse
 import os
 import re
+import shlex
 import subprocess
 import sys
 from pathlib import Path
@@ -46,6 +50,21 @@ def indented(text):
     return "".join("    " + line if line.strip() else line for line in text.splitlines(keepends=True))
 
 
+def examples(*command_lines):
+    """Command lines as typed at a prompt, each followed by what it prints; a
+    line whose last word is "> FILE" shows no output (it must still succeed)."""
+    def make(program):
+        shown = []
+        for arguments in command_lines:
+            redirect = arguments[-1] if arguments[-1].startswith("> ") else None
+            arguments = arguments[:-1] if redirect else arguments
+            output = codes(program, *arguments)
+            shown.append(" ".join(["$ build/brindlemax-codes", shlex.join(arguments), *([redirect] if redirect else [])])
+                         + "\n" + ("" if redirect else output))
+        return "\n" + indented("".join(shown)) + "\n"
+    return make
+
+
 # The characters the built-in glyphs cover: printable ASCII, then Ё, the
 # Russian alphabet and ё, in the order of their code points.
 GLYPH_CHARACTERS = [chr(c) for c in range(0x21, 0x7F)] + [chr(c) for c in range(0x401, 0x452)
@@ -68,6 +87,9 @@ def glyph_sheet(segments):
 SECTIONS = {
     "glyphs-14": glyph_sheet(14),
     "glyphs-16": glyph_sheet(16),
+    "show-example": examples(["--segments", "14", "--show", "Привет 42"],
+                             ["--segments", "16", "--format", "svg", "HELLO", "> hello.svg"]),
+    "turned-examples": examples(["--rotate", "180", "12"], ["--mirror", "--format", "hex", "12"]),
 }
 
 
