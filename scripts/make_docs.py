@@ -89,6 +89,7 @@ SECTIONS = {
     "glyphs-16": glyph_sheet(16),
     "show-example": examples(["--segments", "14", "--show", "Привет 42"],
                              ["--segments", "16", "--format", "svg", "HELLO", "> hello.svg"]),
+    "readme-example": examples(["--format", "c", "--name", "hello", "HELLO"]),
     "turned-examples": examples(["--rotate", "180", "12"], ["--mirror", "--format", "hex", "12"]),
 }
 
