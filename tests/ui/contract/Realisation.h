@@ -4,6 +4,7 @@
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
 #include "ui/Memo.h"
+#include "ui/Toolkit.h"
 #include "ui/ScrollBar.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +74,11 @@ class Stage {
 public:
     virtual ~Stage() = default;
     virtual ui::Surface& surface() = 0;
+    virtual ui::Toolkit& toolkit() = 0;
     // Shows the window once the scheme is built.
     virtual void show() = 0;
+    // A left click at a point of the window's client area.
+    virtual void click(ui::Point at) = 0;
     virtual std::unique_ptr<TextDriver> drive(ui::THIEdit& edit) = 0;
     virtual std::unique_ptr<TextDriver> drive(ui::THIMemo& memo) = 0;
     virtual std::unique_ptr<CheckBoxDriver> drive(ui::THICheckBox& box) = 0;

@@ -87,7 +87,9 @@ private:
 class FakeStage final : public Stage {
 public:
     ui::Surface& surface() override { return window_.surface; }
+    ui::Toolkit& toolkit() override { return window_.toolkit; }
     void show() override { window_.form.show(); }
+    void click(ui::Point at) override { window_.window.click(at); }
     std::unique_ptr<TextDriver> drive(ui::THIEdit& edit) override
     {
         return std::make_unique<FakeText>(window_.toolkit, ui::fake::fakeOf(edit));

@@ -135,10 +135,17 @@ private:
 class QtStage final : public Stage {
 public:
     ui::Surface& surface() override { return window_.surface; }
+    ui::Toolkit& toolkit() override { return window_.toolkit; }
     void show() override
     {
         window_.top.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_.top));
+    }
+    // Clicks the window, which finds the click's target as the system would.
+    void click(ui::Point at) override
+    {
+        QTest::mouseClick(window_.top.windowHandle(), Qt::LeftButton, {},
+                          window_.client.mapTo(&window_.top, QPoint(at.x, at.y)));
     }
     std::unique_ptr<TextDriver> drive(ui::THIEdit& edit) override
     {
