@@ -3,9 +3,6 @@
 namespace contract {
 namespace {
 
-using testing_support::Capture;
-using Log = std::vector<Capture::Entry>;
-
 class CheckBoxContract : public ContractTest<> {
 protected:
     void build(bool checked)

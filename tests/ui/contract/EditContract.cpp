@@ -1,18 +1,9 @@
 #include "contract/Realisation.h"
-#include "ui/Text.h"
 
 #include <cctype>
 
 namespace contract {
 namespace {
-
-using testing_support::Capture;
-using Log = std::vector<Capture::Entry>;
-
-std::u16string u16(const char* utf8)
-{
-    return ui::utf16FromUtf8(utf8);
-}
 
 template <class Param = Realisation>
 class EditFixture : public ContractTest<Param> {

@@ -6,9 +6,6 @@
 namespace contract {
 namespace {
 
-using testing_support::Capture;
-using Log = std::vector<Capture::Entry>;
-
 class ImgBtnContract : public ContractTest<> {
 protected:
     ui::THIImgBtn& make(ui::THIImgBtn::Mode mode, ui::Rect place, bool visible = true)

@@ -1,17 +1,8 @@
 #include "contract/Realisation.h"
 #include "runtime/Cp1251.h"
-#include "ui/Text.h"
 
 namespace contract {
 namespace {
-
-using testing_support::Capture;
-using Log = std::vector<Capture::Entry>;
-
-std::u16string u16(const char* utf8)
-{
-    return ui::utf16FromUtf8(utf8);
-}
 
 class MemoContract : public ContractTest<> {
 protected:

@@ -6,6 +6,7 @@
 #include "ui/Memo.h"
 #include "ui/Toolkit.h"
 #include "ui/ScrollBar.h"
+#include "ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,14 @@ protected:
         stage->show();
     }
 };
+
+using testing_support::Capture;
+using Log = std::vector<Capture::Entry>;
+
+inline std::u16string u16(const char* utf8)
+{
+    return ui::utf16FromUtf8(utf8);
+}
 
 // Test names end with the realisation's name.
 struct RealisationName {

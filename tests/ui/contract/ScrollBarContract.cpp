@@ -5,9 +5,7 @@
 namespace contract {
 namespace {
 
-using testing_support::Capture;
 using ui::ScrollAction;
-using Log = std::vector<Capture::Entry>;
 
 class ScrollBarContract : public ContractTest<> {
 protected:
