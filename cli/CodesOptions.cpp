@@ -116,7 +116,9 @@ std::string layoutsHelp()
         text += std::to_string(layout.count) + " segments, bit 0 first:\n  ";
         for (std::size_t i = 0; i < layout.names.size(); ++i)
             text += std::string(i ? " " : "") + std::string(layout.names[i]);
-        text += "\n" + std::string(layout.drawing);
+        text += "\n";
+        for (const std::string_view part : layout.drawing)
+            text += part;
     }
     return text;
 }

@@ -36,7 +36,7 @@ using Stroke::across, Stroke::down, Stroke::fall, Stroke::rise, Stroke::point;
 
 constexpr std::string_view names7[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
 
-constexpr std::string_view drawing7 = R"(  --A--
+constexpr std::string_view drawing7[] = {R"(  --A--
  |     |
  F     B
  |     |
@@ -45,7 +45,7 @@ constexpr std::string_view drawing7 = R"(  --A--
  E     C
  |     |
   --D--  H (the point)
-)";
+)"};
 
 constexpr auto cells7 = cellsNamed(names7, {
     {0, 1, across, "A"}, {1, 2, down, "B"}, {3, 2, down, "C"}, {4, 1, across, "D"},
@@ -57,30 +57,22 @@ constexpr auto cells7 = cellsNamed(names7, {
 constexpr std::string_view names14[] = {"A", "B", "C", "D", "E", "F", "G1", "G2",
                                         "H", "I", "J", "K", "L", "M", "DP"};
 
-constexpr std::string_view drawing14 = R"(  ----A----
- |\   |   /|
+// The middle of the alphanumeric drawings, between the top and bottom bars.
+constexpr std::string_view alphanumericMiddle = R"( |\   |   /|
  F H  I  J B
  |  \ | /  |
   -G1-- -G2-
  |  / | \  |
  E K  L  M C
  |/   |   \|
-  ----D----  DP
 )";
+
+constexpr std::string_view drawing14[] = {"  ----A----\n", alphanumericMiddle, "  ----D----  DP\n"};
 
 constexpr std::string_view names16[] = {"A1", "A2", "B", "C", "D1", "D2", "E", "F", "G1",
                                         "G2", "H", "I", "J", "K", "L", "M", "DP"};
 
-constexpr std::string_view drawing16 = R"(  -A1-- -A2-
- |\   |   /|
- F H  I  J B
- |  \ | /  |
-  -G1-- -G2-
- |  / | \  |
- E K  L  M C
- |/   |   \|
-  -D1-- -D2-  DP
-)";
+constexpr std::string_view drawing16[] = {"  -A1-- -A2-\n", alphanumericMiddle, "  -D1-- -D2-  DP\n"};
 
 // The picture of 14 and 16 segments alike: the halves of the top and bottom
 // bars are the whole bars on 14.

@@ -38,10 +38,17 @@ struct GlyphShape {
 };
 using GlyphShapes = std::span<const GlyphShape> (*)();
 
+// Whether half is one of the two halves, 1 and 2, of the bar whole names.
+constexpr bool isHalfOf(std::string_view half, std::string_view whole)
+{
+    return half.size() == whole.size() + 1 && half.starts_with(whole) && (half.back() == '1' || half.back() == '2');
+}
+
 // The bits of the segments a list names, parted by spaces. Where a layout
 // splits a bar in two (A1 and A2), the whole bar's name (A) lights both
-// halves; where it does not, a half's name lights the whole bar. Throws std::invalid_argument for a name the layout lacks (at
-// compile time, a build error).
+// halves; where it does not, a half's name lights the whole bar. Throws
+// std::invalid_argument for a name the layout lacks (at compile time, a
+// build error).
 constexpr Code segmentsNamed(std::span<const std::string_view> names, std::string_view list)
 {
     Code bits = 0;
@@ -49,20 +56,14 @@ constexpr Code segmentsNamed(std::span<const std::string_view> names, std::strin
         const std::size_t space = list.find(' ');
         const std::string_view name = list.substr(0, space);
         list = space == std::string_view::npos ? std::string_view() : list.substr(space + 1);
-        Code whole = 0, halves = 0;
+        Code exact = 0, halves = 0, whole = 0;
         for (std::size_t bit = 0; bit < names.size(); ++bit) {
-            const std::string_view segment = names[bit];
-            if (segment == name)
-                whole = Code{1} << bit;
-            else if (segment.size() == name.size() + 1 && segment.starts_with(name)
-                     && (segment.back() == '1' || segment.back() == '2'))
-                halves |= Code{1} << bit;
+            const Code segment = Code{1} << bit;
+            exact |= names[bit] == name ? segment : 0;
+            halves |= isHalfOf(names[bit], name) ? segment : 0;
+            whole |= isHalfOf(name, names[bit]) ? segment : 0;
         }
-        // A half's name, where the bar is whole: the bar.
-        for (std::size_t bit = 0; bit < names.size() && whole == 0 && halves == 0; ++bit)
-            if (name.size() == names[bit].size() + 1 && name.starts_with(names[bit]) && (name.back() == '1' || name.back() == '2'))
-                whole = Code{1} << bit;
-        const Code named = whole != 0 ? whole : halves;
+        const Code named = exact != 0 ? exact : halves != 0 ? halves : whole;
         if (named == 0)
             throw std::invalid_argument("no segment is named " + std::string(name));
         bits |= named;
@@ -75,8 +76,9 @@ constexpr Code segmentsNamed(std::span<const std::string_view> names, std::strin
 struct SegmentLayout {
     // In the order of the bits of the codes in its tables; the point last.
     std::span<const std::string_view> names;
-    // The segments drawn with their names, for --help.
-    std::string_view drawing;
+    // The segments drawn with their names, for --help: the parts, one
+    // after another.
+    std::span<const std::string_view> drawing;
     // The digit's picture, for the formats that draw it and for the turned
     // and mirrored digit.
     std::span<const Cell> cells;
