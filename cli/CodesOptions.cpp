@@ -96,20 +96,9 @@ std::string profilesHelp()
     return text;
 }
 
-// The counts of the layouts: "7, 14 or 16", the default marked when asked.
-std::string segmentCounts(std::string_view defaultMark)
-{
-    std::string text;
-    const auto layouts = segmentLayouts();
-    for (std::size_t i = 0; i < layouts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == layouts.size() ? " or " : ", ") + std::to_string(layouts[i].count)
-            + std::string(i == 0 ? defaultMark : "");
-    return text;
-}
-
 std::string layoutsHelp()
 {
-    std::string text = "the indicator: " + segmentCounts(" (default)") + " segments and a point;\n"
+    std::string text = "the indicator: " + layoutCounts(" (default)") + " segments and a point;\n"
                        "its built-in table, its segment names and its bit order\n"
                        "by default, the point last:\n";
     for (const SegmentLayout& layout : segmentLayouts()) {
@@ -130,7 +119,7 @@ std::optional<std::string> applySegments(Parsing& p, const std::string& value)
             p.options.segments = layout.count;
             return std::nullopt;
         }
-    return "unknown segment count '" + printable(value) + "' (expected " + segmentCounts("") + ")";
+    return "unknown segment count '" + printable(value) + "' (expected " + layoutCounts("") + ")";
 }
 
 std::optional<std::string> applyFormat(Parsing& p, const std::string& value)

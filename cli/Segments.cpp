@@ -42,6 +42,16 @@ int SegmentLayout::segmentNamed(std::string_view name) const
     return at == names.end() ? -1 : static_cast<int>(at - names.begin());
 }
 
+std::string layoutCounts(std::string_view defaultMark)
+{
+    std::string text;
+    const auto layouts = segmentLayouts();
+    for (std::size_t i = 0; i < layouts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == layouts.size() ? " or " : ", ") + std::to_string(layouts[i].count)
+            + std::string(i == 0 ? defaultMark : "");
+    return text;
+}
+
 BitOrder BitOrder::natural(const SegmentLayout& layout)
 {
     BitOrder order;
