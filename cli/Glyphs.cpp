@@ -13,7 +13,8 @@ std::vector<Glyph> glyphsOf(const SegmentLayout& layout)
     for (const GlyphShape& shape : layout.glyphs()) {
         const auto again = std::find_if(redrawn.begin(), redrawn.end(),
                                         [&](const GlyphShape& other) { return other.character == shape.character; });
-        glyphs.push_back({shape.character, segmentsNamed(layout.names, (again != redrawn.end() ? *again : shape).segments)});
+        const GlyphShape& drawn = again != redrawn.end() ? *again : shape;
+        glyphs.push_back({shape.character, segmentsNamed(layout.names, drawn.segments)});
     }
     return glyphs;
 }

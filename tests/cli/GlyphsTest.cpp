@@ -130,7 +130,8 @@ TEST(Glyphs, SixteenSegmentsSplitTheBarsOfFourteen)
             if (!(segments14 >> bit & 1))
                 continue;
             const std::string name(fourteen.names[bit]);
-            for (const std::string& part : name == "A" || name == "D" ? std::vector{name + "1", name + "2"} : std::vector{name}) {
+            const bool split = name == "A" || name == "D";
+            for (const std::string& part : split ? std::vector{name + "1", name + "2"} : std::vector{name}) {
                 const int segment = sixteen.segmentNamed(part);
                 EXPECT_GE(segment, 0) << part;
                 segments16 |= 1u << segment;
@@ -159,7 +160,8 @@ TEST(Glyphs, EveryRedrawnGlyphReplacesOne)
             continue;
         for (const GlyphShape& shape : layout.redrawn()) {
             const auto glyphs = layout.glyphs();
-            EXPECT_TRUE(std::ranges::any_of(glyphs, [&](const GlyphShape& g) { return g.character == shape.character; }))
+            const auto replaced = [&](const GlyphShape& glyph) { return glyph.character == shape.character; };
+            EXPECT_TRUE(std::ranges::any_of(glyphs, replaced))
                 << layout.count << " segments: " << utf8(shape.character);
         }
     }
