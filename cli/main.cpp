@@ -4,6 +4,7 @@
 
 #include "cli/CodesOptions.h"
 #include "cli/CodesStream.h"
+#include "cli/FormatsHelp.h"
 #include "cli/PlatformConsole.h"
 #include "cli/StandardStreams.h"
 
@@ -14,8 +15,7 @@
 
 namespace {
 
-constexpr const char* preamble = R"(Usage: brindlemax-codes [OPTIONS] [TEXT...]
-
+constexpr const char* preamble = R"(
 Converts TEXT (the words joined by single spaces), or standard input when no
 TEXT is given, into the codes of 7-, 14- or 16-segment LED indicators and
 prints the result and a newline.
@@ -37,40 +37,21 @@ a C array (C allows no empty array); 2 a bad command line or table (one line
 on standard error, nothing on standard output); 3 reading standard input or
 writing standard output failed (a closed pipe, a read error).
 
-Examples:
-  brindlemax-codes 12                    $06,$5B,
+Examples (each format's own are under Formats):
   brindlemax-codes --anode 12            $F9,$A4,
-  brindlemax-codes --format c --merge-dots 3.14
-                                         const unsigned char segments[] = { 0xCF, 0x06, 0x66 };
-  echo HELLO | brindlemax-codes --format hex --order HABCDEFG
   brindlemax-codes --profile max7219 0   $7E,
   brindlemax-codes --merge-colons 12:34  $06,$DB,$4F,$66,
   brindlemax-codes --frames --digits 2 --transpose --format hex 12
                                          02 03 01 02 02 00 02 00
-  brindlemax-codes --format map-seg7 > /sys/.../map_seg7
   brindlemax-codes --segments 14 --profile ht16k33 --format hex 1.
                                          0406 4000
-  brindlemax-codes --segments 16 --show HELLO
-  brindlemax-codes --segments 14 --format svg HELLO > hello.svg
   brindlemax-codes --rotate 180 12       $5B,$30,
   brindlemax-codes --mirror --format hex 12
                                          6D 30
-
-Font tables and toolchains (--font writes one code per character code):
-  brindlemax-codes --font --format arduino --name font > font.h
   brindlemax-codes --font 48-57 --format python --name DIGITS > digits.py
-  brindlemax-codes --font --format rust --name FONT > font.rs
-  brindlemax-codes --font --format verilog --name decoder > decoder.v
-  brindlemax-codes --font --format vhdl --name decoder > decoder.vhd
-  brindlemax-codes --font 0-255 --format memh > font.memh
-  brindlemax-codes --font --format avr --name font > font.inc
-  brindlemax-codes --font 48-57 --format pic --name digits > digits.inc
-  brindlemax-codes --font --format 8051 --name font > font.asm
-  brindlemax-codes --font --format z80 --name font > font.asm
-  brindlemax-codes --font 0-255 --format rom > font.bin
-  brindlemax-codes --font 0-255 --format ihex > font.hex
-  brindlemax-codes --format rom-decimal --blank-zeros > decoder.bin
 )";
+
+constexpr const char* usage = "Usage: brindlemax-codes [OPTIONS] [TEXT...]\n";
 
 int fail(const std::string& message)
 {
@@ -90,7 +71,13 @@ int main(int argc, char** argv)
     options.terminalColumns = codes::terminalColumns();
     options.unicodeTerminal = codes::utf8Terminal();
     if (options.help) {
-        std::cout << preamble << "Options:\n" << codes::optionsHelp() << epilogue;
+        if (options.shortHelp)
+            std::cout << usage << "\nOptions:\n"
+                      << codes::optionsDigest() << "\nFormats:\n  " << codes::formatNames()
+                      << "\n\n--help tells the whole.\n";
+        else
+            std::cout << usage << preamble << codes::optionsHelp() << "Formats:\n" << codes::formatsHelp()
+                      << epilogue;
         return 0;
     }
     if (options.version) {
