@@ -118,9 +118,9 @@ struct Accepts {
     NameLanguage nameLanguage = NameLanguage::C;
 };
 
-// A command line that shows the format at work, and what it prints (empty
-// where it writes to a file).
-struct FormatExample {
+// A command line's arguments that show a format or an option at work, and
+// what it prints (empty where it writes to a file).
+struct CommandExample {
     std::string_view arguments;
     std::string_view prints = {};
 };
@@ -130,7 +130,7 @@ struct FormatRow {
     FormatKind kind = FormatKind::Streamed;
     // For --help: what it writes, one paragraph.
     std::string_view help;
-    FormatExample example;
+    CommandExample example;
     Accepts accepts = {};
     // It writes binary bytes, and so refuses a terminal.
     bool binary = false;

@@ -56,8 +56,8 @@ std::string wrapped(std::string_view text, std::size_t indent, std::size_t start
 
 std::string helpEntry(std::string_view term, std::string_view text, std::size_t at, std::size_t width)
 {
-    std::string line = "  " + std::string(term) + ' ';
-    if (line.size() <= at)
+    std::string line = "  " + std::string(term);
+    if (line.size() < at)
         line.resize(at, ' ');
     else
         line += '\n' + std::string(at, ' ');
