@@ -36,7 +36,7 @@ struct OptionRow {
     std::string_view value;
     // For -h: one line.
     std::string_view doc;
-    // For --help: one paragraph, wrapped to the width.
+    // For --help: one paragraph, wrapped to the width; when empty, doc.
     std::string_view help;
     Update update;
     // More lines for --help, made from another table.
@@ -223,8 +223,7 @@ const OptionRow optionTable[] = {
      "built-in one, read as UTF-8; --anode inverts its codes. For 14 and 16 segments \"find~$XXXX,;\" (or eight "
      "digits), bits in the order of --segments",
      applyTable},
-    {"--table-cp1251", Input, "", "read the table file as Windows-1251", "read the table file as Windows-1251",
-     set<&Options::tableCp1251>},
+    {"--table-cp1251", Input, "", "read the table file as Windows-1251", {}, set<&Options::tableCp1251>},
     {"--skip-unknown", Input, "", "exit status 0 when characters are left out",
      "except in code, characters without a row are reported on standard error with their line and column and left "
      "out, and the exit status is 1; with this option it is 0",
@@ -259,7 +258,7 @@ const OptionRow optionTable[] = {
      set<&Options::mirror>},
     {"--format", Output, "FORMAT", "how the codes are written (see Formats)",
      "how the codes are written: one of the formats listed below", applyFormat},
-    {"--show", Output, "", "the same as --format show", "the same as --format show", applyShow},
+    {"--show", Output, "", "the same as --format show", {}, applyShow},
     {"--name", Output, "NAME", "the name of the array, module or label",
      "the name of the array, module or label (default segments): an identifier of the format's language",
      applyName},
@@ -288,7 +287,7 @@ const OptionRow optionTable[] = {
     {"-h", Program, "", "this short help", "a short help: the usage, one line per option and the formats' names",
      applyShortHelp},
     {"--help", Program, "", "the whole help", "this text", set<&Options::help>},
-    {"--version", Program, "", "the version", "the version", set<&Options::version>},
+    {"--version", Program, "", "the version", {}, set<&Options::version>},
 };
 
 constexpr std::pair<Category, std::string_view> categories[] = {
@@ -406,7 +405,7 @@ std::string optionsHelp()
             if (row.category != category)
                 continue;
             const std::string names = std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value));
-            std::string entry = helpEntry(names, row.help, column);
+            std::string entry = helpEntry(names, row.help.empty() ? row.doc : row.help, column);
             if (row.moreHelp)
                 entry += indented(row.moreHelp(), column);
             text += entry;
