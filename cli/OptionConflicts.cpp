@@ -96,7 +96,9 @@ std::string valueOf(std::string_view field, const CommandLine& l)
         return std::to_string(format.accepts.segments);
     if (field == "noText")
         return std::string(format.accepts.noTextReason);
-    return blankZerosFormats();
+    if (field == "blankZerosFormats")
+        return blankZerosFormats();
+    return "{" + std::string(field) + "}";
 }
 
 std::string filledIn(std::string_view message, const CommandLine& l)
