@@ -1,9 +1,8 @@
 #include "cli/CodesStream.h"
 
-#include "cli/TableInForce.h"
 #include "cli/CodeWriter.h"
 #include "cli/FontListing.h"
-#include "cli/ListingFormats.h"
+#include "cli/TableInForce.h"
 #include "cli/TextScanner.h"
 
 #include <algorithm>
