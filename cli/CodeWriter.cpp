@@ -51,7 +51,7 @@ CodeWriter::CodeWriter(const Options& options, const TableInForce& table, Output
     // The window's own code texts go out as they stand; wider codes are
     // always written at the width of the order.
     verbatim_ = copiesUnknown_ && !merger_.active() && table.naturalOrder() && !frames_
-        && table.layout().count == 7 && !moves_;
+        && table.layout().isWindowsOwn() && !moves_;
     if (!verbatim_)
         table_.requireCodes();
     if (frames_)

@@ -63,7 +63,7 @@ std::string profilesHelp()
     std::string text;
     for (const Profile& profile : profiles()) {
         std::string entry(profile.order);
-        if (profile.segments != 7)
+        if (profile.segments != segmentLayouts().front().count)
             entry += "\n(for --segments " + std::to_string(profile.segments) + ")";
         if (!profile.note.empty())
             entry += "\n" + std::string(profile.note);
@@ -74,25 +74,28 @@ std::string profilesHelp()
 
 std::string layoutsHelp()
 {
-    std::string text;
-    for (const int count : segmentCounts()) {
-        text += std::to_string(count) + " segments, bit 0 first:\n  ";
-        const SegmentLayout& layout = *segmentLayout(count);
+    // Set under --segments, from the option column on; the first line
+    // wrapped as the option's help is.
+    std::string text = wrapped("counts: " + layoutCounts(" (default)"), 0, 0, helpWidth - optionColumn) + '\n';
+    for (const SegmentLayout& layout : segmentLayouts()) {
+        text += std::to_string(layout.count) + " segments, bit 0 first:\n  ";
         for (std::size_t i = 0; i < layout.names.size(); ++i)
             text += std::string(i ? " " : "") + std::string(layout.names[i]);
-        text += "\n" + std::string(layout.drawing);
+        text += "\n";
+        for (const std::string_view part : layout.drawing)
+            text += part;
     }
     return text;
 }
 
 std::optional<std::string> applySegments(Parsing& p, const std::string& value)
 {
-    for (const int count : segmentCounts())
-        if (value == std::to_string(count)) {
-            p.options.segments = count;
+    for (const SegmentLayout& layout : segmentLayouts())
+        if (value == std::to_string(layout.count)) {
+            p.options.segments = layout.count;
             return std::nullopt;
         }
-    return "is not a segment count (expected 7, 14 or 16)";
+    return "is not a segment count (expected " + layoutCounts("") + ")";
 }
 
 std::optional<std::string> applyFormat(Parsing& p, const std::string& value)
@@ -235,9 +238,9 @@ const OptionRow optionTable[] = {
     {"--merge-colons", Input, "", "the same for \":\"",
      "the same for \":\" (a clock's colon wired to the point of the digit before it): \"12:34\" gives four codes",
      set<&Options::mergeColons>},
-    {"--segments", Segments, "N", "the indicator: 7 (default), 14 or 16 segments",
-     "the indicator: 7 (default), 14 or 16 segments and a point; its built-in table, its segment names and its bit "
-     "order by default, the point last:",
+    {"--segments", Segments, "N", "the indicator's count of segments",
+     "the indicator's count of segments and a point; its built-in table, its segment names and its bit order by "
+     "default, the point last:",
      applySegments, layoutsHelp},
     {"--anode", Segments, "", "codes for common-anode indicators",
      "codes for common-anode indicators (every segment inverted)", set<&Options::anode>},
@@ -328,8 +331,8 @@ std::optional<std::string> resolveOrder(Parsing& p)
     } else if (p.orderText) {
         const auto order = parseBitOrder(layout, *p.orderText);
         if (const auto* error = std::get_if<std::string>(&order)) {
-            if (options.segments == 7 && p.orderText->find(',') == std::string::npos)
-                return "is not eight distinct letters A to H (the segment of bit 7 first)";
+            if (!layout.lettersOrder.empty() && p.orderText->find(',') == std::string::npos)
+                return "is not " + std::string(layout.lettersOrder);
             return ": " + printable(*error);
         }
         options.order = std::get<BitOrder>(order);

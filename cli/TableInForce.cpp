@@ -41,11 +41,10 @@ std::optional<Code> TableInForce::codeOfByte(unsigned char byte) const
 
 Code TableInForce::moved(Code code) const
 {
-    const auto count = static_cast<unsigned>(table_.layout->count);
     if (rotate_)
-        code = codes::moved(code, count, Move::Rotate180);
+        code = codes::moved(code, *table_.layout, Move::Rotate180);
     if (mirror_)
-        code = codes::moved(code, count, Move::Mirror);
+        code = codes::moved(code, *table_.layout, Move::Mirror);
     return code;
 }
 
