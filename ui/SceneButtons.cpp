@@ -10,7 +10,8 @@ namespace {
 const DrawnPicture* shownPicture(const Scene& scene, const std::string& name)
 {
     const auto& pictures = scene.pictures();
-    const auto found = std::ranges::find_if(pictures, [&name](const DrawnPicture* picture) {
+    // Not std::ranges: emscripten's library lacks them.
+    const auto found = std::find_if(pictures.begin(), pictures.end(), [&name](const DrawnPicture* picture) {
         return picture->visible && actsAsButton(*picture) && picture->name == name;
     });
     return found == pictures.end() ? nullptr : *found;
@@ -29,13 +30,14 @@ std::vector<SceneButton> sceneButtons(const Scene& scene)
     for (const DrawnPicture* picture : scene.pictures()) {
         if (!actsAsButton(*picture))
             continue;
-        const auto known = std::ranges::find(buttons, picture->name, &SceneButton::name);
+        const auto known = std::find_if(buttons.begin(), buttons.end(),
+                                        [picture](const SceneButton& button) { return button.name == picture->name; });
         if (known == buttons.end())
             buttons.push_back({picture->name, picture->place});
         else
             known->place = unite(known->place, picture->place);
     }
-    std::ranges::stable_sort(buttons, [](const SceneButton& a, const SceneButton& b) {
+    std::stable_sort(buttons.begin(), buttons.end(), [](const SceneButton& a, const SceneButton& b) {
         return a.place.top != b.place.top ? a.place.top < b.place.top : a.place.left < b.place.left;
     });
     return buttons;
