@@ -9,14 +9,15 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+// What a Qt memo does beyond the contract of the kind (contract/MemoContract.cpp).
 namespace {
 
 using testing_support::Capture;
 using Log = std::vector<Capture::Entry>;
 
-class MemoTest : public testing_support::WindowSchemeFixture {
+class QtMemo : public testing_support::WindowSchemeFixture {
 protected:
-    MemoTest()
+    QtMemo()
     {
         top.resize(700, 100);
         start();
@@ -32,59 +33,7 @@ protected:
 
 };
 
-TEST_F(MemoTest, ClearThenAppendEachFireOnceAndLeaveExactlyTheLine)
-{
-    auto& memo = makeMemo("old\ntext");
-
-    memo.doClear({});
-    memo.doAdd(rt::TData("$06,$5B,"));
-
-    EXPECT_EQ(memo.text.get(), rt::TData("$06,$5B,"));
-    EXPECT_EQ(capture.log, (Log{{"change", {}}, {"change", {}}}));
-}
-
-TEST_F(MemoTest, AppendLineRules)
-{
-    struct Case {
-        const char* before;
-        const char* line;
-        const char* after; // as read
-    };
-    const Case cases[] = {
-        {"", "", "\r\n"},           // an empty line after a clear leaves one break
-        {"", "a\r\nb", "a\r\nb"},  // line breaks inside the line are kept
-        {"x", "y", "x\r\ny"},      // a non-empty last line gets a break first
-        {"x\n", "y", "x\r\ny"},    // an empty last line does not
-        {"x", "", "x\r\n\r\n"},
-    };
-    for (const Case& c : cases) {
-        auto& memo = makeMemo(c.before);
-        memo.doAdd(rt::TData(c.line));
-        EXPECT_EQ(memo.text.get(), rt::TData(c.after)) << c.before << " + " << c.line;
-    }
-}
-
-TEST_F(MemoTest, AppendTakesItsLineFromTheLinkedSource)
-{
-    auto& memo = makeMemo();
-    const rt::DataOutput source([] { return std::optional<rt::TData>(rt::TData("from source")); });
-    scheme.link(memo.str, source);
-
-    memo.doAdd(rt::TData("trigger"));
-
-    EXPECT_EQ(memo.text.get(), rt::TData("from source"));
-}
-
-TEST_F(MemoTest, UserTypingFiresTheWholeTextAfterEveryEdit)
-{
-    auto& memo = makeMemo();
-    top.show();
-    QTest::keyClicks(edit(memo), "ab");
-
-    EXPECT_EQ(capture.log, (Log{{"change", "a"}, {"change", "ab"}}));
-}
-
-TEST_F(MemoTest, TextOutsideTheCodePageBecomesQuestionMarksInTheMemo)
+TEST_F(QtMemo, TextOutsideTheCodePageBecomesQuestionMarksInTheMemo)
 {
     auto& memo = makeMemo();
     top.show();
@@ -104,7 +53,7 @@ TEST_F(MemoTest, TextOutsideTheCodePageBecomesQuestionMarksInTheMemo)
 // What the user puts in reads back byte for byte: the no-break space is
 // 0xA0 of the code page, not a space, and the toolkit's line separator
 // (Shift+Enter, or pasted) is a line break like any other.
-TEST_F(MemoTest, UserTextReadsAsTheMemoShowsIt)
+TEST_F(QtMemo, UserTextReadsAsTheMemoShowsIt)
 {
     struct Case {
         const char* inserted; // UTF-8
@@ -135,7 +84,7 @@ TEST_F(MemoTest, UserTextReadsAsTheMemoShowsIt)
     }
 }
 
-TEST_F(MemoTest, ShiftEnterBreaksTheLine)
+TEST_F(QtMemo, ShiftEnterBreaksTheLine)
 {
     auto& memo = makeMemo();
     top.show();
@@ -147,7 +96,8 @@ TEST_F(MemoTest, ShiftEnterBreaksTheLine)
     EXPECT_EQ(memo.text.get(), rt::TData("a\r\nb"));
 }
 
-TEST_F(MemoTest, AppendedNoBreakSpaceStaysOne)
+// The toolkit keeps its paragraph separator where the contract reads "\n".
+TEST_F(QtMemo, AppendedNoBreakSpaceStaysOne)
 {
     auto& memo = makeMemo("x\u00A0");
     memo.doAdd(rt::TData("y\xA0z"));
@@ -158,7 +108,7 @@ TEST_F(MemoTest, AppendedNoBreakSpaceStaysOne)
 
 // The selection is drawn in its active colours when the memo has no focus,
 // also where the platform's inactive colours differ from them.
-TEST_F(MemoTest, KeepsItsSelectionShownWithoutFocus)
+TEST_F(QtMemo, KeepsItsSelectionShownWithoutFocus)
 {
     QPalette dimmed = top.palette();
     dimmed.setColor(QPalette::Active, QPalette::Highlight, Qt::darkBlue);
@@ -173,7 +123,7 @@ TEST_F(MemoTest, KeepsItsSelectionShownWithoutFocus)
     EXPECT_EQ(shown.color(QPalette::Inactive, QPalette::HighlightedText), QColor(Qt::white));
 }
 
-TEST_F(MemoTest, TabMovesTheFocusInsteadOfTypingATab)
+TEST_F(QtMemo, TabMovesTheFocusInsteadOfTypingATab)
 {
     auto& memo = makeMemo();
     EXPECT_TRUE(edit(memo)->tabChangesFocus());

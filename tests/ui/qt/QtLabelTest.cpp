@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
-TEST(Label, StandsAtItsCornerAndAutoSizeFitsTheCaption)
+TEST(QtLabel, StandsAtItsCornerAndAutoSizeFitsTheCaption)
 {
     testing_support::TestWindow window;
     ui::THILabel fixed(window.surface, {.rect = {155, 15, 26, 17}, .caption = "Char", .autoSize = false});
@@ -23,7 +23,7 @@ TEST(Label, StandsAtItsCornerAndAutoSizeFitsTheCaption)
     EXPECT_GT(longer.drawn().place.width, fitted.drawn().place.width);
 }
 
-TEST(Label, ItsCaptionIsDrawnOnItsBackground)
+TEST(QtLabel, ItsCaptionIsDrawnOnItsBackground)
 {
     testing_support::TestWindow window;
     ui::THILabel label(window.surface, {.rect = {10, 10, 60, 20}, .caption = "Hex", .autoSize = false,

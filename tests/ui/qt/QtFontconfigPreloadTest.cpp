@@ -4,7 +4,7 @@
 
 // A preload dropped unwaited (a start that ends early) must end its thread,
 // not abort the program; waiting twice is harmless.
-TEST(FontconfigPreload, EndsItsThreadWhetherWaitedForOrNot)
+TEST(QtFontconfigPreload, EndsItsThreadWhetherWaitedForOrNot)
 {
     { ui::qt::FontconfigPreload dropped; }
     ui::qt::FontconfigPreload waited;

@@ -19,7 +19,7 @@ bool merges(const QFont& font)
 // Liberation Sans stands in for the design fonts (scripts/setup.sh installs
 // it): Latin and Cyrillic, no Han, no snowman. Any script but those two is left to the
 // fallbacks, whatever the font has.
-TEST(FontForText, DropsTheFallbacksOnlyForATextTheFontDrawsItself)
+TEST(QtFontForText, DropsTheFallbacksOnlyForATextTheFontDrawsItself)
 {
     const Case cases[] = {
         {"no text", QString(), true},

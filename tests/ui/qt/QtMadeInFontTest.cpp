@@ -18,7 +18,7 @@ struct Case {
 // A text control made in its own font leaves the application's fonts (those
 // that menus and boxes take) as they were, and keeps its own font, not its
 // parent's, once on its parent.
-TEST(MadeInFont, LeavesTheApplicationsFontsAndKeepsItsOwnOnItsParent)
+TEST(QtMadeInFont, LeavesTheApplicationsFontsAndKeepsItsOwnOnItsParent)
 {
     const Case cases[] = {
         {"line edit", [](QWidget* parent, const QFont& font) { return ui::qt::madeInFont<QLineEdit>(parent, font); }},

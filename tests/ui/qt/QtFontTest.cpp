@@ -18,7 +18,7 @@ QString familyOfTheList(const ui::Font& font)
     return QFontInfo(listed).family();
 }
 
-TEST(DesignFont, IsTheOneItsListOfFamiliesShowsAtItsSizeAndWeight)
+TEST(QtDesignFont, IsTheOneItsListOfFamiliesShowsAtItsSizeAndWeight)
 {
     const ui::Font fonts[] = {{}, {.bold = true}, {.family = "Arial", .points = 10, .bold = true},
                               {.family = "Consolas", .points = 10}, {.family = "No Such Family Anywhere"}};

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Panel, StandsAtItsPlaceFilledWithItsColourAndHostsChildren)
+TEST(QtPanel, StandsAtItsPlaceFilledWithItsColourAndHostsChildren)
 {
     testing_support::TestWindow window;
     ui::THIPanel panel(window.surface, {.rect = {10, 20, 40, 30}, .colour = ui::Colour::Black});

@@ -22,7 +22,7 @@ using testing_support::PressCounter;
 
 // A shown top-level window with a black panel filling it and one picture
 // button on the panel; clicks go to the window, which finds their target.
-class PictureOnPanel : public testing_support::WindowSchemeFixture {
+class QtPictureOnPanel : public testing_support::WindowSchemeFixture {
 protected:
     void build(ui::THIImgBtn::Mode mode, bool visible, ui::Rect rect = {buttonAt.x(), buttonAt.y(), 12, 8})
     {
@@ -50,7 +50,7 @@ protected:
     PressCounter panelPresses;
 };
 
-TEST(BitmapResource, FindsAPictureByItsNameAndNothingForAnUnknownName)
+TEST(QtBitmapResource, FindsAPictureByItsNameAndNothingForAnUnknownName)
 {
     const QImage picture = ui::qt::bitmapResource("TESTSHAPE")->image();
     ASSERT_EQ(picture.size(), QSize(12, 8));
@@ -73,9 +73,9 @@ void PrintTo(const ShapedClick& click, std::ostream* out)
     *out << "(" << click.point.x() << ", " << click.point.y() << ")" << (click.onPicture ? " on" : " off");
 }
 
-class ShapedButtonClicks : public PictureOnPanel, public testing::WithParamInterface<ShapedClick> {};
+class QtShapedButtonClicks : public QtPictureOnPanel, public testing::WithParamInterface<ShapedClick> {};
 
-TEST_P(ShapedButtonClicks, APictureClickFiresOnceAndABackgroundClickFallsThroughToThePanel)
+TEST_P(QtShapedButtonClicks, APictureClickFiresOnceAndABackgroundClickFallsThroughToThePanel)
 {
     // A rectangle wider and taller than the picture: its uncovered part is
     // no part of the shape either.
@@ -90,13 +90,13 @@ TEST_P(ShapedButtonClicks, APictureClickFiresOnceAndABackgroundClickFallsThrough
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, ShapedButtonClicks,
+INSTANTIATE_TEST_SUITE_P(Points, QtShapedButtonClicks,
                          testing::Values(ShapedClick{{5, 3}, true}, ShapedClick{{3, 2}, true},
                                          ShapedClick{{8, 5}, true}, ShapedClick{{0, 0}, false},
                                          ShapedClick{{2, 3}, false}, ShapedClick{{9, 5}, false},
                                          ShapedClick{{5, 6}, false}, ShapedClick{{14, 9}, false}));
 
-TEST_F(PictureOnPanel, EachClickOnAShapedButtonFiresOnce)
+TEST_F(QtPictureOnPanel, EachClickOnAShapedButtonFiresOnce)
 {
     build(ui::THIImgBtn::Mode::Shaped, true);
 
@@ -106,7 +106,7 @@ TEST_F(PictureOnPanel, EachClickOnAShapedButtonFiresOnce)
     EXPECT_EQ(clicks(), 2);
 }
 
-TEST_F(PictureOnPanel, APressThatEndsOffTheShapeIsNoClick)
+TEST_F(QtPictureOnPanel, APressThatEndsOffTheShapeIsNoClick)
 {
     build(ui::THIImgBtn::Mode::Shaped, true);
 
@@ -116,7 +116,7 @@ TEST_F(PictureOnPanel, APressThatEndsOffTheShapeIsNoClick)
     EXPECT_EQ(clicks(), 0);
 }
 
-TEST_F(PictureOnPanel, AHiddenShapedButtonTakesNoClickUntilShown)
+TEST_F(QtPictureOnPanel, AHiddenShapedButtonTakesNoClickUntilShown)
 {
     build(ui::THIImgBtn::Mode::Shaped, false);
 
@@ -130,7 +130,7 @@ TEST_F(PictureOnPanel, AHiddenShapedButtonTakesNoClickUntilShown)
     EXPECT_EQ(panelPresses.presses, 1);
 }
 
-TEST_F(PictureOnPanel, APlainPictureLetsTheMousePassToThePanel)
+TEST_F(QtPictureOnPanel, APlainPictureLetsTheMousePassToThePanel)
 {
     build(ui::THIImgBtn::Mode::Plain, true);
 
@@ -141,7 +141,7 @@ TEST_F(PictureOnPanel, APlainPictureLetsTheMousePassToThePanel)
     EXPECT_EQ(panelPresses.presses, 2);
 }
 
-TEST_F(PictureOnPanel, APlainPictureIsDrawnWholeAndOpaque)
+TEST_F(QtPictureOnPanel, APlainPictureIsDrawnWholeAndOpaque)
 {
     build(ui::THIImgBtn::Mode::Plain, true);
 
@@ -152,7 +152,7 @@ TEST_F(PictureOnPanel, APlainPictureIsDrawnWholeAndOpaque)
     EXPECT_EQ(image.pixelColor(buttonAt + QPoint(12, 8)), QColor(0, 0, 0));
 }
 
-TEST_F(PictureOnPanel, AShapedPictureShowsOnlyItsShape)
+TEST_F(QtPictureOnPanel, AShapedPictureShowsOnlyItsShape)
 {
     build(ui::THIImgBtn::Mode::Shaped, true);
 
@@ -161,7 +161,7 @@ TEST_F(PictureOnPanel, AShapedPictureShowsOnlyItsShape)
     EXPECT_EQ(image.pixelColor(buttonAt + QPoint(5, 3)), QColor(0, 200, 0));
 }
 
-TEST_F(PictureOnPanel, NeitherKindTakesTheFocus)
+TEST_F(QtPictureOnPanel, NeitherKindTakesTheFocus)
 {
     build(ui::THIImgBtn::Mode::Shaped, true);
     auto& plain = scheme.make<ui::THIImgBtn>(panel->surface(), ui::THIImgBtn::Settings{{0, 0, 12, 8}, "TESTSHAPE"});
@@ -182,9 +182,9 @@ void PrintTo(const VisibleCase& visible, std::ostream* out)
     *out << visible.what;
 }
 
-class PictureVisibility : public testing::TestWithParam<VisibleCase> {};
+class QtPictureVisibility : public testing::TestWithParam<VisibleCase> {};
 
-TEST_P(PictureVisibility, ShownForAnythingButTheInteger0)
+TEST_P(QtPictureVisibility, ShownForAnythingButTheInteger0)
 {
     testing_support::TestWindow window;
     for (auto mode : {ui::THIImgBtn::Mode::Plain, ui::THIImgBtn::Mode::Shaped}) {
@@ -199,7 +199,7 @@ TEST_P(PictureVisibility, ShownForAnythingButTheInteger0)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PictureVisibility,
+INSTANTIATE_TEST_SUITE_P(Values, QtPictureVisibility,
                          testing::Values(VisibleCase{"integer 0", rt::TData(0), false},
                                          VisibleCase{"integer 1", rt::TData(1), true},
                                          VisibleCase{"integer -1", rt::TData(-1), true},
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Values, PictureVisibility,
                                          VisibleCase{"empty string", rt::TData(""), true},
                                          VisibleCase{"real 0", rt::TData(0.0), true}));
 
-TEST(ImgBtn, OutlivingThePanelItStandsOnIsHarmless)
+TEST(QtImgBtn, OutlivingThePanelItStandsOnIsHarmless)
 {
     testing_support::TestWindow window;
     auto panel = std::make_unique<ui::THIPanel>(window.surface, ui::THIPanel::Settings{{0, 0, 20, 20}});

@@ -1,39 +1,35 @@
-#include "support/Capture.h"
-#include "support/FakeWindow.h"
+#include "contract/Realisation.h"
 
-#include <gtest/gtest.h>
-
+namespace contract {
 namespace {
 
-using testing_support::Capture;
-using Log = std::vector<Capture::Entry>;
-
-class CheckBoxRules : public testing_support::FakeWindowFixture {
+class CheckBoxContract : public ContractTest<> {
 protected:
     void build(bool checked)
     {
-        box = &scheme.make<ui::THICheckBox>(surface, ui::THICheckBox::Settings{.checked = checked});
-        fake = &ui::fake::fakeOf(*box);
+        box = &scheme.make<ui::THICheckBox>(
+            surface, ui::THICheckBox::Settings{.rect = {5, 5, 100, 20}, .caption = "Общий анод", .checked = checked});
         scheme.link(box->onCheck, capture.input("check"));
         scheme.link(box->onClick, capture.input("click"));
         start();
+        driver = stage->drive(*box);
     }
 
     ui::THICheckBox* box = nullptr;
-    ui::fake::FakeCheckBox* fake = nullptr;
+    std::unique_ptr<CheckBoxDriver> driver;
 };
 
-TEST_F(CheckBoxRules, StartsAsSetAndFiresNothing)
+TEST_P(CheckBoxContract, StartsAsSetAndFiresNothing)
 {
     for (bool checked : {false, true}) {
         build(checked);
-        EXPECT_EQ(fake->checked(), checked);
+        EXPECT_EQ(driver->checked(), checked);
         EXPECT_EQ(box->checked.get(), rt::TData(checked ? 1 : 0));
     }
     EXPECT_TRUE(capture.log.empty());
 }
 
-TEST_F(CheckBoxRules, SetStateAlwaysFiresCheckAndNeverClick)
+TEST_P(CheckBoxContract, SetStateAlwaysFiresCheckAndNeverClick)
 {
     build(false);
     struct Case {
@@ -45,35 +41,47 @@ TEST_F(CheckBoxRules, SetStateAlwaysFiresCheckAndNeverClick)
         capture.log.clear();
         box->doCheck(c.value);
         EXPECT_EQ(capture.log, (Log{{"check", c.state}}));
-        EXPECT_EQ(fake->checked(), c.state == 1);
+        EXPECT_EQ(driver->checked(), c.state == 1);
         EXPECT_EQ(box->checked.get(), rt::TData(c.state));
     }
 }
 
-TEST_F(CheckBoxRules, UserClickFiresCheckThenClickWithTheNewState)
+TEST_P(CheckBoxContract, UserClickTogglesThenFiresCheckThenClickWithTheNewState)
 {
     build(false);
-    fake->click();
-    fake->click();
+    driver->click();
+    driver->click();
     EXPECT_EQ(capture.log, (Log{{"check", 1}, {"click", 1}, {"check", 0}, {"click", 0}}));
+    EXPECT_FALSE(driver->checked());
+    EXPECT_EQ(box->checked.get(), rt::TData(0));
+}
+
+TEST_P(CheckBoxContract, SpaceBarCountsAsAClick)
+{
+    build(false);
+    driver->pressSpace();
+    EXPECT_EQ(capture.log, (Log{{"check", 1}, {"click", 1}}));
+    EXPECT_TRUE(driver->checked());
 }
 
 // A chain that sets the box from inside its check event: the click that
 // follows still carries the state the user's click left, as it was read
 // before the check event fired.
-TEST_F(CheckBoxRules, ClickCarriesTheClickedStateEvenWhenTheCheckChainSetsTheBox)
+TEST_P(CheckBoxContract, ClickCarriesTheClickedStateEvenWhenTheCheckChainSetsTheBox)
 {
     build(false);
     const rt::EventInput reset{[&](rt::TData state) {
         if (state.toInt() == 1)
             box->doCheck(rt::TData(0));
     }};
-    scheme.link(box->onCheck, reset);
-    scheme.link(box->onClick, capture.input("click"));
-    fake->click();
+    scheme.link(box->onCheck, reset); // in place of the capture
+    driver->click();
 
     EXPECT_EQ(capture.log, (Log{{"click", 1}}));
-    EXPECT_FALSE(fake->checked());
+    EXPECT_FALSE(driver->checked());
 }
 
+INSTANTIATE_TEST_SUITE_P(Contract, CheckBoxContract, testing::ValuesIn(realisationsUnderTest()), RealisationName{});
+
 } // namespace
+} // namespace contract

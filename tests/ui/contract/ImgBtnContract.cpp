@@ -1,15 +1,12 @@
-#include "support/Capture.h"
-#include "support/FakeWindow.h"
+#include "contract/Realisation.h"
+#include "ui/Bitmap.h"
 #include "ui/ImgBtn.h"
+#include "ui/Shape.h"
 
-#include <gtest/gtest.h>
-
+namespace contract {
 namespace {
 
-using testing_support::Capture;
-using Log = std::vector<Capture::Entry>;
-
-class ImgBtnRules : public testing_support::FakeWindowFixture {
+class ImgBtnContract : public ContractTest<> {
 protected:
     ui::THIImgBtn& make(ui::THIImgBtn::Mode mode, ui::Rect place, bool visible = true)
     {
@@ -19,7 +16,7 @@ protected:
     // A point of the picture's shape, and one of its rectangle off the shape.
     std::pair<ui::Point, ui::Point> onAndOffShape(const ui::Rect& place)
     {
-        const ui::Shape& shape = toolkit.bitmap("BITMAP16")->shape();
+        const ui::Shape& shape = stage->toolkit().bitmap("BITMAP16")->shape();
         std::pair<ui::Point, ui::Point> points{{-1, -1}, {-1, -1}};
         for (int y = 0; y < place.height; ++y)
             for (int x = 0; x < place.width; ++x)
@@ -28,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(ImgBtnRules, OnlyAShapedButtonFiresItsClickOncePerClickOnItsShapeWithNull)
+TEST_P(ImgBtnContract, OnlyAShapedButtonFiresItsClickOncePerClickOnItsShapeWithNull)
 {
     const ui::Rect shapedPlace{10, 10, 30, 10};
     const ui::Rect plainPlace{100, 10, 30, 10};
@@ -40,15 +37,15 @@ TEST_F(ImgBtnRules, OnlyAShapedButtonFiresItsClickOncePerClickOnItsShapeWithNull
     const auto [onShape, offShape] = onAndOffShape(shapedPlace);
     ASSERT_TRUE(shapedPlace.contains(onShape.x, onShape.y) && shapedPlace.contains(offShape.x, offShape.y));
 
-    window.click({plainPlace.left + onShape.x - shapedPlace.left, plainPlace.top + onShape.y - shapedPlace.top});
-    window.click(onShape);
-    window.click(offShape);
-    window.click(onShape);
+    stage->click({plainPlace.left + onShape.x - shapedPlace.left, plainPlace.top + onShape.y - shapedPlace.top});
+    stage->click(onShape);
+    stage->click(offShape);
+    stage->click(onShape);
 
     EXPECT_EQ(capture.log, (Log{{"shaped", {}}, {"shaped", {}}}));
 }
 
-TEST_F(ImgBtnRules, VisibleAsSetAndAsTheValueIsTrue)
+TEST_P(ImgBtnContract, VisibleAsSetAndAsTheValueIsTrue)
 {
     const auto& button = make(ui::THIImgBtn::Mode::Shaped, {0, 0, 30, 10}, false);
     EXPECT_FALSE(button.drawn()->visible);
@@ -65,4 +62,7 @@ TEST_F(ImgBtnRules, VisibleAsSetAndAsTheValueIsTrue)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Contract, ImgBtnContract, testing::ValuesIn(realisationsUnderTest()), RealisationName{});
+
 } // namespace
+} // namespace contract
