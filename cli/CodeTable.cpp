@@ -88,8 +88,6 @@ std::string shown(const std::string& cp1251) { return printable(rt::utf8FromCp12
 // A code as the table's code text, as wide as the layout's codes.
 std::string codeTextOf(Code code, const SegmentLayout& layout)
 {
-    if (layout.count == 7)
-        return rt::codeText(static_cast<std::uint8_t>(code));
     return "$" + hexDigits(code, BitOrder::natural(layout).width()) + ",";
 }
 
@@ -110,7 +108,7 @@ bool CodeTable::singleByteRows() const { return convert::allFindTextsAreSingleBy
 
 std::optional<Code> readCode(std::string_view text, const SegmentLayout& layout)
 {
-    if (layout.count == 7) {
+    if (layout.isWindowsOwn()) {
         const auto code = rt::readCodeText(text);
         return code ? std::optional<Code>(*code) : std::nullopt;
     }
@@ -129,13 +127,13 @@ std::optional<Code> readCode(std::string_view text, const SegmentLayout& layout)
 
 CodeTable builtInTable(const SegmentLayout& layout, bool anode)
 {
-    if (layout.count == 7)
-        return tableOfLoadedText(resources::resourceText(anode ? "Str2" : "Str1"), layout, anode);
+    if (layout.isWindowsOwn())
+        return tableOfLoadedText(resources::resourceText(layout.windowTables[anode ? 1 : 0]), layout, anode);
     // One row per glyph, its character alone as the find text.
     CodeTable table;
     table.layout = &layout;
     table.anode = anode;
-    for (const glyphs::Glyph& glyph : layout.count == 14 ? glyphs::glyphs14() : glyphs::glyphs16()) {
+    for (const glyphs::Glyph& glyph : glyphs::glyphsOf(layout)) {
         const Code code = anode ? layout.all() & ~glyph.segments : glyph.segments;
         table.rows.push_back({std::string(1, rt::cp1251OfUnicode(glyph.character)), codeTextOf(code, layout)});
         table.codes.push_back(code);

@@ -19,12 +19,13 @@ struct TableError : std::runtime_error {
 
 // The rows the converter looks characters up in (find texts and code texts
 // in Windows-1251), with the segment code of each row whose code text is one
-// ("$3F,", or for 14 and 16 segments also "$XXXX," and "$XXXXXXXX,"), read
+// ("$3F,", or but for the window's own layout also "$XXXX," and
+// "$XXXXXXXX,"), read
 // once when the table is made, its bits in the layout's order.
 struct CodeTable {
     std::vector<convert::TableRow> rows;
     std::vector<std::optional<Code>> codes;
-    const SegmentLayout* layout = segmentLayout(7);
+    const SegmentLayout* layout = &segmentLayouts().front();
     // Whether codes are for common-anode indicators (a lit segment is a
     // clear bit).
     bool anode = false;
@@ -36,8 +37,8 @@ struct CodeTable {
     bool singleByteRows() const;
 };
 
-// The built-in table of the layout for the polarity: the window's own for 7
-// segments.
+// The built-in table of the layout for the polarity: the window's own for
+// its own layout, else one row per glyph.
 CodeTable builtInTable(const SegmentLayout& layout, bool anode);
 
 // A table text in the window's format, read from a file as UTF-8 (or as
@@ -52,7 +53,7 @@ CodeTable tableFromBytes(const std::string& bytes, const std::string& path, cons
                          bool anode);
 
 // The code of a code text: "$", hexadecimal digits of either case, ","; two
-// digits for 7 segments, two, four or eight for more.
+// digits for the window's own layout, two, four or eight for the others.
 std::optional<Code> readCode(std::string_view text, const SegmentLayout& layout);
 
 // Throws TableError naming the first row with a find text whose code text

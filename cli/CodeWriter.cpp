@@ -37,7 +37,7 @@ CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuf
     // The window's own code texts go out as they stand; wider codes are
     // always written at the width of the order.
     verbatim_ = copiesUnknown_ && !merger_.active() && options.order == BitOrder::natural(*table.layout) && !frames_
-        && table.layout->count == 7 && !moves_;
+        && table.layout->isWindowsOwn() && !moves_;
     if (!verbatim_)
         requireCodes(table_);
     if (frames_)

@@ -84,7 +84,7 @@ std::string profilesHelp()
         std::string name(profile.name);
         name.resize(9, ' ');
         text += "  " + name + std::string(profile.order);
-        if (profile.segments != 7)
+        if (profile.segments != segmentLayouts().front().count)
             text += "\n" + std::string(11, ' ') + "(for --segments " + std::to_string(profile.segments) + ")";
         std::string note(profile.note);
         for (std::size_t at = 0; at != std::string::npos && !note.empty(); at = note.find('\n', at + 1))
@@ -98,25 +98,28 @@ std::string profilesHelp()
 
 std::string layoutsHelp()
 {
-    std::string text;
-    for (const int count : segmentCounts()) {
-        text += std::to_string(count) + " segments, bit 0 first:\n  ";
-        const SegmentLayout& layout = *segmentLayout(count);
+    std::string text = "the indicator: " + layoutCounts(" (default)") + " segments and a point;\n"
+                       "its built-in table, its segment names and its bit order\n"
+                       "by default, the point last:\n";
+    for (const SegmentLayout& layout : segmentLayouts()) {
+        text += std::to_string(layout.count) + " segments, bit 0 first:\n  ";
         for (std::size_t i = 0; i < layout.names.size(); ++i)
             text += std::string(i ? " " : "") + std::string(layout.names[i]);
-        text += "\n" + std::string(layout.drawing);
+        text += "\n";
+        for (const std::string_view part : layout.drawing)
+            text += part;
     }
     return text;
 }
 
 std::optional<std::string> applySegments(Parsing& p, const std::string& value)
 {
-    for (const int count : segmentCounts())
-        if (value == std::to_string(count)) {
-            p.options.segments = count;
+    for (const SegmentLayout& layout : segmentLayouts())
+        if (value == std::to_string(layout.count)) {
+            p.options.segments = layout.count;
             return std::nullopt;
         }
-    return "unknown segment count '" + printable(value) + "' (expected 7, 14 or 16)";
+    return "unknown segment count '" + printable(value) + "' (expected " + layoutCounts("") + ")";
 }
 
 std::optional<std::string> applyFormat(Parsing& p, const std::string& value)
@@ -230,11 +233,7 @@ std::optional<std::string> applyEncoding(Parsing& p, const std::string& value)
 }
 
 const OptionRow optionTable[] = {
-    {"--segments", "", "N",
-     "the indicator: 7 (default), 14 or 16 segments and a point;\n"
-     "its built-in table, its segment names and its bit order\n"
-     "by default, the point last:\n",
-     applySegments, layoutsHelp},
+    {"--segments", "", "N", "", applySegments, layoutsHelp},
     {"--anode", "", "", "codes for common-anode indicators (every segment\ninverted)", set<&Options::anode>},
     {"--format", "", "FORMAT",
      "how the codes are written:\n", applyFormat, formatsHelp},
@@ -354,9 +353,8 @@ std::optional<std::string> resolveOrder(Parsing& p)
     } else if (p.orderText) {
         const auto order = parseBitOrder(layout, *p.orderText);
         if (const auto* error = std::get_if<std::string>(&order)) {
-            if (options.segments == 7 && p.orderText->find(',') == std::string::npos)
-                return "--order '" + printable(*p.orderText)
-                       + "' is not eight distinct letters A to H (the segment of bit 7 first)";
+            if (!layout.lettersOrder.empty() && p.orderText->find(',') == std::string::npos)
+                return "--order '" + printable(*p.orderText) + "' is not " + std::string(layout.lettersOrder);
             return "--order '" + printable(*p.orderText) + "': " + printable(*error);
         }
         options.order = std::get<BitOrder>(order);

@@ -32,9 +32,9 @@ struct Options {
     bool anode = false;
     const FormatRow* format = &defaultFormat();
     std::string name = "segments";
-    int segments = 7;
+    int segments = segmentLayouts().front().count;
     // The order in force: --order or --profile, or else the table's own.
-    BitOrder order = BitOrder::natural(*segmentLayout(7));
+    BitOrder order = BitOrder::natural(segmentLayouts().front());
     bool mergeDots = false;
     bool mergeColons = false;
     // Each line is one frame of exactly frameShape.digits codes.

@@ -2,19 +2,9 @@
 
 #include "cli/Segments.h"
 
-#include <span>
 #include <vector>
 
 namespace codes {
-
-// Where each segment is drawn in a digit, on a grid of cells: a cell is
-// lit when any of its segments is.
-enum class Stroke { across, down, fall, rise, point };
-struct Cell {
-    int row, column;
-    Stroke stroke;
-    int segments[2]; // bits of the layout's codes; -1 when only one
-};
 
 // Which segments a written code lights: its bits mapped back through the
 // order to segments, a clear bit lit on a common-anode indicator. A segment
@@ -38,10 +28,5 @@ private:
     std::vector<int> bitOfSegment_;
     bool anode_;
 };
-
-std::span<const Cell> cellsOf(const SegmentLayout& layout);
-// The grid's size: five rows; columns as the layout needs.
-inline constexpr int gridRows = 5;
-int gridColumns(const SegmentLayout& layout);
 
 } // namespace codes

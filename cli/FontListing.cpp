@@ -16,9 +16,9 @@ Code blankCode(const Options& options, const CodeTable& table)
 Code movedSegments(const Options& options, Code code)
 {
     if (options.rotate)
-        code = moved(code, static_cast<unsigned>(options.segments), Move::Rotate180);
+        code = moved(code, options.layout(), Move::Rotate180);
     if (options.mirror)
-        code = moved(code, static_cast<unsigned>(options.segments), Move::Mirror);
+        code = moved(code, options.layout(), Move::Mirror);
     return code;
 }
 

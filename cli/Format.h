@@ -22,7 +22,7 @@ struct FormatContext {
     std::string name = "segments";
     std::size_t frameWidth = 0;
     // For drawings: what the written codes light, and where they are seen.
-    const SegmentLayout* layout = segmentLayout(7);
+    const SegmentLayout* layout = &segmentLayouts().front();
     const BitOrder* order = nullptr;
     bool anode = false;
     std::size_t columns = 80;

@@ -1,55 +1,10 @@
 #include "cli/Segments.h"
 
 #include <algorithm>
-#include <array>
 
 namespace codes {
 
 namespace {
-
-constexpr std::string_view names7[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
-// As the Linux kernel's 14-segment map names them: H, I and J along the top
-// half from the left, K, L and M along the bottom half.
-constexpr std::string_view names14[] = {"A", "B", "C", "D", "E", "F", "G1", "G2",
-                                        "H", "I", "J", "K", "L", "M", "DP"};
-constexpr std::string_view names16[] = {"A1", "A2", "B", "C", "D1", "D2", "E", "F", "G1",
-                                        "G2", "H", "I", "J", "K", "L", "M", "DP"};
-
-constexpr std::string_view drawing7 = R"(  --A--
- |     |
- F     B
- |     |
-  --G--
- |     |
- E     C
- |     |
-  --D--  H (the point)
-)";
-
-constexpr std::string_view drawing14 = R"(  ----A----
- |\   |   /|
- F H  I  J B
- |  \ | /  |
-  -G1-- -G2-
- |  / | \  |
- E K  L  M C
- |/   |   \|
-  ----D----  DP
-)";
-
-constexpr std::string_view drawing16 = R"(  -A1-- -A2-
- |\   |   /|
- F H  I  J B
- |  \ | /  |
-  -G1-- -G2-
- |  / | \  |
- E K  L  M C
- |/   |   \|
-  -D1-- -D2-  DP
-)";
-
-constexpr SegmentLayout layouts[] = {{7, names7, drawing7}, {14, names14, drawing14}, {16, names16, drawing16}};
-constexpr int counts[] = {7, 14, 16};
 
 std::string upper(std::string_view text)
 {
@@ -63,7 +18,7 @@ std::string upper(std::string_view text)
 std::vector<std::string> splitNames(const SegmentLayout& layout, std::string_view text)
 {
     std::vector<std::string> names;
-    if (layout.count == 7 && text.find(',') == std::string_view::npos) {
+    if (!layout.lettersOrder.empty() && text.find(',') == std::string_view::npos) {
         for (const char c : text)
             names.emplace_back(1, c);
         return names;
@@ -87,15 +42,15 @@ int SegmentLayout::segmentNamed(std::string_view name) const
     return at == names.end() ? -1 : static_cast<int>(at - names.begin());
 }
 
-const SegmentLayout* segmentLayout(int count)
+std::string layoutCounts(std::string_view defaultMark)
 {
-    for (const SegmentLayout& layout : layouts)
-        if (layout.count == count)
-            return &layout;
-    return nullptr;
+    std::string text;
+    const auto layouts = segmentLayouts();
+    for (std::size_t i = 0; i < layouts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == layouts.size() ? " or " : ", ") + std::to_string(layouts[i].count)
+            + std::string(i == 0 ? defaultMark : "");
+    return text;
 }
-
-std::span<const int> segmentCounts() { return counts; }
 
 BitOrder BitOrder::natural(const SegmentLayout& layout)
 {
@@ -141,7 +96,7 @@ std::variant<BitOrder, std::string> parseBitOrder(const SegmentLayout& layout, s
 std::string orderText(const SegmentLayout& layout, const BitOrder& order)
 {
     std::string text;
-    const bool letters = layout.count == 7 && order.segmentOfBit.size() == 8
+    const bool letters = !layout.lettersOrder.empty() && order.segmentOfBit.size() == layout.names.size()
         && std::find(order.segmentOfBit.begin(), order.segmentOfBit.end(), -1) == order.segmentOfBit.end();
     for (std::size_t i = order.segmentOfBit.size(); i-- > 0;) {
         const int segment = order.segmentOfBit[i];

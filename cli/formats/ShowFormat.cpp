@@ -22,7 +22,7 @@ class TerminalDrawing : public Drawing {
 public:
     TerminalDrawing(const FormatContext& context, OutputBuffer& out)
         : picture_(*context.layout, *context.order, context.anode), strokes_(context.unicode ? boxStrokes : asciiStrokes),
-          columns_(static_cast<std::size_t>(gridColumns(*context.layout))), out_(out)
+          columns_(static_cast<std::size_t>(context.layout->gridColumns)), out_(out)
     {
         perRow_ = std::max<std::size_t>(1, (context.columns + 1) / (columns_ + 1));
     }
@@ -37,11 +37,11 @@ public:
     {
         if (rowsDrawn_++)
             out_.put("\n\n");
-        for (int line = 0; line < gridRows; ++line) {
+        for (int line = 0; line < picture_.layout().gridRows; ++line) {
             std::string text;
             for (std::size_t digit = 0; digit < row_.size(); ++digit) {
                 std::vector<std::string_view> cells(columns_, " ");
-                for (const Cell& cell : cellsOf(picture_.layout())) {
+                for (const Cell& cell : picture_.layout().cells) {
                     if (cell.row != line)
                         continue;
                     const bool lit = picture_.lit(row_[digit], cell);
@@ -56,7 +56,7 @@ public:
             while (!text.empty() && text.back() == ' ')
                 text.pop_back();
             out_.put(text);
-            if (line + 1 < gridRows)
+            if (line + 1 < picture_.layout().gridRows)
                 out_.put('\n');
         }
         row_.clear();

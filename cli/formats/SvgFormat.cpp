@@ -56,8 +56,8 @@ public:
         std::size_t widest = 0;
         for (const auto& row : rows_)
             widest = std::max(widest, row.size());
-        const int digitWidth = gridColumns(picture_.layout()) * cellWidth;
-        const int digitHeight = gridRows * cellHeight;
+        const int digitWidth = picture_.layout().gridColumns * cellWidth;
+        const int digitHeight = picture_.layout().gridRows * cellHeight;
         const int width = gap + static_cast<int>(widest) * (digitWidth + gap);
         const int height = gap + static_cast<int>(rows_.size()) * (digitHeight + gap);
         out_.put("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\""
@@ -67,7 +67,7 @@ public:
             for (std::size_t d = 0; d < rows_[r].size(); ++d) {
                 const int left = gap + static_cast<int>(d) * (digitWidth + gap);
                 const int top = gap + static_cast<int>(r) * (digitHeight + gap);
-                for (const Cell& cell : cellsOf(picture_.layout())) {
+                for (const Cell& cell : picture_.layout().cells) {
                     const bool lit = picture_.lit(rows_[r][d], cell);
                     out_.put(shapeOf(cell, left + cell.column * cellWidth, top + cell.row * cellHeight,
                                      lit ? litColour : unlitColour));

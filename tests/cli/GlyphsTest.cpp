@@ -11,17 +11,29 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace codes::glyphs;
+using codes::GlyphShape;
 
 namespace {
 
 struct Table {
-    const char* name;
-    std::span<const Glyph> glyphs;
+    std::string name;
+    std::vector<Glyph> glyphs;
 };
 
-const Table tables[] = {{"14 segments", glyphs14()}, {"16 segments", glyphs16()}};
+// Every layout that has glyphs of its own.
+std::vector<Table> glyphTables()
+{
+    std::vector<Table> tables;
+    for (const codes::SegmentLayout& layout : codes::segmentLayouts())
+        if (layout.glyphs)
+            tables.push_back({std::to_string(layout.count) + " segments", glyphsOf(layout)});
+    return tables;
+}
+
+const std::vector<Table> tables = glyphTables();
 
 std::string utf8(char32_t c)
 {
@@ -108,30 +120,49 @@ TEST(Glyphs, OnlyTheSameFigureSharesACode)
 
 TEST(Glyphs, SixteenSegmentsSplitTheBarsOfFourteen)
 {
-    struct Widening {
-        std::uint32_t from;
-        std::uint32_t to;
-    };
-    constexpr Widening widenings[] = {
-        {seg14::A, seg16::A1 | seg16::A2}, {seg14::B, seg16::B}, {seg14::C, seg16::C},
-        {seg14::D, seg16::D1 | seg16::D2}, {seg14::E, seg16::E}, {seg14::F, seg16::F},
-        {seg14::G1, seg16::G1}, {seg14::G2, seg16::G2}, {seg14::H, seg16::H},
-        {seg14::I, seg16::I}, {seg14::J, seg16::J}, {seg14::K, seg16::K},
-        {seg14::L, seg16::L}, {seg14::M, seg16::M}, {seg14::DP, seg16::DP},
+    const codes::SegmentLayout& fourteen = *codes::segmentLayout(14);
+    const codes::SegmentLayout& sixteen = *codes::segmentLayout(16);
+    // Each segment of 14 as the same segment of 16, the top and bottom bars
+    // as both their halves.
+    const auto widened = [&](std::uint32_t segments14) {
+        std::uint32_t segments16 = 0;
+        for (std::size_t bit = 0; bit < fourteen.names.size(); ++bit) {
+            if (!(segments14 >> bit & 1))
+                continue;
+            const std::string name(fourteen.names[bit]);
+            const bool split = name == "A" || name == "D";
+            for (const std::string& part : split ? std::vector{name + "1", name + "2"} : std::vector{name}) {
+                const int segment = sixteen.segmentNamed(part);
+                EXPECT_GE(segment, 0) << part;
+                segments16 |= 1u << segment;
+            }
+        }
+        return segments16;
     };
     // Drawn with half bars where 14 segments have only whole ones.
     constexpr std::u32string_view redrawn = U"%[]{}~afgpqБбЪъЫыЮюар";
 
-    const auto glyphs16Of = glyphs16();
-    ASSERT_EQ(glyphs14().size(), glyphs16Of.size());
-    for (std::size_t row = 0; row < glyphs16Of.size(); ++row) {
-        const auto [character, segments14] = glyphs14()[row];
-        std::uint32_t widened = 0;
-        for (const auto& [from, to] : widenings)
-            if (segments14 & from)
-                widened |= to;
+    const std::vector<Glyph> glyphs14 = glyphsOf(fourteen);
+    const std::vector<Glyph> glyphs16 = glyphsOf(sixteen);
+    ASSERT_EQ(glyphs14.size(), glyphs16.size());
+    for (std::size_t row = 0; row < glyphs16.size(); ++row) {
+        const auto [character, segments14] = glyphs14[row];
         const bool isRedrawn = redrawn.find(character) != redrawn.npos;
-        EXPECT_EQ(glyphs16Of[row].character, character);
-        EXPECT_EQ(glyphs16Of[row].segments != widened, isRedrawn) << utf8(character);
+        EXPECT_EQ(glyphs16[row].character, character);
+        EXPECT_EQ(glyphs16[row].segments != widened(segments14), isRedrawn) << utf8(character);
+    }
+}
+
+TEST(Glyphs, EveryRedrawnGlyphReplacesOne)
+{
+    for (const codes::SegmentLayout& layout : codes::segmentLayouts()) {
+        if (!layout.redrawn)
+            continue;
+        for (const GlyphShape& shape : layout.redrawn()) {
+            const auto glyphs = layout.glyphs();
+            const auto replaced = [&](const GlyphShape& glyph) { return glyph.character == shape.character; };
+            EXPECT_TRUE(std::ranges::any_of(glyphs, replaced))
+                << layout.count << " segments: " << utf8(shape.character);
+        }
     }
 }

@@ -1,3 +1,7 @@
+// The turned and mirrored digit, checked against its own picture: a code
+// moved must draw what the code's drawing looks like turned or mirrored.
+
+#include "cli/DigitPicture.h"
 #include "cli/SegmentMoves.h"
 
 #include <gtest/gtest.h>
@@ -9,81 +13,88 @@
 
 namespace {
 
+using codes::Code;
 using codes::Move;
+using codes::SegmentLayout;
+using codes::Stroke;
 
-// Segment names by bit, in each count's natural order; the point follows.
-std::vector<std::string> names(unsigned segments)
+// A digit as text, one character a cell of its body: the stroke of a lit
+// cell ('-', '|', '\', '/'), a space for an unlit one. The point, which
+// stands beside the body, is left out.
+std::vector<std::string> drawing(const SegmentLayout& layout, Code code)
 {
-    if (segments == 14)
-        return {"A", "B", "C", "D", "E", "F", "G1", "G2", "H", "I", "J", "K", "L", "M"};
-    if (segments == 16)
-        return {"A1", "A2", "B", "C", "D1", "D2", "E", "F", "G1", "G2", "H", "I", "J", "K", "L", "M"};
-    return {"A", "B", "C", "D", "E", "F", "G"};
-}
-
-std::uint32_t bitOf(unsigned segments, const std::string& name)
-{
-    const std::vector<std::string> all = names(segments);
-    const auto found = std::find(all.begin(), all.end(), name);
-    EXPECT_NE(found, all.end()) << name;
-    return 1u << (found - all.begin());
-}
-
-struct ImageCase {
-    unsigned segments;
-    Move move;
-    // Each segment, and the segment at its place on the moved digit.
-    std::vector<std::pair<std::string, std::string>> images;
-};
-
-const ImageCase imageCases[] = {
-    {7, Move::Rotate180, {{"A", "D"}, {"B", "E"}, {"C", "F"}, {"D", "A"}, {"E", "B"}, {"F", "C"}, {"G", "G"}}},
-    {7, Move::Mirror, {{"A", "A"}, {"B", "F"}, {"C", "E"}, {"D", "D"}, {"E", "C"}, {"F", "B"}, {"G", "G"}}},
-    {14, Move::Rotate180, {{"A", "D"}, {"B", "E"}, {"C", "F"}, {"D", "A"}, {"E", "B"}, {"F", "C"}, {"G1", "G2"},
-                           {"G2", "G1"}, {"H", "M"}, {"I", "L"}, {"J", "K"}, {"K", "J"}, {"L", "I"}, {"M", "H"}}},
-    {14, Move::Mirror, {{"A", "A"}, {"B", "F"}, {"C", "E"}, {"D", "D"}, {"E", "C"}, {"F", "B"}, {"G1", "G2"},
-                        {"G2", "G1"}, {"H", "J"}, {"I", "I"}, {"J", "H"}, {"K", "M"}, {"L", "L"}, {"M", "K"}}},
-    {16, Move::Rotate180, {{"A1", "D2"}, {"A2", "D1"}, {"B", "E"}, {"C", "F"}, {"D1", "A2"}, {"D2", "A1"},
-                           {"E", "B"}, {"F", "C"}, {"G1", "G2"}, {"G2", "G1"}, {"H", "M"}, {"I", "L"},
-                           {"J", "K"}, {"K", "J"}, {"L", "I"}, {"M", "H"}}},
-    {16, Move::Mirror, {{"A1", "A2"}, {"A2", "A1"}, {"B", "F"}, {"C", "E"}, {"D1", "D2"}, {"D2", "D1"},
-                        {"E", "C"}, {"F", "B"}, {"G1", "G2"}, {"G2", "G1"}, {"H", "J"}, {"I", "I"},
-                        {"J", "H"}, {"K", "M"}, {"L", "L"}, {"M", "K"}}},
-};
-
-std::string shown(const ImageCase& c)
-{
-    return std::to_string(c.segments) + (c.move == Move::Rotate180 ? " segments turned" : " segments mirrored");
-}
-
-TEST(SegmentMoves, EachSegmentLandsWhereItLiesOnTheMovedDigit)
-{
-    for (const ImageCase& c : imageCases) {
-        SCOPED_TRACE(shown(c));
-        ASSERT_EQ(c.images.size(), names(c.segments).size());
-        for (const auto& [segment, image] : c.images)
-            EXPECT_EQ(codes::moved(bitOf(c.segments, segment), c.segments, c.move), bitOf(c.segments, image))
-                << segment;
+    const codes::DigitPicture picture(layout, codes::BitOrder::natural(layout), false);
+    std::size_t rows = 0, columns = 0;
+    for (const codes::Cell& cell : layout.cells)
+        if (cell.stroke != Stroke::point) {
+            rows = std::max(rows, static_cast<std::size_t>(cell.row) + 1);
+            columns = std::max(columns, static_cast<std::size_t>(cell.column) + 1);
+        }
+    std::vector<std::string> lines(rows, std::string(columns, ' '));
+    for (const codes::Cell& cell : layout.cells) {
+        if (cell.stroke == Stroke::point || !picture.lit(code, cell))
+            continue;
+        const char strokes[] = {'-', '|', '\\', '/'};
+        lines[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)] =
+            strokes[static_cast<std::size_t>(cell.stroke)];
     }
+    return lines;
+}
+
+// The text turned half a turn (every stroke looks the same upside down) or
+// mirrored left to right (the diagonals lean the other way).
+std::vector<std::string> movedDrawing(std::vector<std::string> lines, Move move)
+{
+    for (std::string& line : lines) {
+        std::reverse(line.begin(), line.end());
+        if (move == Move::Mirror)
+            for (char& c : line)
+                c = c == '\\' ? '/' : c == '/' ? '\\' : c;
+    }
+    if (move == Move::Rotate180)
+        std::reverse(lines.begin(), lines.end());
+    return lines;
+}
+
+std::string shown(const SegmentLayout& layout, Move move)
+{
+    return std::to_string(layout.count) + (move == Move::Rotate180 ? " segments turned" : " segments mirrored");
+}
+
+constexpr Move moves[] = {Move::Rotate180, Move::Mirror};
+
+TEST(SegmentMoves, EveryCodeMovedDrawsItsDrawingMoved)
+{
+    for (const SegmentLayout& layout : codes::segmentLayouts())
+        for (const Move move : moves) {
+            SCOPED_TRACE(shown(layout, move));
+            for (Code code = 0; code < layout.point(); ++code)
+                ASSERT_EQ(drawing(layout, codes::moved(code, layout, move)), movedDrawing(drawing(layout, code), move))
+                    << "code " << code;
+        }
 }
 
 TEST(SegmentMoves, ThePointAndTheBitsAboveTheSegmentsStay)
 {
-    for (const ImageCase& c : imageCases) {
-        SCOPED_TRACE(shown(c));
-        const std::uint32_t point = 1u << c.segments;
-        EXPECT_EQ(codes::moved(point, c.segments, c.move), point);
-        EXPECT_EQ(codes::moved(0x80000000u | point, c.segments, c.move), 0x80000000u | point);
-    }
+    for (const SegmentLayout& layout : codes::segmentLayouts())
+        for (const Move move : moves) {
+            SCOPED_TRACE(shown(layout, move));
+            EXPECT_EQ(codes::moved(layout.point(), layout, move), layout.point());
+            EXPECT_EQ(codes::moved(0x80000000u | layout.point(), layout, move), 0x80000000u | layout.point());
+            // A segment's code never gains the point.
+            for (Code segment = 1; segment < layout.point(); segment <<= 1)
+                EXPECT_LT(codes::moved(segment, layout, move), layout.point()) << segment;
+        }
 }
 
 TEST(SegmentMoves, MovingTwiceGivesBackEveryCode)
 {
-    for (const ImageCase& c : imageCases) {
-        SCOPED_TRACE(shown(c));
-        for (std::uint32_t code = 0; code < (2u << c.segments); ++code)
-            ASSERT_EQ(codes::moved(codes::moved(code, c.segments, c.move), c.segments, c.move), code) << code;
-    }
+    for (const SegmentLayout& layout : codes::segmentLayouts())
+        for (const Move move : moves) {
+            SCOPED_TRACE(shown(layout, move));
+            for (Code code = 0; code <= layout.all(); ++code)
+                ASSERT_EQ(codes::moved(codes::moved(code, layout, move), layout, move), code) << code;
+        }
 }
 
 } // namespace
