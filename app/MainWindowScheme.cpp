@@ -20,9 +20,14 @@ ui::THIMainForm::Settings mainWindowSettings()
             .icon = "ICON0"};
 }
 
-ui::THIMemo::Settings memoSettings(int top, std::string text)
+// name: what the memo holds, as assistive tools call it.
+ui::THIMemo::Settings memoSettings(int top, std::string text, std::string name)
 {
-    return {.rect = {308, top, 636, 60}, .colour = ui::Colour::Window, .font = memoFont, .text = std::move(text)};
+    return {.rect = {308, top, 636, 60},
+            .colour = ui::Colour::Window,
+            .font = memoFont,
+            .text = std::move(text),
+            .name = std::move(name)};
 }
 
 ui::THICheckBox::Settings boxSettings(ui::Rect rect, std::string caption)
@@ -58,8 +63,8 @@ MainWindowScheme::MainWindowScheme(rt::Runtime& runtime, ui::Toolkit& toolkit)
       str1List(make<convert::THIStrList>(resources::resourceText("Str1"))),
       codeReplacer(make<convert::THiMultiReplace>()),
       codeMemory(make<rt::THIMemory>()),
-      inputMemo(make<ui::THIMemo>(mainForm.clientArea(), memoSettings(10, ""))),
-      codeMemo(make<ui::THIMemo>(mainForm.clientArea(), memoSettings(85, codeMemoInitialText))),
+      inputMemo(make<ui::THIMemo>(mainForm.clientArea(), memoSettings(10, "", "Текст для перевода в коды"))),
+      codeMemo(make<ui::THIMemo>(mainForm.clientArea(), memoSettings(85, codeMemoInitialText, "Коды текста в виде $xx,"))),
       resultHub(make<rt::THIHub>(1, 2)),
       str2List(make<convert::THIStrList>(resources::resourceText("Str2"))),
       tableSelector(make<convert::THIGetIndexData>(2)),

@@ -1,6 +1,5 @@
 #include "cli/CodeWriter.h"
 
-#include "cli/FontListing.h"
 
 #include "runtime/Cp1251.h"
 
@@ -24,26 +23,41 @@ FormatContext contextOf(const Options& options)
     return context;
 }
 
+// The writer of a listing's codes: they go into the listing, each with its
+// character, and never out as text.
+class GatheringWriter : public FormatWriter {
+public:
+    std::string text(Code) const override { return {}; }
+};
+
+std::unique_ptr<FormatWriter> writerOf(const Options& options)
+{
+    if (options.format->kind == FormatKind::Listing)
+        return std::make_unique<GatheringWriter>();
+    return options.format->writer(contextOf(options));
+}
+
 } // namespace
 
-CodeWriter::CodeWriter(const Options& options, const CodeTable& table, OutputBuffer& out, UnknownReporter& reporter)
-    : options_(options), table_(table), out_(out), reporter_(reporter), order_(options.order),
-      format_(options.format->writer(contextOf(options))), layout_(format_->layout()), texts_(*format_, layout_),
+CodeWriter::CodeWriter(const Options& options, const TableInForce& table, OutputBuffer& out,
+                       UnknownReporter& reporter)
+    : table_(table), codes_(table.table().codes), out_(out), reporter_(reporter), order_(table.order()),
+      format_(writerOf(options)), layout_(format_->layout()), texts_(*format_, layout_),
       copiesUnknown_(format_->copiesUnknown()), frames_(options.frames),
-      merger_(options.mergeDots, options.mergeColons, table.layout->point(), table.anode),
+      merger_(options.mergeDots, options.mergeColons, table.layout().point(), table.table().anode),
       stream_(layout_, texts_, out), drawing_(format_->drawing(out)), moves_(options.rotate || options.mirror),
-      reversed_(reversesDigits(options) && !options.frames), rowOfByte_(table.rowOfByte())
+      reversed_(options.reversesDigits() && !options.frames), rowOfByte_(table.rowOfByte())
 {
     // The window's own code texts go out as they stand; wider codes are
     // always written at the width of the order.
-    verbatim_ = copiesUnknown_ && !merger_.active() && options.order == BitOrder::natural(*table.layout) && !frames_
-        && table.layout->isWindowsOwn() && !moves_;
+    verbatim_ = copiesUnknown_ && !merger_.active() && table.naturalOrder() && !frames_
+        && table.layout().isWindowsOwn() && !moves_;
     if (!verbatim_)
-        requireCodes(table_);
+        table_.requireCodes();
     if (frames_)
-        frameLayout_.emplace(options.frameShape, order_, table.anode ? table.layout->all() : 0, layout_, texts_, out,
+        frameLayout_.emplace(options.frameShape, order_, table.table().anode ? table.layout().all() : 0, layout_, texts_, out,
                              reporter, drawing_.get());
-    for (const convert::TableRow& row : table_.rows)
+    for (const convert::TableRow& row : table.table().rows)
         codeTextUtf8_.push_back(rt::utf8FromCp1251(row.code));
     updateFast();
 }
@@ -66,7 +80,7 @@ void CodeWriter::updateFast()
             if (verbatim_)
                 entry = entryOf(codeTextUtf8_[r]);
             else
-                entry = entryOf(texts_.text(order_.apply(*table_.codes[r]),
+                entry = entryOf(texts_.text(order_.apply(*codes_[r]),
                                             copiesUnknown_ ? Place::alone : Place::separated));
         } else if (copiesUnknown_) {
             entry = entryOf(rt::utf8OfCp1251Byte(static_cast<unsigned char>(byte)));
@@ -91,9 +105,9 @@ void CodeWriter::code(std::size_t row, const Piece& piece)
         character_ = cp1251.size() == 1 ? static_cast<unsigned char>(cp1251[0]) : -1;
     }
     if (merger_.active())
-        merger_.hold(*table_.codes[row]);
+        merger_.hold(*codes_[row]);
     else
-        writeCode(*table_.codes[row]);
+        writeCode(*codes_[row]);
 }
 
 void CodeWriter::kept(const Piece& piece)
@@ -124,22 +138,22 @@ void CodeWriter::flushPending()
 void CodeWriter::writeCode(Code code)
 {
     if (listed_) {
-        listed_->push_back({shownCode(options_, code), character_});
+        listed_->push_back({table_.shown(code), character_});
         return;
     }
     if (frames_) {
-        frameLayout_->code(movedSegments(options_, code));
+        frameLayout_->code(table_.moved(code));
         return;
     }
     if (reversed_) {
-        held_.emplace_back(shownCode(options_, code));
+        held_.emplace_back(table_.shown(code));
         return;
     }
     if (drawing_) {
-        drawing_->code(shownCode(options_, code));
+        drawing_->code(table_.shown(code));
         return;
     }
-    stream_.write(shownCode(options_, code));
+    stream_.write(table_.shown(code));
     if (stream_.written() == 1)
         updateFast();
 }

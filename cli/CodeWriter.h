@@ -1,13 +1,13 @@
 #pragma once
 
 #include "cli/CodeListing.h"
-#include "cli/CodeTable.h"
 #include "cli/CodeTexts.h"
 #include "cli/CodesOptions.h"
 #include "cli/FrameLayout.h"
 #include "cli/OutputBuffer.h"
 #include "cli/PointMerger.h"
 #include "cli/StreamLayout.h"
+#include "cli/TableInForce.h"
 #include "cli/UnknownReporter.h"
 
 #include <array>
@@ -28,7 +28,7 @@ class CodeWriter {
 public:
     // Throws TableError when the options work with codes as numbers and a
     // row's code text is not one.
-    CodeWriter(const Options& options, const CodeTable& table, OutputBuffer& out, UnknownReporter& reporter);
+    CodeWriter(const Options& options, const TableInForce& table, OutputBuffer& out, UnknownReporter& reporter);
 
     // What each Windows-1251 byte writes in the present state, when that
     // state does not change by writing it; nullptr when no character may
@@ -77,8 +77,8 @@ private:
     void updateFast();
     void writeReversed();
 
-    const Options& options_;
-    const CodeTable& table_;
+    const TableInForce& table_;
+    const std::vector<std::optional<Code>>& codes_;
     OutputBuffer& out_;
     UnknownReporter& reporter_;
     PositionCounter* position_ = nullptr;
@@ -103,7 +103,7 @@ private:
     std::vector<ListedCode>* listed_ = nullptr;
     int character_ = -1;
 
-    std::array<std::int32_t, 256> rowOfByte_;
+    const std::array<std::int32_t, 256>& rowOfByte_;
     std::vector<std::string> codeTextUtf8_;
     // Per byte: its output once no separator question is left.
     std::array<FastEntry, 256> fastTable_{};

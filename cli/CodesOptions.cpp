@@ -1,8 +1,9 @@
 #include "cli/CodesOptions.h"
 
-#include "cli/FontListing.h"
-#include "cli/NameRules.h"
+#include "cli/HelpText.h"
+#include "cli/OptionConflicts.h"
 #include "cli/Printable.h"
+#include "cli/Profiles.h"
 
 #include <algorithm>
 
@@ -10,47 +11,34 @@ namespace codes {
 
 namespace {
 
-bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-constexpr std::string_view cKeywords[] = {
-    "alignas", "alignof", "auto", "bool", "break", "case", "char", "const", "constexpr", "continue",
-    "default", "do", "double", "else", "enum", "extern", "false", "float", "for", "goto", "if",
-    "inline", "int", "long", "nullptr", "register", "restrict", "return", "short", "signed",
-    "sizeof", "static", "static_assert", "struct", "switch", "thread_local", "true", "typedef",
-    "typeof", "typeof_unqual", "union", "unsigned", "void", "volatile", "while",
-};
-
-constexpr Profile profileTable[] = {
-    {"tm1637", 7, "HGFEDCBA", "bit 0 = A ... bit 6 = G, bit 7 = point"},
-    {"ht16k33", 7, "HGFEDCBA", ""},
-    {"max7219", 7, "HABCDEFG", "no-decode mode"},
-    {"kernel", 14, "M,L,K,J,I,H,G2,G1,F,E,D,C,B,A",
-     "bit 0 = A ... bit 13 = M, the point never set\n(linux/map_to_14segment.h)"},
-    {"ht16k33", 14, "DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A",
-     "the kernel's bits 0 to 13, the point at bit 14,\nas HT16K33 backpack libraries write them"},
-};
 
 // The command line as it is read: the options so far and what is settled
 // only once all are read.
-struct Parsing {
-    Options options;
+struct Parsing : CommandLine {
     // The last --order or --profile, the one in force.
     std::optional<std::string> orderText;
     std::optional<std::string> profileName;
-    bool digitsGiven = false;
 };
 
-using Apply = std::optional<std::string> (*)(Parsing&, const std::string& value);
+// Sets what the option says; or what is wrong with the value, to follow
+// "--option 'VALUE'" (after a space, or straight after when it begins with
+// a colon).
+using Update = std::optional<std::string> (*)(Parsing&, const std::string& value);
+
+// The help groups the options by what they are about, in this order.
+enum class Category { Input, Segments, Output, Frames, Program };
 
 struct OptionRow {
     std::string_view name;
-    std::string_view shortName;
-    // What the value is called in --help; empty for an option without one.
+    Category category;
+    // What the value is called in help; empty for an option without one.
     std::string_view value;
-    // For --help, lines parted by "\n".
+    // For -h: one line.
+    std::string_view doc;
+    // For --help: one paragraph, wrapped to the width; when empty, doc.
     std::string_view help;
-    Apply apply;
+    Update update;
     // More lines for --help, made from another table.
     std::string (*moreHelp)() = nullptr;
     // With a default the value may be left out: the next argument is the
@@ -65,42 +53,30 @@ std::optional<std::string> set(Parsing& p, const std::string&)
     return std::nullopt;
 }
 
-std::string formatsHelp()
-{
-    std::string text;
-    for (const FormatRow& format : formats()) {
-        std::string help(format.help);
-        for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
-            help.insert(at + 1, "  ");
-        text += std::string(format.name) + ": " + help + ";\n";
-    }
-    return text;
-}
+// Where an option's help starts in --help.
+constexpr std::size_t optionColumn = 21;
 
+// Set under --profile, from the option column on.
 std::string profilesHelp()
 {
+    constexpr std::size_t column = 11;
     std::string text;
-    for (const Profile& profile : profileTable) {
-        std::string name(profile.name);
-        name.resize(9, ' ');
-        text += "  " + name + std::string(profile.order);
+    for (const Profile& profile : profiles()) {
+        std::string entry(profile.order);
         if (profile.segments != segmentLayouts().front().count)
-            text += "\n" + std::string(11, ' ') + "(for --segments " + std::to_string(profile.segments) + ")";
-        std::string note(profile.note);
-        for (std::size_t at = 0; at != std::string::npos && !note.empty(); at = note.find('\n', at + 1))
-            note.insert(at == 0 ? 0 : at + 1, std::string(11, ' '));
-        if (!note.empty())
-            text += "\n" + note;
-        text += '\n';
+            entry += "\n(for --segments " + std::to_string(profile.segments) + ")";
+        if (!profile.note.empty())
+            entry += "\n" + std::string(profile.note);
+        text += helpEntry(profile.name, entry, column, helpWidth - optionColumn);
     }
     return text;
 }
 
 std::string layoutsHelp()
 {
-    std::string text = "the indicator: " + layoutCounts(" (default)") + " segments and a point;\n"
-                       "its built-in table, its segment names and its bit order\n"
-                       "by default, the point last:\n";
+    // Set under --segments, from the option column on; the first line
+    // wrapped as the option's help is.
+    std::string text = wrapped("counts: " + layoutCounts(" (default)"), 0, 0, helpWidth - optionColumn) + '\n';
     for (const SegmentLayout& layout : segmentLayouts()) {
         text += std::to_string(layout.count) + " segments, bit 0 first:\n  ";
         for (std::size_t i = 0; i < layout.names.size(); ++i)
@@ -119,7 +95,7 @@ std::optional<std::string> applySegments(Parsing& p, const std::string& value)
             p.options.segments = layout.count;
             return std::nullopt;
         }
-    return "unknown segment count '" + printable(value) + "' (expected " + layoutCounts("") + ")";
+    return "is not a segment count (expected " + layoutCounts("") + ")";
 }
 
 std::optional<std::string> applyFormat(Parsing& p, const std::string& value)
@@ -129,9 +105,16 @@ std::optional<std::string> applyFormat(Parsing& p, const std::string& value)
         std::string known;
         for (std::size_t i = 0; i < formats().size(); ++i)
             known += (i == 0 ? "" : i + 1 == formats().size() ? " or " : ", ") + std::string(formats()[i].name);
-        return "unknown format '" + printable(value) + "' (expected " + known + ")";
+        return "is not a format (expected " + known + ")";
     }
     p.options.format = format;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyShortHelp(Parsing& p, const std::string&)
+{
+    p.options.help = true;
+    p.options.shortHelp = true;
     return std::nullopt;
 }
 
@@ -161,9 +144,9 @@ std::optional<std::string> applyFont(Parsing& p, const std::string& value)
     const int first = dash == std::string::npos ? -1 : code(text.substr(0, dash));
     const int last = dash == std::string::npos ? -1 : code(text.substr(dash + 1));
     if (first < 0 || last < 0 || first > 255 || last > 255)
-        return "--font '" + printable(value) + "' is not a range FIRST-LAST of character codes 0 to 255";
+        return "is not a range FIRST-LAST of character codes 0 to 255";
     if (first > last)
-        return "--font '" + printable(value) + "' is reversed: its first code is above its last";
+        return "is reversed: its first code is above its last";
     p.options.font = Options::Range{first, last};
     return std::nullopt;
 }
@@ -171,7 +154,7 @@ std::optional<std::string> applyFont(Parsing& p, const std::string& value)
 std::optional<std::string> applyRotate(Parsing& p, const std::string& value)
 {
     if (value != "180")
-        return "--rotate '" + printable(value) + "' is not 180 (half a turn, the only one a digit allows)";
+        return "is not 180 (half a turn, the only one a digit allows)";
     p.options.rotate = true;
     return std::nullopt;
 }
@@ -195,7 +178,7 @@ std::optional<std::string> applyDigits(Parsing& p, const std::string& value)
     const bool allDigits = !value.empty() && value.size() <= 6 && std::all_of(value.begin(), value.end(), isAsciiDigit);
     const std::size_t count = allDigits ? std::stoul(value) : 0;
     if (count < 1 || count > maxDigits)
-        return "--digits '" + printable(value) + "' is not a count from 1 to " + std::to_string(maxDigits);
+        return "is not a count from 1 to " + std::to_string(maxDigits);
     p.options.frameShape.digits = count;
     p.digitsGiven = true;
     return std::nullopt;
@@ -216,7 +199,7 @@ std::optional<std::string> applyTranspose(Parsing& p, const std::string&)
 std::optional<std::string> applyTable(Parsing& p, const std::string& value)
 {
     if (value.empty())
-        return "--table needs a file name";
+        return "is not a file name";
     p.options.tableFile = value;
     return std::nullopt;
 }
@@ -228,101 +211,96 @@ std::optional<std::string> applyEncoding(Parsing& p, const std::string& value)
     else if (value == "cp1251" || value == "windows-1251")
         p.options.encoding = InputEncoding::Cp1251;
     else
-        return "unknown encoding '" + printable(value) + "' (expected utf-8 or cp1251)";
+        return "is not an encoding (expected utf-8 or cp1251)";
     return std::nullopt;
 }
 
+using enum Category;
+
 const OptionRow optionTable[] = {
-    {"--segments", "", "N", "", applySegments, layoutsHelp},
-    {"--anode", "", "", "codes for common-anode indicators (every segment\ninverted)", set<&Options::anode>},
-    {"--format", "", "FORMAT",
-     "how the codes are written:\n", applyFormat, formatsHelp},
-    {"--skip-unknown", "", "",
-     "except in code, characters without a row are reported\n"
-     "on standard error with their line and column and left\n"
+    {"--encoding", Input, "ENC", "standard input is utf-8 (default) or cp1251",
+     "standard input is utf-8 (default) or cp1251 (Windows-1251); the output is UTF-8 either way; not with TEXT",
+     applyEncoding},
+    {"--table", Input, "FILE", "a table file instead of the built-in one",
+     "a table in the window's format (\"find~$XX,;\" rows, one to a line, \"\\ \\\" for a space) instead of the "
+     "built-in one, read as UTF-8; --anode inverts its codes. For 14 and 16 segments \"find~$XXXX,;\" (or eight "
+     "digits), bits in the order of --segments",
+     applyTable},
+    {"--table-cp1251", Input, "", "read the table file as Windows-1251", {}, set<&Options::tableCp1251>},
+    {"--skip-unknown", Input, "", "exit status 0 when characters are left out",
+     "except in code, characters without a row are reported on standard error with their line and column and left "
      "out, and the exit status is 1; with this option it is 0",
      set<&Options::skipUnknown>},
-    {"--show", "", "", "the same as --format show", applyShow},
-    {"--name", "", "NAME",
-     "the name of the array, module or label (default\nsegments): an identifier of the format's language",
-     applyName},
-    {"--font", "", "[RANGE]",
-     "instead of a text, the table in force as one code per\n"
-     "character code over RANGE, FIRST-LAST from 0 to 255\n"
-     "(default 32-126; e.g. 192-255 for the Russian letters),\n"
-     "no segment lit for a code without a row",
-     applyFont, nullptr, "32-126"},
-    {"--rotate", "", "180",
-     "for a display mounted upside down: every segment moved\n"
-     "to where it lies on the turned digit, the digits in\n"
-     "reverse order; the point keeps its bit (the turned\n"
-     "digit has no point where it would land)",
-     applyRotate},
-    {"--mirror", "", "",
-     "the same for a display seen in a mirror, left to right\n(a head-up display); the point keeps its bit",
-     set<&Options::mirror>},
-    {"--blank-zeros", "", "",
-     "rom-decimal: leading zeros blank and the minus sign\n"
-     "just left of the first digit (without it zeros show\n"
-     "and the minus sign takes the sign digit)",
-     set<&Options::blankZeros>},
-    {"--order", "", "ORDER",
-     "which segment each bit carries, highest bit first, as\n"
-     "segment names separated by commas, \"-\" for a bit that\n"
-     "carries nothing (every segment but the point once), or\n"
-     "for 7 segments as eight distinct letters A to H (default\n"
-     "HGFEDCBA); e.g. HABCDEFG, or for 14 segments\n"
-     "-,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A.\n"
-     "Applied after the table and the polarity; the codes are\n"
-     "8, 16 or 32 bits wide, as the order needs",
-     applyOrder},
-    {"--profile", "", "NAME", "the bit order of a driver chip; --order after it\noverrides it:\n", applyProfile,
-     profilesHelp},
-    {"--merge-dots", "", "",
-     "a \".\" or \",\" after a character with a code lights that\n"
-     "code's point (segment H, or DP) instead of taking a\n"
-     "code of its own: \"3.14\" gives three codes",
+    {"--merge-dots", Input, "", "a \".\" after a character lights its point",
+     "a \".\" or \",\" after a character with a code lights that code's point (segment H, or DP) instead of taking "
+     "a code of its own: \"3.14\" gives three codes",
      set<&Options::mergeDots>},
-    {"--merge-colons", "", "",
-     "the same for \":\" (a clock's colon wired to the point of\nthe digit before it): \"12:34\" gives four codes",
+    {"--merge-colons", Input, "", "the same for \":\"",
+     "the same for \":\" (a clock's colon wired to the point of the digit before it): \"12:34\" gives four codes",
      set<&Options::mergeColons>},
-    {"--frames", "", "",
-     "each input line is one frame of --digits codes: a\n"
-     "shorter line is filled with blank codes, a longer one\n"
-     "is cut (reported, exit status 1); characters without a\n"
-     "row are left out in every format. One line per frame;\n"
+    {"--segments", Segments, "N", "the indicator's count of segments",
+     "the indicator's count of segments and a point; its built-in table, its segment names and its bit order by "
+     "default, the point last:",
+     applySegments, layoutsHelp},
+    {"--anode", Segments, "", "codes for common-anode indicators",
+     "codes for common-anode indicators (every segment inverted)", set<&Options::anode>},
+    {"--order", Segments, "ORDER", "which segment each bit carries, highest bit first",
+     "which segment each bit carries, highest bit first, as segment names separated by commas, \"-\" for a bit that "
+     "carries nothing (every segment but the point once), or for 7 segments as eight distinct letters A to H "
+     "(default HGFEDCBA); e.g. HABCDEFG, or for 14 segments -,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A.\n"
+     "Applied after the table and the polarity; the codes are 8, 16 or 32 bits wide, as the order needs",
+     applyOrder},
+    {"--profile", Segments, "NAME", "the bit order of a driver chip",
+     "the bit order of a driver chip; --order after it overrides it:", applyProfile, profilesHelp},
+    {"--rotate", Segments, "180", "for a display mounted upside down",
+     "for a display mounted upside down: every segment moved to where it lies on the turned digit, the digits in "
+     "reverse order; the point keeps its bit (the turned digit has no point where it would land)",
+     applyRotate},
+    {"--mirror", Segments, "", "for a display seen in a mirror",
+     "the same for a display seen in a mirror, left to right (a head-up display); the point keeps its bit",
+     set<&Options::mirror>},
+    {"--format", Output, "FORMAT", "how the codes are written (see Formats)",
+     "how the codes are written: one of the formats listed below", applyFormat},
+    {"--show", Output, "", "the same as --format show", {}, applyShow},
+    {"--name", Output, "NAME", "the name of the array, module or label",
+     "the name of the array, module or label (default segments): an identifier of the format's language",
+     applyName},
+    {"--font", Output, "[RANGE]", "the table as one code per character code",
+     "instead of a text, the table in force as one code per character code over RANGE, FIRST-LAST from 0 to 255 "
+     "(default 32-126; e.g. 192-255 for the Russian letters), no segment lit for a code without a row",
+     applyFont, nullptr, "32-126"},
+    {"--blank-zeros", Output, "", "rom-decimal: leading zeros blank",
+     "rom-decimal: leading zeros blank and the minus sign just left of the first digit (without it zeros show and "
+     "the minus sign takes the sign digit)",
+     set<&Options::blankZeros>},
+    {"--frames", Frames, "", "each input line is one frame of --digits codes",
+     "each input line is one frame of --digits codes: a shorter line is filled with blank codes, a longer one is "
+     "cut (reported, exit status 1); characters without a row are left out in every format. One line per frame; "
      "in c a two-dimensional array NAME[][N]",
      set<&Options::frames>},
-    {"--digits", "", "N", "the digits of a frame, 1 to 4096 (with --frames)", applyDigits},
-    {"--reverse-digits", "", "",
-     "each frame back to front, for modules whose first\ndigit is on the right (with --frames)", applyReverseDigits},
-    {"--transpose", "", "",
-     "for grids where the chip scans segments, not digits\n"
-     "(common anode on a MAX7219, say): each group of up to\n"
-     "eight digits becomes eight bytes, one per segment in\n"
-     "the bit order (A first by default), bit d set when\n"
-     "digit d of the group lights it (with --frames; not\n"
-     "with --anode)",
+    {"--digits", Frames, "N", "the digits of a frame", "the digits of a frame, 1 to 4096 (with --frames)",
+     applyDigits},
+    {"--reverse-digits", Frames, "", "each frame back to front",
+     "each frame back to front, for modules whose first digit is on the right (with --frames)", applyReverseDigits},
+    {"--transpose", Frames, "", "one byte per segment instead of per digit",
+     "for grids where the chip scans segments, not digits (common anode on a MAX7219, say): each group of up to "
+     "eight digits becomes eight bytes, one per segment in the bit order (A first by default), bit d set when digit "
+     "d of the group lights it (with --frames; not with --anode)",
      applyTranspose},
-    {"--table", "", "FILE",
-     "a table in the window's format (\"find~$XX,;\" rows, one\n"
-     "to a line, \"\\ \\\" for a space) instead of the built-in\n"
-     "one, read as UTF-8; --anode inverts its codes. For 14\n"
-     "and 16 segments \"find~$XXXX,;\" (or eight digits), bits\n"
-     "in the order of --segments",
-     applyTable},
-    {"--table-cp1251", "", "", "read the table file as Windows-1251", set<&Options::tableCp1251>},
-    {"--encoding", "", "ENC",
-     "standard input is utf-8 (default) or cp1251\n(Windows-1251); the output is UTF-8 either way; not with\nTEXT",
-     applyEncoding},
-    {"--help", "-h", "", "this text", set<&Options::help>},
-    {"--version", "", "", "the version", set<&Options::version>},
+    {"-h", Program, "", "this short help", "a short help: the usage, one line per option and the formats' names",
+     applyShortHelp},
+    {"--help", Program, "", "the whole help", "this text", set<&Options::help>},
+    {"--version", Program, "", "the version", {}, set<&Options::version>},
+};
+
+constexpr std::pair<Category, std::string_view> categories[] = {
+    {Input, "Input"}, {Segments, "Segments"}, {Output, "Output"}, {Frames, "Frames"}, {Program, "Program"},
 };
 
 const OptionRow* findOption(std::string_view name)
 {
     for (const OptionRow& row : optionTable)
-        if (row.name == name || (!row.shortName.empty() && row.shortName == name))
+        if (row.name == name)
             return &row;
     return nullptr;
 }
@@ -336,26 +314,26 @@ std::optional<std::string> resolveOrder(Parsing& p)
         const auto fits = [&](const Profile& profile) {
             return profile.name == *p.profileName && profile.segments == options.segments;
         };
-        const auto profile = std::find_if(std::begin(profileTable), std::end(profileTable), fits);
-        if (profile == std::end(profileTable)) {
-            const auto other = std::find_if(std::begin(profileTable), std::end(profileTable),
+        const auto profile = std::find_if(profiles().begin(), profiles().end(), fits);
+        if (profile == profiles().end()) {
+            const auto other = std::find_if(profiles().begin(), profiles().end(),
                                             [&](const Profile& q) { return q.name == *p.profileName; });
-            if (other != std::end(profileTable))
-                return "profile '" + printable(*p.profileName) + "' is for " + std::to_string(other->segments)
+            if (other != profiles().end())
+                return "is for " + std::to_string(other->segments)
                        + " segments, not " + std::to_string(options.segments);
             std::string known;
-            for (const Profile& q : profileTable)
+            for (const Profile& q : profiles())
                 if (q.segments == options.segments)
                     known += (known.empty() ? "" : ", ") + std::string(q.name);
-            return "unknown profile '" + printable(*p.profileName) + "' (expected " + known + ")";
+            return "is not a chip profile (expected " + known + ")";
         }
         options.order = std::get<BitOrder>(parseBitOrder(layout, profile->order));
     } else if (p.orderText) {
         const auto order = parseBitOrder(layout, *p.orderText);
         if (const auto* error = std::get_if<std::string>(&order)) {
             if (!layout.lettersOrder.empty() && p.orderText->find(',') == std::string::npos)
-                return "--order '" + printable(*p.orderText) + "' is not " + std::string(layout.lettersOrder);
-            return "--order '" + printable(*p.orderText) + "': " + printable(*error);
+                return "is not " + std::string(layout.lettersOrder);
+            return ": " + printable(*error);
         }
         options.order = std::get<BitOrder>(order);
     } else {
@@ -364,94 +342,13 @@ std::optional<std::string> resolveOrder(Parsing& p)
     return std::nullopt;
 }
 
-// What the format in force cannot do with the other options.
-std::optional<std::string> refusedForFormat(const Parsing& p)
+// What is wrong with a value, after the option and the value.
+std::string aboutValue(std::string_view option, std::string_view value, const std::string& wrong)
 {
-    const Options& options = p.options;
-    const FormatRow& format = *options.format;
-    const std::string formatName = "--format " + std::string(format.name);
-    if (!acceptsName(format.nameLanguage, options.name))
-        return "--name '" + printable(options.name) + "' is not " + std::string(identifierKind(format.nameLanguage))
-            + (format.nameLanguage == NameLanguage::C ? "" : " (for " + formatName + ")");
-    if (options.order.width() > format.widestCode)
-        return formatName + " holds codes of " + std::to_string(format.widestCode) + " bits, and the order in force makes "
-            + std::to_string(options.order.width()) + "-bit ones";
-    if (options.font && !options.words.empty())
-        return "--font writes the table and takes no TEXT";
-    if (options.font && (options.frames || format.image || format.decimalDisplay))
-        return "--font takes no " + (options.frames ? std::string("--frames") : formatName);
-    if (options.font && (options.mergeDots || options.mergeColons))
-        return "--font takes no --merge-dots or --merge-colons (it writes one code per character)";
-    if (options.font && options.encoding != InputEncoding::Utf8)
-        return "--font reads no text and takes no --encoding";
-    if (format.listing && options.frames)
-        return formatName + " takes no --frames";
-    if (format.decimalDisplay && !options.words.empty())
-        return formatName + " takes no TEXT (it writes every value's digits)";
-    if (options.blankZeros && !format.decimalDisplay)
-        return "--blank-zeros is for --format rom-decimal";
-    if (format.image && (options.rotate || options.mirror))
-        return formatName + " takes no --rotate or --mirror (the kernel's drivers have their own)";
-    return std::nullopt;
-}
-
-// Options that make no sense together, or without another.
-std::optional<std::string> refusedCombination(const Parsing& p)
-{
-    const Options& options = p.options;
-    if (options.tableCp1251 && !options.tableFile)
-        return "--table-cp1251 needs --table FILE";
-    if (options.encoding != InputEncoding::Utf8 && !options.words.empty() && !options.format->image)
-        return "--encoding is for standard input and takes no TEXT (words on the command line are UTF-8)";
-    if (!options.frames) {
-        for (const auto& [given, name] :
-             {std::pair{p.digitsGiven, "--digits"}, std::pair{options.frameShape.reverseDigits, "--reverse-digits"},
-              std::pair{options.frameShape.transpose, "--transpose"}})
-            if (given)
-                return std::string(name) + " needs --frames";
-    } else if (!p.digitsGiven) {
-        return "--frames needs --digits N";
-    }
-    if (options.frameShape.transpose && options.format->draws)
-        return "--format " + std::string(options.format->name) + " draws codes and takes no --transpose";
-    if (options.frameShape.transpose && options.order.width() != 8)
-        return "--transpose is for 8-bit codes, and the order in force makes "
-               + std::to_string(options.order.width()) + "-bit ones";
-    if (options.frameShape.transpose && options.anode)
-        return "--transpose sets a bit for each lit segment and takes no --anode "
-               "(a common-anode grid needs only the transpose)";
-    if (options.format->image && options.format->imageSegments != options.segments)
-        return "--format " + std::string(options.format->name) + " is for "
-               + std::to_string(options.format->imageSegments) + " segments (--segments "
-               + std::to_string(options.format->imageSegments) + ")";
-    if (options.format->image) {
-        const char* refused = !options.words.empty()                            ? "TEXT (it reads no text)"
-                              : options.frames                                  ? "--frames"
-                              : p.orderText || p.profileName                    ? "--order or --profile (its bit order is the kernel's)"
-                              : options.mergeDots                               ? "--merge-dots"
-                              : options.mergeColons                             ? "--merge-colons"
-                              : options.encoding != InputEncoding::Utf8         ? "--encoding (it reads no text)"
-                                                                                : nullptr;
-        if (refused)
-            return "--format " + std::string(options.format->name) + " takes no " + refused;
-    }
-    if (const auto error = refusedForFormat(p))
-        return error;
-    return std::nullopt;
+    return std::string(option) + " '" + printable(value) + "'" + (wrong.starts_with(':') ? "" : " ") + wrong;
 }
 
 } // namespace
-
-std::span<const Profile> profiles() { return profileTable; }
-
-bool isCIdentifier(std::string_view name)
-{
-    if (name.empty() || !(isAsciiLetter(name[0]) || name[0] == '_'))
-        return false;
-    if (!std::all_of(name.begin(), name.end(), [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; }))
-        return false;
-    return std::find(std::begin(cKeywords), std::end(cKeywords), name) == std::end(cKeywords);
-}
 
 std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& arguments)
 {
@@ -486,46 +383,52 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
         } else {
             return UsageError{"option " + printable(name) + " needs a value"};
         }
-        if (const auto error = option->apply(p, value))
-            return UsageError{*error};
+        if (const auto error = option->update(p, value))
+            return UsageError{aboutValue(name, value, *error)};
     }
     if (const auto error = resolveOrder(p))
-        return UsageError{*error};
-    if (const auto error = refusedCombination(p))
+        return UsageError{p.profileName ? aboutValue("--profile", *p.profileName, *error)
+                                        : aboutValue("--order", *p.orderText, *error)};
+    p.orderGiven = p.orderText || p.profileName;
+    if (const auto error = conflictOf(p))
         return UsageError{*error};
     // A turned or mirrored frame reads back to front.
-    if (p.options.frames && reversesDigits(p.options))
+    if (p.options.frames && p.options.reversesDigits())
         p.options.frameShape.reverseDigits = !p.options.frameShape.reverseDigits;
     return p.options;
 }
 
 std::string optionsHelp()
 {
-    // Each option's names, then its help from this column on.
-    constexpr std::size_t column = 21;
+    constexpr std::size_t column = optionColumn;
     std::string text;
-    for (const OptionRow& row : optionTable) {
-        std::string names = "  ";
-        if (!row.shortName.empty())
-            names += std::string(row.shortName) + ", ";
-        names += std::string(row.name);
-        if (!row.value.empty())
-            names += " " + std::string(row.value);
-        names += ' ';
-        if (names.size() < column)
-            names.resize(column, ' ');
-        else
-            names += "\n" + std::string(column, ' ');
-        std::string help(row.help);
-        if (row.moreHelp)
-            help += row.moreHelp();
-        while (!help.empty() && help.back() == '\n')
-            help.pop_back();
-        for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
-            help.insert(at + 1, std::string(column, ' '));
-        text += names + help + "\n";
+    for (const auto& [category, title] : categories) {
+        text += std::string(title) + ":\n";
+        for (const OptionRow& row : optionTable) {
+            if (row.category != category)
+                continue;
+            const std::string names = std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value));
+            std::string entry = helpEntry(names, row.help.empty() ? row.doc : row.help, column);
+            if (row.moreHelp)
+                entry += indented(row.moreHelp(), column);
+            text += entry;
+        }
+        if (category == Input)
+            text += helpEntry("--", "everything after it is TEXT", column);
+        text += '\n';
     }
-    text += "  --" + std::string(column - 4, ' ') + "everything after it is TEXT\n";
+    return text;
+}
+
+std::string optionsDigest()
+{
+    std::size_t column = 0;
+    for (const OptionRow& row : optionTable)
+        column = std::max(column, row.name.size() + row.value.size() + 4);
+    std::string text;
+    for (const OptionRow& row : optionTable)
+        text += helpEntry(std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value)), row.doc,
+                          column);
     return text;
 }
 

@@ -16,15 +16,6 @@ namespace codes {
 // How standard input is written.
 enum class InputEncoding { Utf8, Cp1251 };
 
-// A driver chip's bit order, by name and segment count.
-struct Profile {
-    std::string_view name;
-    int segments;
-    std::string_view order; // as --order writes it, highest bit first
-    std::string_view note;  // for --help: what the order is, and its source
-};
-std::span<const Profile> profiles();
-
 // The most digits a frame may have.
 inline constexpr std::size_t maxDigits = 4096;
 
@@ -61,13 +52,18 @@ struct Options {
     // locale is UTF-8.
     std::size_t terminalColumns = 80;
     bool unicodeTerminal = true;
+    // -h or --help; -h asks for the short one.
     bool help = false;
+    bool shortHelp = false;
     bool version = false;
     // The text to convert, as words to be joined by single spaces; none
     // means standard input.
     std::vector<std::string> words;
 
     const SegmentLayout& layout() const { return *segmentLayout(segments); }
+    // Whether the digits of a text run back to front: turned or mirrored,
+    // but not both (turning and mirroring keeps their order).
+    bool reversesDigits() const { return rotate != mirror; }
 };
 
 // A command line that cannot be run: the one line to show.
@@ -77,11 +73,10 @@ struct UsageError {
 
 std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& arguments);
 
-// The options as --help lists them, one entry each, made from the same
-// table that parses them.
+// The options as --help lists them, by category, made from the same table
+// that parses them, wrapped to the help's width.
 std::string optionsHelp();
-
-// A letter or "_" then letters, digits and "_", and not a C keyword.
-bool isCIdentifier(std::string_view name);
+// The same as -h lists them: one line each.
+std::string optionsDigest();
 
 } // namespace codes

@@ -1,9 +1,8 @@
 #include "cli/CodesStream.h"
 
-#include "cli/CodeTable.h"
 #include "cli/CodeWriter.h"
 #include "cli/FontListing.h"
-#include "cli/ListingFormats.h"
+#include "cli/TableInForce.h"
 #include "cli/TextScanner.h"
 
 #include <algorithm>
@@ -94,24 +93,85 @@ void pump(Source& source, std::size_t blockSize, bool utf8, bool dropFinalBreak,
         scanner.scan(start - carried, start);
 }
 
-// What --font and rom-decimal write: the table alone, as a toolchain
-// format or a stream of codes with its final newline. Throws TableError.
-void writeTable(const Options& options, const CodeTable& table, OutputBuffer& out)
+// A refusal found only once the output is known: the one line to show.
+struct Refusal {
+    std::string message;
+};
+
+std::string joinedWords(const Options& options)
 {
-    const FormatRow& format = *options.format;
-    if (format.decimalDisplay) {
-        out.put(writeRom(decimalDisplayRom(decimalGlyphs(options, table), options.order.width(), options.blankZeros)));
-        return;
+    std::string text;
+    for (std::size_t i = 0; i < options.words.size(); ++i)
+        text += (i ? " " : "") + options.words[i];
+    return text;
+}
+
+// Runs the text, the words or else standard input, through the writer.
+void scanText(const Options& options, const TableInForce& table, Source& source, std::size_t blockSize,
+              CodeWriter& writer, OutputBuffer& out)
+{
+    const bool cp1251Input = options.encoding == InputEncoding::Cp1251 && options.words.empty();
+    TextScanner scanner(cp1251Input ? Encoding::Cp1251 : Encoding::Utf8, table.table(), writer, out);
+    if (options.words.empty()) {
+        pump(source, blockSize, options.encoding == InputEncoding::Utf8, true, scanner, out);
+    } else {
+        TextSource words(joinedWords(options));
+        pump(words, blockSize, true, false, scanner, out);
     }
-    const CodeListing font = fontListing(options, table);
-    if (format.listing) {
-        out.put(format.listing(font));
+    scanner.finish();
+}
+
+// The window turns every line-break token in its result into CR LF. Only
+// the code text can hold one: where a "<" can be copied, or a row's code
+// text written as it stands holds one.
+void replaceTokensAsTheWindowDoes(const Options& options, const TableInForce& table, const CodeWriter& writer,
+                                  OutputBuffer& out)
+{
+    if (!writer.copiesUnknown() || options.frames)
         return;
+    bool tokens = table.rowOfByte()['<'] < 0;
+    if (writer.verbatim())
+        for (const convert::TableRow& row : table.table().rows)
+            tokens = tokens || row.code.find('<') != std::string::npos;
+    out.replaceLineBreakTokens(tokens);
+}
+
+Status statusOf(const UnknownReporter& reporter, const Options& options)
+{
+    return reporter.count() > 0 && !options.skipUnknown ? Status::leftOut : Status::done;
+}
+
+CodeListing fontOf(const Options& options, const TableInForce& table)
+{
+    return fontListing(table, options.name, options.font->first, options.font->last);
+}
+
+// A streamed or drawn text, and its final newline.
+Status writeText(const Options& options, const TableInForce& table, Source& source, std::size_t blockSize,
+                 OutputBuffer& out, const ReportLine& report)
+{
+    UnknownReporter reporter(report);
+    CodeWriter writer(options, table, out, reporter);
+    replaceTokensAsTheWindowDoes(options, table, writer, out);
+    scanText(options, table, source, blockSize, writer, out);
+    const bool written = writer.finish();
+    out.finish();
+    if (!written) {
+        report("no codes for the C array " + options.name + " (C allows no empty array), nothing written");
+        return Status::leftOut;
     }
+    out.put('\n');
+    return statusOf(reporter, options);
+}
+
+// --font in a streamed format: the range's codes and a newline.
+Status writeFont(const Options& options, const TableInForce& table, OutputBuffer& out)
+{
+    const CodeListing font = fontOf(options, table);
     FormatContext context;
     context.width = font.width;
     context.name = options.name;
-    const std::unique_ptr<FormatWriter> writer = format.writer(context);
+    const std::unique_ptr<FormatWriter> writer = options.format->writer(context);
     const Layout layout = writer->layout();
     const CodeTexts texts(*writer, layout);
     StreamLayout stream(layout, texts, out);
@@ -119,123 +179,68 @@ void writeTable(const Options& options, const CodeTable& table, OutputBuffer& ou
         stream.write(entry.code);
     stream.finish();
     out.put('\n');
+    return Status::done;
+}
+
+// A toolchain listing of --font's range, or of the text's codes.
+Status writeListing(const Options& options, const TableInForce& table, Source& source, std::size_t blockSize,
+                    OutputBuffer& out, const ReportLine& report)
+{
+    if (options.font) {
+        out.put(options.format->listing(fontOf(options, table)));
+        return Status::done;
+    }
+    UnknownReporter reporter(report);
+    CodeWriter writer(options, table, out, reporter);
+    std::vector<ListedCode> listed;
+    writer.listInto(listed);
+    scanText(options, table, source, blockSize, writer, out);
+    writer.finish();
+    out.put(options.format->listing({options.name, table.order().width(), listed, table.blank()}));
+    return statusOf(reporter, options);
+}
+
+Status write(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
+{
+    const TableInForce table(options);
+    const FormatRow& format = *options.format;
+    if (format.binary && sink.isTerminal())
+        throw Refusal{"--format " + std::string(format.name) + " writes binary bytes: send standard output to a file"};
+    OutputBuffer out(sink);
+    Status status = Status::done;
+    switch (format.kind) {
+    case FormatKind::DeviceImage:
+        out.put(format.image(table, options));
+        break;
+    case FormatKind::Listing:
+        status = writeListing(options, table, source, blockSize, out, report);
+        break;
+    case FormatKind::Streamed:
+    case FormatKind::Picture:
+        status = options.font ? writeFont(options, table, out)
+                              : writeText(options, table, source, blockSize, out, report);
+        break;
+    }
+    out.finish();
+    return status;
 }
 
 } // namespace
 
 Status convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
 {
-    CodeTable table;
     try {
-        table = options.tableFile
-            ? tableFromFile(*options.tableFile, options.layout(), options.tableCp1251, options.anode)
-            : builtInTable(options.layout(), options.anode);
+        return write(options, source, sink, report, blockSize);
     } catch (const TableError& error) {
         report(error.what());
         return Status::unusable;
-    }
-
-    if (options.format->binary && sink.isTerminal()) {
-        report("--format " + std::string(options.format->name) + " writes binary bytes: send standard output to a file");
+    } catch (const Refusal& refusal) {
+        report(refusal.message);
         return Status::unusable;
-    }
-    if (options.font || options.format->decimalDisplay) {
-        OutputBuffer out(sink);
-        try {
-            writeTable(options, table, out);
-        } catch (const TableError& error) {
-            report(error.what());
-            return Status::unusable;
-        }
-        try {
-            out.finish();
-        } catch (const StreamError& error) {
-            report(error.what());
-            return Status::ioFailed;
-        }
-        return Status::done;
-    }
-
-    if (options.format->image) {
-        std::string map;
-        try {
-            map = options.format->image(table);
-        } catch (const TableError& error) {
-            report(error.what());
-            return Status::unusable;
-        }
-        if (sink.isTerminal()) {
-            report("--format " + std::string(options.format->name) + " writes " + std::to_string(map.size())
-                   + " binary bytes: send standard output to a file");
-            return Status::unusable;
-        }
-        try {
-            sink.write(map);
-        } catch (const StreamError& error) {
-            report(error.what());
-            return Status::ioFailed;
-        }
-        return Status::done;
-    }
-
-    UnknownReporter reporter(report);
-    OutputBuffer out(sink);
-    std::unique_ptr<CodeWriter> writer;
-    try {
-        writer = std::make_unique<CodeWriter>(options, table, out, reporter);
-    } catch (const TableError& error) {
-        report(error.what());
-        return Status::unusable;
-    }
-    std::vector<ListedCode> listed;
-    if (options.format->listing)
-        writer->listInto(listed);
-    // The window turns every line-break token in its result into CR LF.
-    // Only the code text can hold one: where a "<" can be copied, or a row's
-    // code text written as it stands holds one.
-    if (writer->copiesUnknown() && !options.frames) {
-        bool tokens = table.rowOfByte()['<'] < 0;
-        if (writer->verbatim())
-            for (const convert::TableRow& row : table.rows)
-                tokens = tokens || row.code.find('<') != std::string::npos;
-        out.replaceLineBreakTokens(tokens);
-    }
-
-    try {
-        TextScanner scanner(options.encoding == InputEncoding::Cp1251 && options.words.empty() ? Encoding::Cp1251
-                                                                                               : Encoding::Utf8,
-                            table, *writer, out);
-        if (options.words.empty()) {
-            pump(source, blockSize, options.encoding == InputEncoding::Utf8, true, scanner, out);
-        } else {
-            std::string text;
-            for (std::size_t i = 0; i < options.words.size(); ++i)
-                text += (i ? " " : "") + options.words[i];
-            TextSource words(std::move(text));
-            pump(words, blockSize, true, false, scanner, out);
-        }
-        scanner.finish();
-        const bool written = writer->finish();
-        if (options.format->listing) {
-            out.put(options.format->listing(
-                {options.name, options.order.width(), listed, options.order.apply(table.anode ? table.layout->all() : 0)}));
-            out.finish();
-            const bool anyLeftOut = reporter.count() > 0;
-            return anyLeftOut && !options.skipUnknown ? Status::leftOut : Status::done;
-        }
-        out.finish();
-        if (!written) {
-            report("no codes for the C array " + options.name + " (C allows no empty array), nothing written");
-            return Status::leftOut;
-        }
-        out.put('\n');
-        out.finish();
     } catch (const StreamError& error) {
         report(error.what());
         return Status::ioFailed;
     }
-    const bool anyLeftOut = reporter.count() > 0;
-    return anyLeftOut && !options.skipUnknown ? Status::leftOut : Status::done;
 }
 
 } // namespace codes

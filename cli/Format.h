@@ -76,29 +76,70 @@ public:
     virtual std::unique_ptr<Drawing> drawing(OutputBuffer&) const { return nullptr; }
 };
 
-struct FormatRow {
-    std::string_view name;
-    // For --help: what it writes, lines parted by "\n".
-    std::string_view help;
-    // Writes the codes of a text; nullptr for an image of the table.
-    std::unique_ptr<FormatWriter> (*writer)(const FormatContext&) = nullptr;
-    // The built-in or given table as binary bytes, for 7 (or 14) segments;
-    // it reads no text. Throws TableError.
-    std::string (*image)(const CodeTable&) = nullptr;
-    int imageSegments = 0;
-    // It draws the codes (its writer makes a Drawing).
-    bool draws = false;
-    // A toolchain format: writes all the codes at once, each with its
-    // character (of the text, or of --font's range); nullptr for others.
-    std::string (*listing)(const CodeListing&) = nullptr;
-    // The language NAME is written in.
-    NameLanguage nameLanguage = NameLanguage::C;
+class TableInForce;
+struct Options;
+
+// The four ways a format comes to its output.
+enum class FormatKind {
+    // Codes written as the text is read, block by block.
+    Streamed,
+    // Every code gathered first, each with its character (of the text, or
+    // of --font's range), then written at once for a toolchain.
+    Listing,
+    // The codes drawn as digits (its writer makes a Drawing).
+    Picture,
+    // The memory of a device, made from the table alone: it reads no text.
+    DeviceImage,
+};
+
+// What a format takes beside its kind; the command line is refused when it
+// asks for something else (cli/OptionConflicts.cpp).
+struct Accepts {
+    // A text, on the command line or standard input; when not, why not.
+    bool text = true;
+    std::string_view noTextReason = {};
+    // --font, --frames, --transpose.
+    bool font = true;
+    bool frames = true;
+    bool transpose = true;
+    // --rotate and --mirror.
+    bool moves = true;
+    // --order and --profile.
+    bool order = true;
+    // --merge-dots, --merge-colons and --encoding.
+    bool textOptions = true;
+    // --blank-zeros.
+    bool blankZeros = false;
+    // The one segment count it is for; 0 for any.
+    int segments = 0;
     // The widest code it holds.
     int widestCode = 32;
+    // The language NAME is written in.
+    NameLanguage nameLanguage = NameLanguage::C;
+};
+
+// A command line's arguments that show a format or an option at work, and
+// what it prints (empty where it writes to a file).
+struct CommandExample {
+    std::string_view arguments;
+    std::string_view prints = {};
+};
+
+struct FormatRow {
+    std::string_view name;
+    FormatKind kind = FormatKind::Streamed;
+    // For --help: what it writes, one paragraph.
+    std::string_view help;
+    CommandExample example;
+    Accepts accepts = {};
     // It writes binary bytes, and so refuses a terminal.
     bool binary = false;
-    // It writes the decimal display decoder's EEPROM, made from the table.
-    bool decimalDisplay = false;
+    // Streamed and Picture: writes the codes of a text (or of --font's range).
+    std::unique_ptr<FormatWriter> (*writer)(const FormatContext&) = nullptr;
+    // Listing: writes all the codes at once.
+    std::string (*listing)(const CodeListing&) = nullptr;
+    // DeviceImage: the device's bytes. Throws TableError.
+    std::string (*image)(const TableInForce&, const Options&) = nullptr;
 };
 
 std::span<const FormatRow> formats();

@@ -1,9 +1,9 @@
 #include "cli/NameRules.h"
 
-#include "cli/CodesOptions.h"
+#include "cli/Keywords.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <span>
 #include <string>
 
 namespace codes {
@@ -22,7 +22,7 @@ bool plainIdentifier(std::string_view name, std::string_view extra = {})
            });
 }
 
-bool among(std::string_view name, std::initializer_list<std::string_view> words)
+bool among(std::string_view name, std::span<const std::string_view> words)
 {
     return std::find(words.begin(), words.end(), name) != words.end();
 }
@@ -30,43 +30,19 @@ bool among(std::string_view name, std::initializer_list<std::string_view> words)
 bool pythonName(std::string_view name)
 {
     return plainIdentifier(name)
-        && !among(name, {"False", "None", "True", "and", "as", "assert", "async", "await", "break", "class",
-                         "continue", "def", "del", "elif", "else", "except", "finally", "for", "from", "global",
-                         "if", "import", "in", "is", "lambda", "nonlocal", "not", "or", "pass", "raise",
-                         "return", "try", "while", "with", "yield"});
+        && !among(name, pythonKeywords());
 }
 
 bool rustName(std::string_view name)
 {
     return plainIdentifier(name) && name != "_"
-        && !among(name, {"as",      "break",  "const",    "continue", "crate", "else",    "enum",   "extern",
-                         "false",   "fn",     "for",      "if",       "impl",  "in",      "let",    "loop",
-                         "match",   "mod",    "move",     "mut",      "pub",   "ref",     "return", "self",
-                         "Self",    "static", "struct",   "super",    "trait", "true",    "type",   "unsafe",
-                         "use",     "where",  "while",    "async",    "await", "dyn",     "abstract",
-                         "become",  "box",    "do",       "final",    "macro", "override", "priv",  "typeof",
-                         "unsized", "virtual", "yield",   "try"});
+        && !among(name, rustKeywords());
 }
 
 bool verilogName(std::string_view name)
 {
     return plainIdentifier(name, "$")
-        && !among(name,
-                  {"always", "and", "assign", "automatic", "begin", "buf", "bufif0", "bufif1", "case", "casex",
-                   "casez", "cell", "cmos", "config", "deassign", "default", "defparam", "design", "disable",
-                   "edge", "else", "end", "endcase", "endconfig", "endfunction", "endgenerate", "endmodule",
-                   "endprimitive", "endspecify", "endtable", "endtask", "event", "for", "force", "forever",
-                   "fork", "function", "generate", "genvar", "highz0", "highz1", "if", "ifnone", "incdir",
-                   "include", "initial", "inout", "input", "instance", "integer", "join", "large", "liblist",
-                   "library", "localparam", "macromodule", "medium", "module", "nand", "negedge", "nmos", "nor",
-                   "noshowcancelled", "not", "notif0", "notif1", "or", "output", "parameter", "pmos", "posedge",
-                   "primitive", "pull0", "pull1", "pulldown", "pullup", "pulsestyle_onevent",
-                   "pulsestyle_ondetect", "rcmos", "real", "realtime", "reg", "release", "repeat", "rnmos",
-                   "rpmos", "rtran", "rtranif0", "rtranif1", "scalared", "showcancelled", "signed", "small",
-                   "specify", "specparam", "strong0", "strong1", "supply0", "supply1", "table", "task", "time",
-                   "tran", "tranif0", "tranif1", "tri", "tri0", "tri1", "triand", "trior", "trireg", "unsigned",
-                   "use", "uwire", "vectored", "wait", "wand", "weak0", "weak1", "while", "wire", "wor", "xnor",
-                   "xor"});
+        && !among(name, verilogKeywords());
 }
 
 // A letter, then letters and digits, single underscores between them.
@@ -77,22 +53,12 @@ bool vhdlName(std::string_view name)
         return false;
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return letter(c) ? c | 0x20 : c; });
-    return !among(lower,
-                  {"abs", "access", "after", "alias", "all", "and", "architecture", "array", "assert", "assume",
-                   "assume_guarantee", "attribute", "begin", "block", "body", "buffer", "bus", "case", "component",
-                   "configuration", "constant", "context", "cover", "default", "disconnect", "downto", "else",
-                   "elsif", "end", "entity", "exit", "fairness", "file", "for", "force", "function", "generate",
-                   "generic", "group", "guarded", "if", "impure", "in", "inertial", "inout", "is", "label",
-                   "library", "linkage", "literal", "loop", "map", "mod", "nand", "new", "next", "nor", "not",
-                   "null", "of", "on", "open", "or", "others", "out", "package", "parameter", "port", "postponed",
-                   "procedure", "process", "property", "protected", "pure", "range", "record", "register",
-                   "reject", "release", "rem", "report", "restrict", "restrict_guarantee", "return", "rol", "ror",
-                   "select", "sequence", "severity", "shared", "signal", "sla", "sll", "sra", "srl", "strong",
-                   "subtype", "then", "to", "transport", "type", "unaffected", "units", "until", "use",
-                   "variable", "vmode", "vprop", "vunit", "wait", "when", "while", "with", "xnor", "xor"});
+    return !among(lower, vhdlKeywords());
 }
 
 } // namespace
+
+bool isCIdentifier(std::string_view name) { return plainIdentifier(name) && !among(name, cKeywords()); }
 
 bool acceptsName(NameLanguage language, std::string_view name)
 {

@@ -13,6 +13,9 @@ enum class NameLanguage { None, C, Python, Rust, Verilog, Vhdl, Assembler };
 // goes, as it is not written.
 bool acceptsName(NameLanguage language, std::string_view name);
 
+// A letter or "_" then letters, digits and "_", and not a C keyword.
+bool isCIdentifier(std::string_view name);
+
 // The language as a message names it ("a Rust identifier").
 std::string_view identifierKind(NameLanguage language);
 

@@ -4,6 +4,8 @@
 
 #include "cli/CodesOptions.h"
 #include "cli/CodesStream.h"
+#include "cli/FormatsHelp.h"
+#include "cli/HelpText.h"
 #include "cli/PlatformConsole.h"
 #include "cli/StandardStreams.h"
 
@@ -14,63 +16,34 @@
 
 namespace {
 
-constexpr const char* preamble = R"(Usage: brindlemax-codes [OPTIONS] [TEXT...]
+// Paragraphs, wrapped to the help's width when shown.
+constexpr const char* preamble =
+    "Converts TEXT (the words joined by single spaces), or standard input when no TEXT is given, into the codes of "
+    "7-, 14- or 16-segment LED indicators and prints the result and a newline.\n"
+    "Input and output are UTF-8; characters are looked up as Windows-1251, and a character without a row in the "
+    "table is copied unchanged. One line break at the end of standard input after a non-empty line is not "
+    "converted. Standard input is converted as it arrives, a block at a time, in constant memory.\n\n"
+    "By default the output is the code text the Brindlemax window shows: \"$\", two hexadecimal digits and \",\" "
+    "per character (bit 0 = segment A ... bit 6 = G, bit 7 = H, the decimal point); four digits for 14 segments, "
+    "eight for 16 (their codes being 16 and 32 bits wide).";
 
-Converts TEXT (the words joined by single spaces), or standard input when no
-TEXT is given, into the codes of 7-, 14- or 16-segment LED indicators and
-prints the result and a newline.
-Input and output are UTF-8; characters are looked up as Windows-1251, and a
-character without a row in the table is copied unchanged. One line break at
-the end of standard input after a non-empty line is not converted. Standard
-input is converted as it arrives, a block at a time, in constant memory.
+constexpr const char* exitStatuses =
+    "Exit status: 0 done; 1 characters were left out, or there were no codes for a C array (C allows no empty "
+    "array); 2 a bad command line or table (one line on standard error, nothing on standard output); 3 reading "
+    "standard input or writing standard output failed (a closed pipe, a read error).";
 
-By default the output is the code text the Brindlemax window shows: "$",
-two hexadecimal digits and "," per character (bit 0 = segment A ... bit 6 =
-G, bit 7 = H, the decimal point); four digits for 14 segments, eight for 16
-(their codes being 16 and 32 bits wide).
+// What options do, beside each format's own example under Formats.
+constexpr codes::CommandExample examples[] = {
+    {"--anode 12", "$F9,$A4,"},
+    {"--profile max7219 0", "$7E,"},
+    {"--merge-colons 12:34", "$06,$DB,$4F,$66,"},
+    {"--frames --digits 2 --transpose --format hex 12", "02 03 01 02 02 00 02 00"},
+    {"--segments 14 --profile ht16k33 --format hex 1.", "0406 4000"},
+    {"--rotate 180 12", "$5B,$30,"},
+    {"--mirror --format hex 12", "6D 30"},
+};
 
-)";
-
-constexpr const char* epilogue = R"(
-Exit status: 0 done; 1 characters were left out, or there were no codes for
-a C array (C allows no empty array); 2 a bad command line or table (one line
-on standard error, nothing on standard output); 3 reading standard input or
-writing standard output failed (a closed pipe, a read error).
-
-Examples:
-  brindlemax-codes 12                    $06,$5B,
-  brindlemax-codes --anode 12            $F9,$A4,
-  brindlemax-codes --format c --merge-dots 3.14
-                                         const unsigned char segments[] = { 0xCF, 0x06, 0x66 };
-  echo HELLO | brindlemax-codes --format hex --order HABCDEFG
-  brindlemax-codes --profile max7219 0   $7E,
-  brindlemax-codes --merge-colons 12:34  $06,$DB,$4F,$66,
-  brindlemax-codes --frames --digits 2 --transpose --format hex 12
-                                         02 03 01 02 02 00 02 00
-  brindlemax-codes --format map-seg7 > /sys/.../map_seg7
-  brindlemax-codes --segments 14 --profile ht16k33 --format hex 1.
-                                         0406 4000
-  brindlemax-codes --segments 16 --show HELLO
-  brindlemax-codes --segments 14 --format svg HELLO > hello.svg
-  brindlemax-codes --rotate 180 12       $5B,$30,
-  brindlemax-codes --mirror --format hex 12
-                                         6D 30
-
-Font tables and toolchains (--font writes one code per character code):
-  brindlemax-codes --font --format arduino --name font > font.h
-  brindlemax-codes --font 48-57 --format python --name DIGITS > digits.py
-  brindlemax-codes --font --format rust --name FONT > font.rs
-  brindlemax-codes --font --format verilog --name decoder > decoder.v
-  brindlemax-codes --font --format vhdl --name decoder > decoder.vhd
-  brindlemax-codes --font 0-255 --format memh > font.memh
-  brindlemax-codes --font --format avr --name font > font.inc
-  brindlemax-codes --font 48-57 --format pic --name digits > digits.inc
-  brindlemax-codes --font --format 8051 --name font > font.asm
-  brindlemax-codes --font --format z80 --name font > font.asm
-  brindlemax-codes --font 0-255 --format rom > font.bin
-  brindlemax-codes --font 0-255 --format ihex > font.hex
-  brindlemax-codes --format rom-decimal --blank-zeros > decoder.bin
-)";
+constexpr const char* usage = "Usage: brindlemax-codes [OPTIONS] [TEXT...]\n";
 
 int fail(const std::string& message)
 {
@@ -90,7 +63,17 @@ int main(int argc, char** argv)
     options.terminalColumns = codes::terminalColumns();
     options.unicodeTerminal = codes::utf8Terminal();
     if (options.help) {
-        std::cout << preamble << "Options:\n" << codes::optionsHelp() << epilogue;
+        if (options.shortHelp) {
+            std::cout << usage << "\nOptions:\n"
+                      << codes::optionsDigest() << "\nFormats:\n  " << codes::formatNames()
+                      << "\n\n--help tells the whole.\n";
+        } else {
+            std::cout << usage << '\n' << codes::wrapped(preamble, 0) << "\n\n" << codes::optionsHelp()
+                      << "Formats:\n" << codes::formatsHelp() << '\n' << codes::wrapped(exitStatuses, 0) << '\n'
+                      << "\nExamples (each format's own are under Formats):\n";
+            for (const codes::CommandExample& example : examples)
+                std::cout << codes::helpEntry("brindlemax-codes " + std::string(example.arguments), example.prints, 41);
+        }
         return 0;
     }
     if (options.version) {

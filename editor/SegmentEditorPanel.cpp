@@ -75,9 +75,16 @@ ui::THIEdit::Settings field(int top, ui::THIEdit::Mode mode, int typingLimit, co
             .name = name};
 }
 
+// What assistive tools call each segment and its bit box, in the window's
+// language: "сегмент A" ... "сегмент G", and the point "точка H".
 std::string segmentName(int segment)
 {
-    return std::string("segment ") + static_cast<char>('A' + segment);
+    return std::string(segment == H ? "точка " : "сегмент ") + static_cast<char>('A' + segment);
+}
+
+std::string bitBoxName(int bit)
+{
+    return "бит " + std::to_string(bit) + ", " + segmentName(bit);
 }
 
 ui::THILabel::Settings caption(ui::Rect rect, std::string text, ui::Alignment alignment, bool bold = false)
@@ -171,14 +178,15 @@ void SegmentEditorPanel::createElements(Elements& e, ui::Surface& surface)
     e.binReader = &make<rt::THIConvertor>(Mode::BinToInt);
     e.binWriter = &make<rt::THIConvertor>(Mode::IntToBin);
     e.codeScrollBar = &make<ui::THIScrollBar>(
-        surface, ui::THIScrollBar::Settings{.rect = {257, 10, 20, 110}, .colour = ui::Colour::ButtonHighlight, .name = "Code"});
+        surface, ui::THIScrollBar::Settings{.rect = {257, 10, 20, 110}, .colour = ui::Colour::ButtonHighlight, .name = "Код"});
     e.startConstant = &make<rt::THIDoData>(rt::TData(7));
     for (int bit = 0; bit < 8; ++bit) {
         e.bitBoxes[bit] = &make<ui::THICheckBox>(surface, ui::THICheckBox::Settings{.rect = {bitBoxLeft(bit), 149, 15, 20},
                                                                                    .caption = "",
                                                                                    .checked = false,
                                                                                    .colour = ui::Colour::ButtonFace,
-                                                                                   .font = {}});
+                                                                                   .font = {},
+                                                                                   .name = bitBoxName(bit)});
         make<ui::THILabel>(surface, caption({bitLabelLeft(bit), 169, boxLetterWidth[bit], 17},
                                             std::string(1, static_cast<char>('A' + bit)), Alignment::Centre));
     }

@@ -94,19 +94,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    if (options.format->image) {
-        const bool seg14 = options.format->imageSegments == 14;
+    const codes::FormatRow& format = *options.format;
+    // The kernel's tables, for one segment count each.
+    if (format.kind == codes::FormatKind::DeviceImage && format.accepts.segments != 0) {
+        const bool seg14 = format.accepts.segments == 14;
         if (status != static_cast<int>(codes::Status::done) || sink.text.size() != (seg14 ? 256u : 128u))
             std::abort();
         // The high byte of each entry in map-seg14, every byte in map-seg7.
         for (std::size_t i = 0; i < sink.text.size(); i += seg14 ? 2 : 1)
             if (static_cast<unsigned char>(sink.text[i]) & (seg14 ? 0xC0 : 0x80))
                 std::abort();
-    } else if (options.format->binary) {
+    } else if (format.binary) {
         // Whole codes; the decimal display's EEPROM one per address.
         const std::size_t codeSize = static_cast<std::size_t>(options.order.width() / 8);
         if (sink.text.size() % codeSize != 0
-            || (options.format->decimalDisplay && sink.text.size() != 2048 * codeSize))
+            || (format.kind == codes::FormatKind::DeviceImage && sink.text.size() != 2048 * codeSize))
             std::abort();
     } else if (status == static_cast<int>(codes::Status::done) && (sink.text.empty() || sink.text.back() != '\n')) {
         std::abort();

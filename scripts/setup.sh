@@ -18,6 +18,9 @@ packages=(
     gcc-avr avr-libc binutils-avr rustc iverilog ghdl avra gputils as31 z80asm
     emscripten node-acorn chromium chromium-driver python3-selenium
 )
+# npm for the page tests' axe-core: Debian's own, unless a node.js of
+# another packaging brings its own (Debian's npm would remove that node.js).
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -32,6 +35,16 @@ if ((${#missing[@]})); then
     echo "setup: installing ${missing[*]}"
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# axe-core, the accessibility engine the page's tests inject into the page,
+# at the version tests/e2e/web/package-lock.json pins.
+axe_dir=tests/e2e/web
+axe_pinned=$(node -p "require('./$axe_dir/package-lock.json').packages['node_modules/axe-core'].version")
+axe_installed=$(node -p "try { require('./$axe_dir/node_modules/axe-core/package.json').version } catch (e) { '' }")
+if [ "$axe_installed" != "$axe_pinned" ]; then
+    echo "setup: installing axe-core $axe_pinned"
+    npm ci --prefix "$axe_dir" --no-audit --no-fund --loglevel=error >/dev/null
 fi
 
 if [ "${1:-}" = --packages-only ]; then

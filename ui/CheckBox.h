@@ -31,6 +31,10 @@ public:
         bool checked = false;
         Colour colour = Colour::ButtonFace;
         Font font{};
+        std::string name{}; // what assistive tools call a box whose caption says nothing (UTF-8)
+
+        // What assistive tools call the box: its name, or else its caption.
+        const std::string& accessibleName() const { return name.empty() ? caption : name; }
     };
 
     // Creates the control on the surface, through its toolkit.

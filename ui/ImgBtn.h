@@ -39,7 +39,7 @@ public:
         std::string picture{}; // resource name, "BITMAP16"
         Mode mode = Mode::Plain;
         bool visible = false;
-        std::string name{}; // what assistive tools call it ("segment A")
+        std::string name{}; // what assistive tools call it ("сегмент A")
     };
 
     // Creates the control on the surface, through its toolkit.

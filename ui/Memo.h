@@ -53,7 +53,7 @@ public:
         Colour colour = Colour::Window;
         Font font{};
         std::string text{}; // UTF-8, lines separated by "\n"
-        std::string name{}; // what assistive tools call it: the caption beside it (UTF-8)
+        std::string name{}; // what assistive tools call it (UTF-8)
     };
 
     // Creates the control on the surface, through its toolkit.

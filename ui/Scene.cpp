@@ -22,11 +22,19 @@ void Scene::repaint(const Rect& place) const
         repaint_(place);
 }
 
+void Scene::shownChanged(const DrawnPicture& picture) const
+{
+    if (shownChanged_)
+        shownChanged_(picture);
+}
+
 void Scene::add(DrawnPicture& picture)
 {
     pictures_.push_back(&picture);
-    if (picture.visible)
+    if (picture.visible) {
         repaint(picture.place);
+        shownChanged(picture);
+    }
 }
 
 void Scene::remove(DrawnPicture& picture)
@@ -34,8 +42,10 @@ void Scene::remove(DrawnPicture& picture)
     std::erase(pictures_, &picture);
     if (pressed_ == &picture)
         pressed_ = nullptr;
-    if (picture.visible)
+    if (picture.visible) {
         repaint(picture.place);
+        shownChanged(picture);
+    }
 }
 
 void Scene::setVisible(DrawnPicture& picture, bool visible)
@@ -44,6 +54,7 @@ void Scene::setVisible(DrawnPicture& picture, bool visible)
         return;
     picture.visible = visible;
     repaint(picture.place);
+    shownChanged(picture);
 }
 
 void Scene::add(DrawnCaption& caption)

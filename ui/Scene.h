@@ -66,6 +66,9 @@ public:
 
     // Told of every rectangle that must be drawn again.
     void repaintThrough(std::function<void(const Rect&)> repaint) { repaint_ = std::move(repaint); }
+    // Told of every picture shown or hidden, and of every shown one added
+    // or removed, after the change; an empty function stops it.
+    void watchShown(std::function<void(const DrawnPicture&)> changed) { shownChanged_ = std::move(changed); }
 
     void add(DrawnPicture& picture);
     void remove(DrawnPicture& picture);
@@ -97,12 +100,14 @@ public:
 
 private:
     void repaint(const Rect& place) const;
+    void shownChanged(const DrawnPicture& picture) const;
 
     std::vector<DrawnPicture*> pictures_;
     std::vector<DrawnCaption*> captions_;
     std::vector<DrawnFill*> fills_;
     const DrawnPicture* pressed_ = nullptr;
     std::function<void(const Rect&)> repaint_;
+    std::function<void(const DrawnPicture&)> shownChanged_;
 };
 
 } // namespace ui

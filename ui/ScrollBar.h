@@ -55,7 +55,7 @@ public:
         int page = 32;
         int line = 1;
         int position = 0;
-        std::string name{}; // what assistive tools call it: the caption beside it (UTF-8)
+        std::string name{}; // what assistive tools call it (UTF-8)
     };
 
     // Creates the control on the surface, through its toolkit.

@@ -14,81 +14,108 @@ std::unique_ptr<FormatWriter> binWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> decWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> showWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> svgWriter(const FormatContext&);
-std::string mapSeg7Image(const CodeTable&);
-std::string mapSeg14Image(const CodeTable&);
+std::string mapSeg7Image(const TableInForce&, const Options&);
+std::string mapSeg14Image(const TableInForce&, const Options&);
+std::string decimalDisplayImage(const TableInForce&, const Options&);
 
 namespace {
 
+// The kernel's tables: its own bit order and segment moves, and no text.
+constexpr Accepts kernelTable(int segments)
+{
+    return {.text = false, .noTextReason = "it reads no text", .font = false, .frames = false, .moves = false,
+            .order = false, .textOptions = false, .segments = segments, .nameLanguage = NameLanguage::None};
+}
+
+constexpr Accepts toolchain(NameLanguage language, int widestCode = 32)
+{
+    return {.frames = false, .widestCode = widestCode, .nameLanguage = language};
+}
+
+constexpr Accepts pictures{.transpose = false};
+
 const FormatRow table[] = {
-    {"code", "the code text (default)", codeTextWriter},
-    {"c", "a C array, const unsigned char segments[] = { ... }; of\n"
-          "unsigned short for 16-bit codes, unsigned long for 32",
+    {"code", FormatKind::Streamed, "the code text (default)", {"12", "$06,$5B,"}, {}, false, codeTextWriter},
+    {"c", FormatKind::Streamed,
+     "a C array, const unsigned char segments[] = { ... }; of unsigned short for 16-bit codes, unsigned long for 32",
+     {"--format c --merge-dots 3.14", "const unsigned char segments[] = { 0xCF, 0x06, 0x66 };"}, {}, false,
      cArrayWriter},
-    {"hex", "upper-case hexadecimal digits, two per 8-bit code,\nfour per 16-bit, eight per 32-bit, separated by spaces",
-     hexWriter},
-    {"bin", "\"0b\" and a digit per bit of each code", binWriter},
-    {"dec", "decimal", decWriter},
-    {"show",
-     "the codes drawn as digits of lit and unlit\n"
-     "segments, in box characters (ASCII where the locale is\n"
-     "not UTF-8), as many to a row as the terminal is wide\n"
-     "(also --show)",
-     showWriter, nullptr, 0, true},
-    {"svg",
-     "the same as an SVG picture, lit segments red, unlit\n"
-     "ones faint, one row of digits (one per frame with\n"
+    {"hex", FormatKind::Streamed,
+     "upper-case hexadecimal digits, two per 8-bit code, four per 16-bit, eight per 32-bit, separated by spaces",
+     {"--format hex --order HABCDEFG HELLO", "37 4F 0E 0E 7E"}, {}, false, hexWriter},
+    {"bin", FormatKind::Streamed, "\"0b\" and a digit per bit of each code", {"--format bin 1", "0b00000110"}, {},
+     false, binWriter},
+    {"dec", FormatKind::Streamed, "decimal", {"--format dec 12", "6 91"}, {}, false, decWriter},
+    {"show", FormatKind::Picture,
+     "the codes drawn as digits of lit and unlit segments, in box characters (ASCII where the locale is not "
+     "UTF-8), as many to a row as the terminal is wide (also --show)",
+     {"--segments 16 --show HELLO"}, pictures, false, showWriter},
+    {"svg", FormatKind::Picture,
+     "the same as an SVG picture, lit segments red, unlit ones faint, one row of digits (one per frame with "
      "--frames); written once the input has ended",
-     svgWriter, nullptr, 0, true},
-    {"map-seg7",
-     "the 128-byte table the Linux kernel's 7-segment\n"
-     "drivers read from their map_seg7 file (one byte per\n"
-     "ASCII code, bit 0 = a ... bit 6 = g, 0 for a character\n"
-     "without a row), made from the table alone",
-     nullptr, mapSeg7Image, 7},
-    {"map-seg14",
-     "the 256-byte table the Linux kernel's\n"
-     "14-segment line displays read from their map_seg14\n"
-     "file (128 big-endian 16-bit entries, one per ASCII\n"
-     "code, in the kernel's order, 0 for a character without\n"
-     "a row; with --segments 14), made from the table alone",
-     nullptr, mapSeg14Image, 14},
-    // The toolchain formats write all codes at once; their writer only
-    // carries the codes of a text to them.
-    {.name = "arduino", .help = "C for avr-gcc: const uint8_t NAME[] PROGMEM =\n"
-                                "{ ... }; (uint16_t, uint32_t for wider codes)",
-     .writer = hexWriter, .listing = writeArduino},
-    {.name = "python", .help = "NAME = bytes([...]) (a list for wider codes)", .writer = hexWriter,
-     .listing = writePython, .nameLanguage = NameLanguage::Python},
-    {.name = "rust", .help = "pub const NAME: [u8; N] = [...]; (u16, u32\nfor wider)", .writer = hexWriter,
-     .listing = writeRust, .nameLanguage = NameLanguage::Rust},
-    {.name = "verilog", .help = "module NAME: 8-bit input char_code, output\n"
-                                "code, a case over the characters, no segment lit\n"
-                                "for any other",
-     .writer = hexWriter, .listing = writeVerilog, .nameLanguage = NameLanguage::Verilog},
-    {.name = "vhdl", .help = "the same as an entity NAME and its architecture", .writer = hexWriter,
-     .listing = writeVhdl, .nameLanguage = NameLanguage::Vhdl},
-    {.name = "memh", .help = "one hexadecimal code per line, for $readmemh", .writer = hexWriter,
-     .listing = writeMemh, .nameLanguage = NameLanguage::None},
-    {.name = "avr", .help = "avra: NAME: and .db lines (.dw for wider codes,\nthe low word first)",
-     .writer = hexWriter, .listing = writeAvr, .nameLanguage = NameLanguage::Assembler},
-    {.name = "pic", .help = "gpasm: NAME and retlw lines for a computed goto\n(8-bit codes only)",
-     .writer = hexWriter, .listing = writePic, .nameLanguage = NameLanguage::Assembler, .widestCode = 8},
-    {.name = "8051", .help = "as31: NAME: and .db lines (.dw for wider codes, the\nhigh byte first)",
-     .writer = hexWriter, .listing = write8051, .nameLanguage = NameLanguage::Assembler},
-    {.name = "z80", .help = "z80asm: NAME: and DEFB lines (DEFW for wider\ncodes, the low byte first)",
-     .writer = hexWriter, .listing = writeZ80, .nameLanguage = NameLanguage::Assembler},
-    {.name = "rom", .help = "the codes as raw bytes, wider codes low byte first", .writer = hexWriter,
-     .listing = writeRom, .nameLanguage = NameLanguage::None, .binary = true},
-    {.name = "ihex", .help = "the same bytes as Intel HEX from address 0", .writer = hexWriter,
-     .listing = writeIntelHex, .nameLanguage = NameLanguage::None},
-    {.name = "rom-decimal",
-     .help = "the 2048-byte EEPROM of the decimal\n"
-             "display decoder of 8-bit breadboard computers:\n"
-             "address bits 0-7 the value, 8-9 the digit (0 ones\n"
-             "... 3 the sign), bit 10 two's complement; the codes\n"
-             "of 0-9 and \"-\" from the table",
-     .writer = hexWriter, .listing = writeRom, .nameLanguage = NameLanguage::None, .binary = true,
-     .decimalDisplay = true},
+     {"--segments 14 --format svg HELLO > hello.svg"}, pictures, false, svgWriter},
+    {.name = "map-seg7", .kind = FormatKind::DeviceImage,
+     .help = "the 128-byte table the Linux kernel's 7-segment drivers read from their map_seg7 file (one byte per "
+             "ASCII code, bit 0 = a ... bit 6 = g, 0 for a character without a row), made from the table alone",
+     .example = {"--format map-seg7 > /sys/.../map_seg7"}, .accepts = kernelTable(7), .binary = true,
+     .image = mapSeg7Image},
+    {.name = "map-seg14", .kind = FormatKind::DeviceImage,
+     .help = "the 256-byte table the Linux kernel's 14-segment line displays read from their map_seg14 file (128 "
+             "big-endian 16-bit entries, one per ASCII code, in the kernel's order, 0 for a character without a "
+             "row; with --segments 14), made from the table alone",
+     .example = {"--segments 14 --format map-seg14 > /sys/.../map_seg14"}, .accepts = kernelTable(14),
+     .binary = true, .image = mapSeg14Image},
+    {.name = "arduino", .kind = FormatKind::Listing,
+     .help = "C for avr-gcc: const uint8_t NAME[] PROGMEM = { ... }; (uint16_t, uint32_t for wider codes)",
+     .example = {"--font --format arduino --name font > font.h"}, .accepts = toolchain(NameLanguage::C),
+     .listing = writeArduino},
+    {.name = "python", .kind = FormatKind::Listing, .help = "NAME = bytes([...]) (a list for wider codes)",
+     .example = {"--font 48-57 --format python --name DIGITS > digits.py"},
+     .accepts = toolchain(NameLanguage::Python), .listing = writePython},
+    {.name = "rust", .kind = FormatKind::Listing, .help = "pub const NAME: [u8; N] = [...]; (u16, u32 for wider)",
+     .example = {"--font --format rust --name FONT > font.rs"}, .accepts = toolchain(NameLanguage::Rust),
+     .listing = writeRust},
+    {.name = "verilog", .kind = FormatKind::Listing,
+     .help = "module NAME: 8-bit input char_code, output code, a case over the characters, no segment lit for any "
+             "other",
+     .example = {"--font --format verilog --name decoder > decoder.v"},
+     .accepts = toolchain(NameLanguage::Verilog), .listing = writeVerilog},
+    {.name = "vhdl", .kind = FormatKind::Listing, .help = "the same as an entity NAME and its architecture",
+     .example = {"--font --format vhdl --name decoder > decoder.vhd"}, .accepts = toolchain(NameLanguage::Vhdl),
+     .listing = writeVhdl},
+    {.name = "memh", .kind = FormatKind::Listing, .help = "one hexadecimal code per line, for $readmemh",
+     .example = {"--font 0-255 --format memh > font.memh"}, .accepts = toolchain(NameLanguage::None),
+     .listing = writeMemh},
+    {.name = "avr", .kind = FormatKind::Listing,
+     .help = "avra: NAME: and .db lines (.dw for wider codes, the low word first)",
+     .example = {"--font --format avr --name font > font.inc"}, .accepts = toolchain(NameLanguage::Assembler),
+     .listing = writeAvr},
+    {.name = "pic", .kind = FormatKind::Listing,
+     .help = "gpasm: NAME and retlw lines for a computed goto (8-bit codes only)",
+     .example = {"--font 48-57 --format pic --name digits > digits.inc"},
+     .accepts = toolchain(NameLanguage::Assembler, 8), .listing = writePic},
+    {.name = "8051", .kind = FormatKind::Listing,
+     .help = "as31: NAME: and .db lines (.dw for wider codes, the high byte first)",
+     .example = {"--font --format 8051 --name font > font.asm"}, .accepts = toolchain(NameLanguage::Assembler),
+     .listing = write8051},
+    {.name = "z80", .kind = FormatKind::Listing,
+     .help = "z80asm: NAME: and DEFB lines (DEFW for wider codes, the low byte first)",
+     .example = {"--font --format z80 --name font > font.asm"}, .accepts = toolchain(NameLanguage::Assembler),
+     .listing = writeZ80},
+    {.name = "rom", .kind = FormatKind::Listing, .help = "the codes as raw bytes, wider codes low byte first",
+     .example = {"--font 0-255 --format rom > font.bin"}, .accepts = toolchain(NameLanguage::None), .binary = true,
+     .listing = writeRom},
+    {.name = "ihex", .kind = FormatKind::Listing, .help = "the same bytes as Intel HEX from address 0",
+     .example = {"--font 0-255 --format ihex > font.hex"}, .accepts = toolchain(NameLanguage::None),
+     .listing = writeIntelHex},
+    {.name = "rom-decimal", .kind = FormatKind::DeviceImage,
+     .help = "the 2048-byte EEPROM of the decimal display decoder of 8-bit breadboard computers: address bits 0-7 "
+             "the value, 8-9 the digit (0 ones ... 3 the sign), bit 10 two's complement; the codes of 0-9 and "
+             "\"-\" from the table",
+     .example = {"--format rom-decimal --blank-zeros > decoder.bin"},
+     .accepts = {.text = false, .noTextReason = "it writes every value's digits", .font = false, .frames = false,
+                 .blankZeros = true, .nameLanguage = NameLanguage::None},
+     .binary = true, .image = decimalDisplayImage},
 };
 
 } // namespace

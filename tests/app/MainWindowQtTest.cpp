@@ -4,6 +4,7 @@
 #include "QtMainWindowFixture.h"
 #include "ui/qt/Style.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -109,6 +110,21 @@ TEST_F(MainWindowOnQt, MemosAndFieldsHaveTheirFontsAndColours)
         EXPECT_FALSE(field->font().bold());
         EXPECT_EQ(field->palette().color(QPalette::Base), windowColour);
         EXPECT_TRUE(field->hasFrame());
+    }
+}
+
+// Assistive tools read each memo by what it holds, and each check box of
+// the window by its caption.
+TEST_F(MainWindowOnQt, TheMemosAndBoxesAreNamed)
+{
+    const std::pair<QWidget*, const char*> named[] = {{inputEdit(), "Текст для перевода в коды"},
+                                                      {codeEdit(), "Коды текста в виде $xx,"},
+                                                      {anodeBox(), "Общий анод"},
+                                                      {ui::qt::widgetOf(scheme.stayOnTopBox), "Поверх всех окон"}};
+    for (const auto& [widget, name] : named) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name));
     }
 }
 

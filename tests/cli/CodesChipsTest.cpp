@@ -129,7 +129,7 @@ TEST(CodesChips, KernelMapSeg7)
 TEST(CodesChips, RefusedCombinations)
 {
     testing_support::expectUsageErrors({
-        {{"--profile", "max7220"}, "unknown profile 'max7220' (expected tm1637, ht16k33, max7219)"},
+        {{"--profile", "max7220"}, "--profile 'max7220' is not a chip profile (expected tm1637, ht16k33, max7219)"},
         {{"--profile"}, "option --profile needs a value"},
         {{"--transpose"}, "--transpose needs --frames"},
         {{"--digits", "4"}, "--digits needs --frames"},
@@ -149,7 +149,7 @@ TEST(CodesChips, RefusedCombinations)
          "--format map-seg7 takes no --order or --profile (its bit order is the kernel's)"},
         {{"--format", "map-seg7", "--merge-colons"}, "--format map-seg7 takes no --merge-colons"},
         {{"--format", "map-seg7", "--encoding", "cp1251"}, "--format map-seg7 takes no --encoding (it reads no text)"},
-        {{"--encoding", "latin1"}, "unknown encoding 'latin1' (expected utf-8 or cp1251)"},
+        {{"--encoding", "latin1"}, "--encoding 'latin1' is not an encoding (expected utf-8 or cp1251)"},
     });
 }
 

@@ -198,10 +198,10 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
         // What the user typed is quoted on one line, control characters
         // and all.
         {{"--bogus\nx"}, "unknown option '--bogus\\nx' (try --help)"},
-        {{"--format", "c\r"}, "unknown format 'c\\r' (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
+        {{"--format", "c\r"}, "--format 'c\\r' is not a format (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
         {{"--table", control, "--format", "hex"}, "table row 1 (\"a\\x01b\"): code text \"ex\" is not a code such as $3F,"},
         {{"-x", "12"}, "unknown option '-x' (try --help)"},
-        {{"--format", "octal"}, "unknown format 'octal' (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
+        {{"--format", "octal"}, "--format 'octal' is not a format (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
         {{"--format"}, "option --format needs a value"},
         {{"--anode=1"}, "option --anode takes no value"},
         {{"--encoding", "cp1251", "Ж"},
@@ -223,15 +223,53 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
     });
 }
 
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// Columns of a UTF-8 line: one per character.
+std::size_t columnsOf(const std::string& line)
+{
+    return static_cast<std::size_t>(
+        std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+constexpr const char* everyOption[] = {
+    "--encoding", "--table", "--table-cp1251", "--skip-unknown", "--merge-dots", "--merge-colons", "--segments",
+    "--anode", "--order", "--profile", "--rotate", "--mirror", "--format", "--show", "--name", "--font",
+    "--blank-zeros", "--frames", "--digits", "--reverse-digits", "--transpose", "-h", "--help", "--version",
+};
+
 TEST(CodesCli, HelpAndVersion)
 {
     const ProgramRun help = codes({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: brindlemax-codes [OPTIONS] [TEXT...]\n", 0), 0u);
-    for (const char* option : {"--anode", "--format", "--name", "--order", "--merge-dots", "--table",
-                               "--table-cp1251", "--skip-unknown", "--version", "-h, --help"})
-        EXPECT_NE(help.out.find(option), std::string::npos) << option;
-    EXPECT_EQ(codes({"-h"}).out, help.out);
+    for (const std::string option : everyOption)
+        EXPECT_NE(help.out.find("\n  " + option + " "), std::string::npos) << option;
+    // Wrapped by the program, not by the terminal.
+    for (const std::string& line : linesOf(help.out))
+        EXPECT_LE(columnsOf(line), 79u) << line;
+
+    // -h: the usage, one line per option, the formats' names.
+    const ProgramRun brief = codes({"-h"});
+    EXPECT_EQ(brief.status, 0);
+    EXPECT_EQ(brief.out.rfind("Usage: brindlemax-codes [OPTIONS] [TEXT...]\n", 0), 0u);
+    EXPECT_LT(brief.out.size(), help.out.size() / 4);
+    for (const std::string option : everyOption) {
+        const std::size_t at = brief.out.find("\n  " + option + " ");
+        ASSERT_NE(at, std::string::npos) << option;
+        const std::size_t end = brief.out.find('\n', at + 1);
+        EXPECT_NE(brief.out.substr(end, 4), "\n   ") << option << " takes more than one line";
+    }
+
     const ProgramRun version = codes({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("brindlemax-codes ", 0), 0u);
@@ -258,3 +296,4 @@ TEST(CodesCli, Cp1251Input)
          "brindlemax-codes: no code for '№' (U+2116) at line 1, column 1\n"},
     });
 }
+

@@ -112,7 +112,7 @@ TEST(CodesPipes, LinesComeOutBeforeTheInputEnds)
 TEST(CodesPipes, BinaryFormatsRefuseATerminal)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--format", "map-seg7"}, "--format map-seg7 writes 128 binary bytes: send standard output to a file"},
+        {{"--format", "map-seg7"}, "--format map-seg7 writes binary bytes: send standard output to a file"},
         {{"--format", "rom", "--font"}, "--format rom writes binary bytes: send standard output to a file"},
         {{"--format", "rom", "12"}, "--format rom writes binary bytes: send standard output to a file"},
         {{"--format", "rom-decimal"}, "--format rom-decimal writes binary bytes: send standard output to a file"},

@@ -73,10 +73,10 @@ TEST(CodesSegments, TablesOfWideCodes)
 TEST(CodesSegments, BadCommandLines)
 {
     testing_support::expectUsageErrors({
-        {{"--segments", "9"}, "unknown segment count '9' (expected 7, 14 or 16)"},
-        {{"--profile", "kernel"}, "profile 'kernel' is for 14 segments, not 7"},
-        {{"--segments", "16", "--profile", "ht16k33"}, "profile 'ht16k33' is for 7 segments, not 16"},
-        {{"--segments", "14", "--profile", "nope"}, "unknown profile 'nope' (expected kernel, ht16k33)"},
+        {{"--segments", "9"}, "--segments '9' is not a segment count (expected 7, 14 or 16)"},
+        {{"--profile", "kernel"}, "--profile 'kernel' is for 14 segments, not 7"},
+        {{"--segments", "16", "--profile", "ht16k33"}, "--profile 'ht16k33' is for 7 segments, not 16"},
+        {{"--segments", "14", "--profile", "nope"}, "--profile 'nope' is not a chip profile (expected kernel, ht16k33)"},
         {{"--segments", "14", "--order", "M,L,K,J,I,H,G2,G1,F,E,D,C,B,B"},
          "--order 'M,L,K,J,I,H,G2,G1,F,E,D,C,B,B': segment B is named twice"},
         {{"--segments", "14", "--order", "M,L,K,J,I,H,G2,G1,F,E,D,C,B"}, "--order 'M,L,K,J,I,H,G2,G1,F,E,D,C,B': segment A is missing"},

@@ -83,7 +83,7 @@ TEST(CodesToolchainCli, HelpNamesTheNewOptionsAndAnExamplePerFormat)
         EXPECT_NE(help.find("  " + option + " "), std::string::npos) << option;
     for (const std::string format : {"arduino", "python", "rust", "verilog", "vhdl", "memh", "avr", "pic", "8051",
                                      "z80", "rom", "ihex", "rom-decimal"}) {
-        EXPECT_NE(help.find(" " + format + ": "), std::string::npos) << format;
+        EXPECT_NE(help.find("\n  " + format + " "), std::string::npos) << format;
         EXPECT_NE(help.find("--format " + format + " "), std::string::npos) << format;
     }
 }

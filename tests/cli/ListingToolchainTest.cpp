@@ -241,7 +241,7 @@ const ToolchainCase toolchainCases[] = {
 TEST(ListingToolchain, EachToolReadsBackTheCodesAtEveryWidthTheFormatHolds)
 {
     for (const codes::FormatRow& format : codes::formats()) {
-        if (format.listing && !format.decimalDisplay) {
+        if (format.kind == codes::FormatKind::Listing) {
             EXPECT_TRUE(std::any_of(std::begin(toolchainCases), std::end(toolchainCases),
                                     [&](const ToolchainCase& c) { return c.format == format.name; }))
                 << format.name << " has no tool to read it back";
@@ -251,7 +251,7 @@ TEST(ListingToolchain, EachToolReadsBackTheCodesAtEveryWidthTheFormatHolds)
         const codes::FormatRow* format = codes::findFormat(c.format);
         ASSERT_NE(format, nullptr) << c.format;
         for (const int width : {8, 16, 32}) {
-            if (width > format->widestCode)
+            if (width > format->accepts.widestCode)
                 continue;
             SCOPED_TRACE(std::string(c.format) + " at " + std::to_string(width) + " bits");
             const CodeListing listing = sample(width);
@@ -326,7 +326,7 @@ TEST(ListingToolchain, ANameIsTakenWhenTheToolTakesIt)
         SCOPED_TRACE(std::string(c.format) + " named " + c.name);
         const codes::FormatRow* format = codes::findFormat(c.format);
         ASSERT_NE(format, nullptr);
-        EXPECT_EQ(codes::acceptsName(format->nameLanguage, c.name), c.accepted);
+        EXPECT_EQ(codes::acceptsName(format->accepts.nameLanguage, c.name), c.accepted);
         CodeListing listing = sample(8);
         listing.name = c.name;
         TemporaryFolder folder;

@@ -20,18 +20,30 @@ protected:
     editor_tests::PanelView view{scheme.client};
 };
 
-// Assistive tools read each field and the bar by the caption beside it, and
-// each segment of the large digit by its letter.
-TEST_F(SegmentEditorOnQt, EachFieldAndTheBarIsNamedByItsCaptionAndEachSegmentByItsLetter)
+// Assistive tools read each field by the caption beside it, the bar as the
+// code, each bit box by its bit and segment, and each segment of the large
+// digit by its letter.
+TEST_F(SegmentEditorOnQt, EachFieldTheBarEachBitBoxAndEachSegmentIsNamed)
 {
     const std::pair<QWidget*, const char*> named[] = {
-        {view.charField, "Char"}, {view.decField, "Dec"}, {view.hexField, "Hex"}, {view.binField, "Bin"},
-        {view.scrollBar, "Code"}};
+        {view.charField, "Char"},
+        {view.decField, "Dec"},
+        {view.hexField, "Hex"},
+        {view.binField, "Bin"},
+        {view.scrollBar, "Код"},
+        {view.boxes[0], "бит 0, сегмент A"},
+        {view.boxes[1], "бит 1, сегмент B"},
+        {view.boxes[2], "бит 2, сегмент C"},
+        {view.boxes[3], "бит 3, сегмент D"},
+        {view.boxes[4], "бит 4, сегмент E"},
+        {view.boxes[5], "бит 5, сегмент F"},
+        {view.boxes[6], "бит 6, сегмент G"},
+        {view.boxes[7], "бит 7, точка H"}};
     for (const auto& [widget, name] : named) {
         ASSERT_NE(widget, nullptr) << name;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(accessible, nullptr) << name;
-        EXPECT_EQ(accessible->text(QAccessible::Name), name);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(name));
     }
     // The segments, as the buttons of the drawn client area; the unlit
     // picture of each is the one shown at start.
@@ -44,8 +56,8 @@ TEST_F(SegmentEditorOnQt, EachFieldAndTheBarIsNamedByItsCaptionAndEachSegmentByI
             shownButtons << child->text(QAccessible::Name);
     }
     shownButtons.sort();
-    EXPECT_EQ(shownButtons, QStringList({"segment A", "segment B", "segment C", "segment D", "segment E",
-                                         "segment F", "segment G", "segment H"}));
+    EXPECT_EQ(shownButtons, QStringList({"сегмент A", "сегмент B", "сегмент C", "сегмент D", "сегмент E",
+                                         "сегмент F", "сегмент G", "точка H"}));
 }
 
 TEST_F(SegmentEditorOnQt, TheBarsArrowTroughAndThumbSetThePattern)

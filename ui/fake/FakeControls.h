@@ -12,7 +12,7 @@ namespace ui::fake {
 class FakeCheckBox final : public CheckBoxControl, public FakeControl {
 public:
     FakeCheckBox(FakeToolkit& toolkit, const THICheckBox::Settings& settings, const Rect& place, THICheckBox& element)
-        : FakeControl(toolkit, place, true), caption_(settings.caption), element_(element)
+        : FakeControl(toolkit, place, true, settings.accessibleName()), caption_(settings.caption), element_(element)
     {
     }
     bool checked() const override { return on_; }
@@ -41,7 +41,7 @@ class FakeScrollBar final : public ScrollBarControl, public FakeControl {
 public:
     FakeScrollBar(FakeToolkit& toolkit, const THIScrollBar::Settings& settings, const Rect& place,
                   THIScrollBar& element)
-        : FakeControl(toolkit, place, true), settings_(settings), element_(element)
+        : FakeControl(toolkit, place, true, settings.name), settings_(settings), element_(element)
     {
     }
     int position() const override { return position_; }

@@ -31,6 +31,8 @@ public:
     void repaint(const Rect& area) override { repainted_.push_back(area); }
 
     const std::string& caption() const { return caption_; }
+    // What the client area draws.
+    const Scene& scene() const { return scene_; }
     Point topLeft() const { return topLeft_; }
     Size clientSize() const { return client_; }
     int reservedBelow() const { return below_; }

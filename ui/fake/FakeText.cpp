@@ -15,9 +15,9 @@ bool lowSurrogate(char16_t c)
 
 } // namespace
 
-FakeTextControl::FakeTextControl(FakeToolkit& toolkit, const Rect& place, std::function<void()> report,
-                                 bool multiLine)
-    : FakeControl(toolkit, place, true),
+FakeTextControl::FakeTextControl(FakeToolkit& toolkit, const Rect& place, std::string name,
+                                 std::function<void()> report, bool multiLine)
+    : FakeControl(toolkit, place, true, std::move(name)),
       edits_([this, report = std::move(report)] {
                  if (onUserEdit)
                      onUserEdit();
@@ -196,13 +196,13 @@ void FakeTextControl::press(Key key)
     }
 }
 
-FakeEdit::FakeEdit(FakeToolkit& toolkit, const Rect& place, THIEdit& element)
-    : FakeTextControl(toolkit, place, [&element] { element.userEdited(); }, false)
+FakeEdit::FakeEdit(FakeToolkit& toolkit, const Rect& place, THIEdit& element, std::string name)
+    : FakeTextControl(toolkit, place, std::move(name), [&element] { element.userEdited(); }, false)
 {
 }
 
-FakeMemo::FakeMemo(FakeToolkit& toolkit, const Rect& place, THIMemo& element)
-    : FakeTextControl(toolkit, place, [&element] { element.userEdited(); }, true)
+FakeMemo::FakeMemo(FakeToolkit& toolkit, const Rect& place, THIMemo& element, std::string name)
+    : FakeTextControl(toolkit, place, std::move(name), [&element] { element.userEdited(); }, true)
 {
 }
 

@@ -21,7 +21,8 @@ enum class Key { Backspace, Delete, Home, End, Left, Right, Tab, ShiftTab, CtrlA
 // helpers, UTF-16 inside.
 class FakeTextControl : public FakeControl {
 public:
-    FakeTextControl(FakeToolkit& toolkit, const Rect& place, std::function<void()> report, bool multiLine);
+    FakeTextControl(FakeToolkit& toolkit, const Rect& place, std::string name, std::function<void()> report,
+                    bool multiLine);
 
     const std::u16string& content() const { return content_; }
     int at() const { return at_; }
@@ -84,7 +85,7 @@ private:
 // after the change.
 class FakeEdit final : public EditControl, public FakeTextControl {
 public:
-    FakeEdit(FakeToolkit& toolkit, const Rect& place, THIEdit& element);
+    FakeEdit(FakeToolkit& toolkit, const Rect& place, THIEdit& element, std::string name);
     std::u16string text() const override { return content(); }
     // Leaves the caret at the end, as toolkits do; the rules must not care.
     void setText(const std::u16string& text) override { setByProgram(text, static_cast<int>(text.size())); }
@@ -95,7 +96,7 @@ public:
 // A memo, as ui/Memo.h describes it.
 class FakeMemo final : public MemoControl, public FakeTextControl {
 public:
-    FakeMemo(FakeToolkit& toolkit, const Rect& place, THIMemo& element);
+    FakeMemo(FakeToolkit& toolkit, const Rect& place, THIMemo& element, std::string name);
     std::u16string text() const override { return content(); }
     void setText(const std::u16string& text) override { setByProgram(text, 0); }
     void append(const std::u16string& text) override { appendByProgram(text); }

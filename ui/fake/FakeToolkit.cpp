@@ -24,12 +24,12 @@ std::unique_ptr<FormControl> FakeToolkit::form(const THIMainForm::Settings& sett
 
 std::unique_ptr<EditControl> FakeToolkit::edit(Surface& on, const THIEdit::Settings& settings, THIEdit& element)
 {
-    return std::make_unique<FakeEdit>(*this, on.place(settings.rect), element);
+    return std::make_unique<FakeEdit>(*this, on.place(settings.rect), element, settings.name);
 }
 
 std::unique_ptr<MemoControl> FakeToolkit::memo(Surface& on, const THIMemo::Settings& settings, THIMemo& element)
 {
-    return std::make_unique<FakeMemo>(*this, on.place(settings.rect), element);
+    return std::make_unique<FakeMemo>(*this, on.place(settings.rect), element, settings.name);
 }
 
 std::unique_ptr<CheckBoxControl> FakeToolkit::checkBox(Surface& on, const THICheckBox::Settings& settings,

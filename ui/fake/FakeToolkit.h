@@ -88,11 +88,12 @@ private:
     FakeForm* window_ = nullptr;
 };
 
-// A native control of the fake: where it stands and whether Tab stops at it.
+// A native control of the fake: where it stands, whether Tab stops at it,
+// and what assistive tools call it.
 class FakeControl {
 public:
-    FakeControl(FakeToolkit& toolkit, const Rect& place, bool takesFocus)
-        : toolkit_(toolkit), place_(place), takesFocus_(takesFocus)
+    FakeControl(FakeToolkit& toolkit, const Rect& place, bool takesFocus, std::string name)
+        : toolkit_(toolkit), place_(place), takesFocus_(takesFocus), name_(std::move(name))
     {
         toolkit_.made(*this);
     }
@@ -103,6 +104,7 @@ public:
     // In the window's client coordinates.
     const Rect& place() const { return place_; }
     bool takesFocus() const { return takesFocus_; }
+    const std::string& name() const { return name_; }
     bool hasFocus() const { return toolkit_.focus() == this; }
     // The left mouse button pressed and released at a point of the control
     // (its own coordinates): takes the focus where it does.
@@ -115,6 +117,7 @@ private:
     FakeToolkit& toolkit_;
     Rect place_;
     bool takesFocus_;
+    std::string name_;
 };
 
 class FakeTimer final : public rt::IntervalClock {

@@ -11,7 +11,7 @@ std::unique_ptr<CheckBoxControl> makeCheckBox(QWidget* client, const Rect& place
     auto* box = new QCheckBox(client);
     const QString caption = QString::fromStdString(settings.caption);
     box->setText(caption);
-    box->setAccessibleName(caption);
+    box->setAccessibleName(QString::fromStdString(settings.accessibleName()));
     box->setFont(fontForText(fontOf(settings.font), caption));
     paintBackground(box, settings.colour);
     qt::place(box, place);

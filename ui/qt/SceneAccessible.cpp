@@ -1,6 +1,7 @@
 #include "ui/qt/SceneAccessible.h"
 
 #include "ui/Scene.h"
+#include "ui/SceneButtons.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -20,12 +21,6 @@ std::map<const QWidget*, const Scene*>& scenes()
 {
     static std::map<const QWidget*, const Scene*> drawn;
     return drawn;
-}
-
-// A picture is a child while it is shaped and named: the ones a click acts on.
-bool actsAsButton(const DrawnPicture& picture)
-{
-    return picture.shaped && !picture.name.empty();
 }
 
 class PictureAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {

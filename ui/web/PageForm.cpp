@@ -1,6 +1,7 @@
 #include "ui/web/PageForm.h"
 
 #include "ui/Scene.h"
+#include "ui/SceneButtons.h"
 #include "ui/web/CanvasPainter.h"
 
 #include <emscripten/em_js.h>
@@ -19,15 +20,6 @@ EM_JS(int, page_width, (), { return window.innerWidth; });
 EM_JS(int, page_height, (), { return window.innerHeight; });
 EM_JS(void, mark_painted, (), { markPainted(); });
 // clang-format on
-
-Rect unite(const Rect& a, const Rect& b)
-{
-    const int left = std::min(a.left, b.left);
-    const int top = std::min(a.top, b.top);
-    const int right = std::max(a.left + a.width, b.left + b.width);
-    const int bottom = std::max(a.top + a.height, b.top + b.height);
-    return {left, top, right - left, bottom - top};
-}
 
 } // namespace
 
@@ -65,6 +57,7 @@ PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
 
 PageForm::~PageForm()
 {
+    scene_.watchShown({});
     if (frame_)
         emscripten_cancel_animation_frame(frame_);
     box_.call<void>("remove");
@@ -86,8 +79,10 @@ void PageForm::show()
     const bool first = !std::exchange(shown_, true);
     dirty_ = Rect{0, 0, outer_.width, outer_.height};
     paintDirty();
-    if (first)
+    if (first) {
+        makeButtons();
         appendChild(windowPlace(), box_);
+    }
     mark_painted();
 }
 
@@ -107,6 +102,8 @@ void PageForm::repaint(const Rect& area)
 void PageForm::paintDirty()
 {
     frame_ = 0;
+    if (buttonsChanged_)
+        showButtonsAsThePicturesShow();
     if (!dirty_)
         return;
     const Rect area = *dirty_;
@@ -119,6 +116,47 @@ void PageForm::paintDirty()
         if (overlay->place().meets(area))
             overlay->draw(context_);
     unclip(context_);
+}
+
+// Made when the window first shows, when the scene holds every picture, after
+// every control: Tab reaches them last.
+void PageForm::makeButtons()
+{
+    for (const SceneButton& button : sceneButtons(scene_)) {
+        const bool hidden = !buttonShown(scene_, button.name);
+        val element = makeElement("button",
+                                  Css()
+                                      .place(button.place)
+                                      .set("padding", "0")
+                                      .set("border", "none")
+                                      .set("background", "transparent")
+                                      .set("pointer-events", "none"),
+                                  {{"type", "button"}, {"aria-label", button.name}}, box_);
+        element.set("hidden", hidden);
+        auto presses = std::make_unique<Listener>(element, std::initializer_list<EventKind>{EventKind::Click},
+                                                  [this, name = button.name](const DomEvent&) {
+                                                      pressButton(scene_, name);
+                                                      return false;
+                                                  });
+        buttons_.push_back({button.name, element, std::move(presses), hidden});
+    }
+    // Each picture that changes is repainted: the buttons follow in that
+    // frame, once a segment's pictures have swapped. Hidden for a moment
+    // between the two, the button with the focus would lose it.
+    scene_.watchShown([this](const DrawnPicture& picture) { buttonsChanged_ |= actsAsButton(picture); });
+}
+
+// Hidden where the window hides every picture of its name: out of the tab
+// order and of the accessibility tree.
+void PageForm::showButtonsAsThePicturesShow()
+{
+    buttonsChanged_ = false;
+    for (PageButton& button : buttons_) {
+        const bool hidden = !buttonShown(scene_, button.name);
+        if (hidden != button.hidden)
+            button.element.set("hidden", hidden);
+        button.hidden = hidden;
+    }
 }
 
 void PageForm::addOverlay(CanvasOverlay& overlay)

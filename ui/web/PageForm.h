@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui::web {
@@ -58,6 +59,19 @@ public:
     void removeOverlay(CanvasOverlay& overlay);
 
 private:
+    // A button of the scene (ui/SceneButtons.h) as the page's own button
+    // over the canvas: the keyboard reaches it with Tab and presses it with
+    // Space or Enter, assistive tools read its name, and the mouse passes
+    // through it to the canvas, which finds the picture under its shape.
+    struct PageButton {
+        std::string name;
+        val element;
+        std::unique_ptr<Listener> presses;
+        bool hidden = false;
+    };
+    void makeButtons();
+    void showButtonsAsThePicturesShow();
+
     Scene& scene_;
     Size outer_;
     Colour colour_;
@@ -70,6 +84,8 @@ private:
     long frame_ = 0; // the animation frame asked for, or 0
     std::optional<Rect> dirty_;
     std::vector<CanvasOverlay*> overlays_;
+    std::vector<PageButton> buttons_;
+    bool buttonsChanged_ = false; // a picture of a button shown or hidden since the last frame
 };
 
 } // namespace ui::web

@@ -200,7 +200,10 @@ public:
                                  .set("font", cssFont(settings.font))
                                  .set("white-space", "nowrap"),
                              {}, parent)),
-          box_(makeElement("input", Css().set("margin", "0 4px 0 0"), {{"type", "checkbox"}}, label_))
+          // A box without a caption is named for assistive tools by its own label.
+          box_(makeElement("input", Css().set("margin", "0 4px 0 0"),
+                           {{"type", "checkbox"}, {"aria-label", settings.caption.empty() ? settings.name : ""}},
+                           label_))
     {
         appendText(label_, settings.caption);
         clicks_ = std::make_unique<Listener>(box_, std::initializer_list<EventKind>{EventKind::Change},

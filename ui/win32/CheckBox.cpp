@@ -7,10 +7,14 @@ namespace ui::win32 {
 
 namespace {
 
+// A box without a caption carries its name as its window text, which is
+// what assistive tools read as a check box's name. Its label is then a
+// picture (BS_BITMAP) that is never given, so nothing draws the text.
 std::unique_ptr<Box> makeBox(const Surface& parent, const THICheckBox::Settings& settings)
 {
-    HWND box = createControl(parent, 0, L"BUTTON", fromUtf8(settings.caption),
-                                    WS_TABSTOP | BS_AUTOCHECKBOX, settings.rect, settings.font);
+    const DWORD label = settings.caption.empty() && !settings.name.empty() ? BS_BITMAP : 0;
+    HWND box = createControl(parent, 0, L"BUTTON", fromUtf8(settings.accessibleName()),
+                             WS_TABSTOP | BS_AUTOCHECKBOX | label, settings.rect, settings.font);
     return std::make_unique<Box>(box, settings.colour);
 }
 

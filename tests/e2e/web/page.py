@@ -102,6 +102,24 @@ class Page:
     def chord(self, modifier, key):
         ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
 
+    def focused_name(self):
+        """What assistive tools call the control with the focus."""
+        return self.driver.execute_script(
+            "const e = document.activeElement;"
+            "return e ? e.getAttribute('aria-label') || (e.labels && e.labels[0] ? e.labels[0].textContent : '') : null;")
+
+    def tab_to(self, name, at_most):
+        """Presses Tab until the control of that name has the focus; the
+        names of the controls passed on the way, the first included."""
+        from selenium.webdriver.common.keys import Keys
+        passed = []
+        for _ in range(at_most):
+            passed.append(self.focused_name())
+            self.keys(Keys.TAB)
+            if self.focused_name() == name:
+                return passed
+        raise AssertionError(f"{at_most} presses of Tab passed {passed} and never reached {name!r}")
+
     def retype(self, point, text):
         from selenium.webdriver.common.keys import Keys
         self.click(point)

@@ -145,6 +145,29 @@ def megabyte_paste(page):
                           "\n".join([line_codes] * PASTED_LINES) + "$06,")
 
 
+def segment_keys(page):
+    """The segments of the large digit are reached with Tab, after the
+    controls, in reading order, and switched with Space or Enter."""
+    page.expect_editor("at start", 7, "7")
+    page.click(BIN_FIELD)
+    focused = page.tab_to("сегмент A", 20)
+    page.keys(Keys.SPACE)
+    page.expect_editor("after Space on segment A", 6, "6", "6", "110")
+    if page.focused_name() != "сегмент A":
+        raise AssertionError(f"after Space the focus is on {page.focused_name()!r}, not on segment A")
+    page.keys(Keys.ENTER)
+    page.expect_editor("after Enter on segment A", 7, "7")
+    page.keys(Keys.TAB)
+    if page.focused_name() != "сегмент F":
+        raise AssertionError(f"the Tab after segment A reaches {page.focused_name()!r}, not segment F")
+    page.keys(Keys.SPACE)
+    page.expect_editor("after Space on segment F", 0x27, "39", "27", "100111")
+    wait_for("F's box to follow its segment", lambda: page.checked_at(bit_box(5)) is True)
+    if focused != ["Bin", "Код"] + [f"бит {bit}, {segment}" for bit, segment in enumerate(
+            ["сегмент A", "сегмент B", "сегмент C", "сегмент D", "сегмент E", "сегмент F", "сегмент G", "точка H"])]:
+        raise AssertionError(f"Tab from the Bin field went through {focused}")
+
+
 def stay_on_top(page):
     wait_for("the stay-on-top box checked at start", lambda: page.checked_at(TOP_BOX) is True)
     page.click(TOP_BOX)
@@ -152,7 +175,7 @@ def stay_on_top(page):
 
 
 STORIES = {story.__name__: story for story in (typing_converts, common_anode, segment_editor, bit_boxes, scroll_bar,
-                                                megabyte_paste, stay_on_top)}
+                                                megabyte_paste, stay_on_top, segment_keys)}
 
 
 def info_box(driver, page_file):
