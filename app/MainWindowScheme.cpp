@@ -32,7 +32,10 @@ ui::THIMemo::Settings memoSettings(int top, std::string text, std::string name)
 
 ui::THICheckBox::Settings boxSettings(ui::Rect rect, std::string caption)
 {
-    return {.rect = rect, .caption = std::move(caption), .checked = false, .colour = ui::Colour::ButtonFace,
+    return {.rect = rect,
+            .caption = std::move(caption),
+            .checked = false,
+            .colour = ui::Colour::ButtonFace,
             .font = controlFont};
 }
 
@@ -54,33 +57,28 @@ std::array<rt::THIMultiElement*, N> MainWindowScheme::makeDigitCells(std::size_t
 }
 
 MainWindowScheme::MainWindowScheme(rt::Runtime& runtime, ui::Toolkit& toolkit)
-    : rt::Scheme(runtime),
-      mainForm(make<ui::THIMainForm>(toolkit, mainWindowSettings())),
-      segmentEditorPanel(rt::makeHost<editor::SegmentEditorPanel>(*this)),
-      windowTool(make<ui::THIWinTools>()),
+    : rt::Scheme(runtime), mainForm(make<ui::THIMainForm>(toolkit, mainWindowSettings())),
+      segmentEditorPanel(rt::makeHost<editor::SegmentEditorPanel>(*this)), windowTool(make<ui::THIWinTools>()),
       digitCells1to12(makeDigitCells<12>(1)),
       reconvertTimer(make<rt::THITimer>(runtime.clocks, rt::THITimer::Settings{10, 1, false})),
       str1List(make<convert::THIStrList>(resources::resourceText("Str1"))),
-      codeReplacer(make<convert::THiMultiReplace>()),
-      codeMemory(make<rt::THIMemory>()),
+      codeReplacer(make<convert::THiMultiReplace>()), codeMemory(make<rt::THIMemory>()),
       inputMemo(make<ui::THIMemo>(mainForm.clientArea(), memoSettings(10, "", "Текст для перевода в коды"))),
-      codeMemo(make<ui::THIMemo>(mainForm.clientArea(), memoSettings(85, codeMemoInitialText, "Коды текста в виде $xx,"))),
-      resultHub(make<rt::THIHub>(1, 2)),
-      str2List(make<convert::THIStrList>(resources::resourceText("Str2"))),
-      tableSelector(make<convert::THIGetIndexData>(2)),
-      convertHub(make<rt::THIHub>(2, 1)),
+      codeMemo(
+          make<ui::THIMemo>(mainForm.clientArea(), memoSettings(85, codeMemoInitialText, "Коды текста в виде $xx,"))),
+      resultHub(make<rt::THIHub>(1, 2)), str2List(make<convert::THIStrList>(resources::resourceText("Str2"))),
+      tableSelector(make<convert::THIGetIndexData>(2)), convertHub(make<rt::THIHub>(2, 1)),
       anodeReset(make<rt::THIDoData>(rt::TData(0))),
       startupTimer(make<rt::THITimer>(runtime.clocks, rt::THITimer::Settings{10, 1, true})),
-      codeSplitter(rt::makeHost<preview::CodeSplitter>(*this)),
-      polarityHub(make<rt::THIHub>(1, 2)),
-      codePadder(make<convert::THiStrPad>(convert::THiStrPad::Settings{.length = 63, .defaultString = "", .defaultPadText = ""})),
+      codeSplitter(rt::makeHost<preview::CodeSplitter>(*this)), polarityHub(make<rt::THIHub>(1, 2)),
+      codePadder(make<convert::THiStrPad>(
+          convert::THiStrPad::Settings{.length = 63, .defaultString = "", .defaultPadText = ""})),
       commonAnodeBox(make<ui::THICheckBox>(mainForm.clientArea(), boxSettings({35, 205, 85, 20}, "Общий анод"))),
       maskSelector(rt::makeHost<preview::ModeValueSelector>(*this, preview::ModeValueSelector::Mask)),
       padSelector(rt::makeHost<preview::ModeValueSelector>(*this, preview::ModeValueSelector::Pad)),
       selectorHub(make<rt::THIHub>(1, 2)),
       stayOnTopBox(make<ui::THICheckBox>(mainForm.clientArea(), boxSettings({165, 205, 120, 20}, "Поверх всех окон"))),
-      startupHub(make<rt::THIHub>(1, 2)),
-      anodeHub(make<rt::THIHub>(1, 2)),
+      startupHub(make<rt::THIHub>(1, 2)), anodeHub(make<rt::THIHub>(1, 2)),
       statusBar(make<ui::THIStatusBar>(mainForm, ui::THIStatusBar::Settings{contactLine})),
       digitCells13to16(makeDigitCells<4>(13))
 {

@@ -49,6 +49,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     fonts.wait();
     ui::qt::WidgetsToolkit toolkit;
-    return startProgram(toolkit, static_cast<int>(arguments.size()), arguments.data(), [] { QApplication::exec(); },
-                        [] { QApplication::quit(); });
+    return startProgram(
+        toolkit, static_cast<int>(arguments.size()), arguments.data(), [] { QApplication::exec(); },
+        [] { QApplication::quit(); });
 }

@@ -17,6 +17,7 @@ int main()
         arguments.push_back(argument.c_str());
     // The page's event loop is the browser's: main leaves to it without
     // unwinding, so the window and everything on this stack live on.
-    return startProgram(toolkit, static_cast<int>(arguments.size()), arguments.data(),
-                        [] { emscripten_exit_with_live_runtime(); }, [] {});
+    return startProgram(
+        toolkit, static_cast<int>(arguments.size()), arguments.data(), [] { emscripten_exit_with_live_runtime(); },
+        [] {});
 }

@@ -18,6 +18,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     ui::win32::Win32Toolkit toolkit;
-    return startProgram(toolkit, static_cast<int>(argv.size()), argv.data(), [&toolkit] { toolkit.runMessageLoop(); },
-                        [] { PostQuitMessage(0); });
+    return startProgram(
+        toolkit, static_cast<int>(argv.size()), argv.data(), [&toolkit] { toolkit.runMessageLoop(); },
+        [] { PostQuitMessage(0); });
 }

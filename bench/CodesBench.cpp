@@ -21,7 +21,8 @@ constexpr std::size_t textSize = 100u << 20;
 const std::string& text()
 {
     static const std::string utf8 = [] {
-        const std::u32string pool = U"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz АБВГДЕЁЖЗИЙКЛМНОПабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+        const std::u32string pool =
+            U"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz АБВГДЕЁЖЗИЙКЛМНОПабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
         std::mt19937 random(3);
         std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
         std::u32string points;

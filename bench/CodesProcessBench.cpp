@@ -202,9 +202,15 @@ FileRun runFileToFile(const std::vector<std::string>& command, const std::string
 }
 
 // The faster of two runs of the same command.
-FileRun faster(const FileRun& a, const FileRun& b) { return a.seconds <= b.seconds ? a : b; }
+FileRun faster(const FileRun& a, const FileRun& b)
+{
+    return a.seconds <= b.seconds ? a : b;
+}
 
-double megabytesPerSecond(std::size_t bytes, double seconds) { return static_cast<double>(bytes) / 1e6 / seconds; }
+double megabytesPerSecond(std::size_t bytes, double seconds)
+{
+    return static_cast<double>(bytes) / 1e6 / seconds;
+}
 
 } // namespace
 
@@ -249,14 +255,15 @@ int main(int argc, char** argv)
     }
 
     const std::size_t inputBytes = sizeMB << 20;
-    double bestOurs = 1e30, bestPlain = 1e30, cpuOurs = 1e30, cpuPlain = 1e30, best14 = 1e30, bestPlain14 = 1e30, bestBefore = 1e30;
+    double bestOurs = 1e30, bestPlain = 1e30, cpuOurs = 1e30, cpuPlain = 1e30, best14 = 1e30, bestPlain14 = 1e30,
+           bestBefore = 1e30;
     for (int round = 0; round < rounds; ++round) {
         const Run o = runProcess(ours, pattern, inputBytes, false);
         const Run p = runProcess(plain, pattern, inputBytes, false);
         const Run f = runProcess(ours14, pattern, inputBytes, false);
         const Run p14 = runProcess(plain14, pattern, inputBytes, false);
-        if (o.status != 0 || p.status != 0 || f.status != 0 || p14.status != 0 || o.outputBytes != p.outputBytes ||
-            f.outputBytes != p14.outputBytes) {
+        if (o.status != 0 || p.status != 0 || f.status != 0 || p14.status != 0 || o.outputBytes != p.outputBytes
+            || f.outputBytes != p14.outputBytes) {
             std::fprintf(stderr, "a run failed or wrote another length\n");
             return 1;
         }
@@ -281,8 +288,8 @@ int main(int argc, char** argv)
     std::printf("ratio (ours / plain)   %8.2f\n", bestPlain / bestOurs);
     std::printf("--segments 14          %8.1f MB/s, %.2f of the 7-segment figure\n",
                 megabytesPerSecond(inputBytes, best14), bestOurs / best14);
-    std::printf("plain C loop, 14       %8.1f MB/s, --segments 14 %.2f of it\n", megabytesPerSecond(inputBytes, bestPlain14),
-                bestPlain14 / best14);
+    std::printf("plain C loop, 14       %8.1f MB/s, --segments 14 %.2f of it\n",
+                megabytesPerSecond(inputBytes, bestPlain14), bestPlain14 / best14);
     if (!baseline.empty())
         std::printf("baseline               %8.1f MB/s, ours %.2f of it\n", megabytesPerSecond(inputBytes, bestBefore),
                     bestBefore / bestOurs);

@@ -40,7 +40,8 @@ struct Road {
     convert::THIStrList& str2 = scheme.make<convert::THIStrList>(resources::resourceText("Str2"));
     rt::THIMemory& codeMemory = scheme.make<rt::THIMemory>();
     convert::THiStrPad& padder = scheme.make<convert::THiStrPad>(convert::THiStrPad::Settings{63, "", ""});
-    rt::THIMultiElement& padSelector = rt::makeHost<preview::ModeValueSelector>(scheme, preview::ModeValueSelector::Pad);
+    rt::THIMultiElement& padSelector =
+        rt::makeHost<preview::ModeValueSelector>(scheme, preview::ModeValueSelector::Pad);
     rt::THIMemory& padded = scheme.make<rt::THIMemory>();
 
     Road()

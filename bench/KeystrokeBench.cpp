@@ -39,7 +39,8 @@ struct Window {
 // Latin, Cyrillic, digits, blanks and a few characters without a row.
 QString mixedText(qsizetype length, unsigned seed)
 {
-    const QString alphabet = QString::fromUtf8("0123456789AbCdEFghijklmnopqrstuvwxyz АбвгдЕЁжзийклмнопрстуфхцчшщъыьэюя#~{}");
+    const QString alphabet =
+        QString::fromUtf8("0123456789AbCdEFghijklmnopqrstuvwxyz АбвгдЕЁжзийклмнопрстуфхцчшщъыьэюя#~{}");
     std::mt19937 random(seed);
     std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
     QString text;

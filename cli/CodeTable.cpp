@@ -83,7 +83,10 @@ std::string withCrLfLines(const std::string& text)
     return out;
 }
 
-std::string shown(const std::string& cp1251) { return printable(rt::utf8FromCp1251(cp1251)); }
+std::string shown(const std::string& cp1251)
+{
+    return printable(rt::utf8FromCp1251(cp1251));
+}
 
 // A code as the table's code text, as wide as the layout's codes.
 std::string codeTextOf(Code code, const SegmentLayout& layout)
@@ -102,9 +105,15 @@ void requireFit(const CodeTable& table, const std::string& path)
 
 } // namespace
 
-std::array<std::int32_t, 256> CodeTable::rowOfByte() const { return convert::firstRowOfEachByte(rows); }
+std::array<std::int32_t, 256> CodeTable::rowOfByte() const
+{
+    return convert::firstRowOfEachByte(rows);
+}
 
-bool CodeTable::singleByteRows() const { return convert::allFindTextsAreSingleBytes(rows); }
+bool CodeTable::singleByteRows() const
+{
+    return convert::allFindTextsAreSingleBytes(rows);
+}
 
 std::optional<Code> readCode(std::string_view text, const SegmentLayout& layout)
 {

@@ -21,9 +21,9 @@ CodeTexts::CodeTexts(const FormatWriter& writer, const Layout& layout) : writer_
 
 std::string CodeTexts::text(Code code, Place place) const
 {
-    const std::string_view before = place == Place::alone       ? std::string_view()
-                                    : place == Place::separated ? std::string_view(layout_.separator)
-                                                                : std::string_view(layout_.lineBreak);
+    const std::string_view before = place == Place::alone ? std::string_view()
+        : place == Place::separated                       ? std::string_view(layout_.separator)
+                                                          : std::string_view(layout_.lineBreak);
     return std::string(before) + writer_.text(code);
 }
 

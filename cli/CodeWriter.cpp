@@ -1,6 +1,5 @@
 #include "cli/CodeWriter.h"
 
-
 #include "runtime/Cp1251.h"
 
 #include <algorithm>
@@ -39,8 +38,7 @@ std::unique_ptr<FormatWriter> writerOf(const Options& options)
 
 } // namespace
 
-CodeWriter::CodeWriter(const Options& options, const TableInForce& table, OutputBuffer& out,
-                       UnknownReporter& reporter)
+CodeWriter::CodeWriter(const Options& options, const TableInForce& table, OutputBuffer& out, UnknownReporter& reporter)
     : table_(table), codes_(table.table().codes), out_(out), reporter_(reporter), order_(table.order()),
       format_(writerOf(options)), layout_(format_->layout()), texts_(*format_, layout_),
       copiesUnknown_(format_->copiesUnknown()), frames_(options.frames),
@@ -50,13 +48,13 @@ CodeWriter::CodeWriter(const Options& options, const TableInForce& table, Output
 {
     // The window's own code texts go out as they stand; wider codes are
     // always written at the width of the order.
-    verbatim_ = copiesUnknown_ && !merger_.active() && table.naturalOrder() && !frames_
-        && table.layout().isWindowsOwn() && !moves_;
+    verbatim_ = copiesUnknown_ && !merger_.active() && table.naturalOrder() && !frames_ && table.layout().isWindowsOwn()
+        && !moves_;
     if (!verbatim_)
         table_.requireCodes();
     if (frames_)
-        frameLayout_.emplace(options.frameShape, order_, table.table().anode ? table.layout().all() : 0, layout_, texts_, out,
-                             reporter, drawing_.get());
+        frameLayout_.emplace(options.frameShape, order_, table.table().anode ? table.layout().all() : 0, layout_,
+                             texts_, out, reporter, drawing_.get());
     for (const convert::TableRow& row : table.table().rows)
         codeTextUtf8_.push_back(rt::utf8FromCp1251(row.code));
     updateFast();
@@ -80,8 +78,8 @@ void CodeWriter::updateFast()
             if (verbatim_)
                 entry = entryOf(codeTextUtf8_[r]);
             else
-                entry = entryOf(texts_.text(order_.apply(*codes_[r]),
-                                            copiesUnknown_ ? Place::alone : Place::separated));
+                entry =
+                    entryOf(texts_.text(order_.apply(*codes_[r]), copiesUnknown_ ? Place::alone : Place::separated));
         } else if (copiesUnknown_) {
             entry = entryOf(rt::utf8OfCp1251Byte(static_cast<unsigned char>(byte)));
         } else {

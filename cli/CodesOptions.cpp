@@ -11,7 +11,10 @@ namespace codes {
 
 namespace {
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The command line as it is read: the options so far and what is settled
 // only once all are read.
@@ -217,6 +220,7 @@ std::optional<std::string> applyEncoding(Parsing& p, const std::string& value)
 
 using enum Category;
 
+// clang-format off
 const OptionRow optionTable[] = {
     {"--encoding", Input, "ENC", "standard input is utf-8 (default) or cp1251",
      "standard input is utf-8 (default) or cp1251 (Windows-1251); the output is UTF-8 either way; not with TEXT",
@@ -292,6 +296,7 @@ const OptionRow optionTable[] = {
     {"--help", Program, "", "the whole help", "this text", set<&Options::help>},
     {"--version", Program, "", "the version", {}, set<&Options::version>},
 };
+// clang-format on
 
 constexpr std::pair<Category, std::string_view> categories[] = {
     {Input, "Input"}, {Segments, "Segments"}, {Output, "Output"}, {Frames, "Frames"}, {Program, "Program"},
@@ -319,8 +324,8 @@ std::optional<std::string> resolveOrder(Parsing& p)
             const auto other = std::find_if(profiles().begin(), profiles().end(),
                                             [&](const Profile& q) { return q.name == *p.profileName; });
             if (other != profiles().end())
-                return "is for " + std::to_string(other->segments)
-                       + " segments, not " + std::to_string(options.segments);
+                return "is for " + std::to_string(other->segments) + " segments, not "
+                    + std::to_string(options.segments);
             std::string known;
             for (const Profile& q : profiles())
                 if (q.segments == options.segments)
@@ -376,7 +381,8 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
         } else if (equals != std::string::npos) {
             value = argument.substr(equals + 1);
         } else if (!option->defaultValue.empty()) {
-            const bool next = i + 1 < arguments.size() && !arguments[i + 1].empty() && isAsciiDigit(arguments[i + 1][0]);
+            const bool next =
+                i + 1 < arguments.size() && !arguments[i + 1].empty() && isAsciiDigit(arguments[i + 1][0]);
             value = next ? arguments[++i] : std::string(option->defaultValue);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
@@ -427,8 +433,8 @@ std::string optionsDigest()
         column = std::max(column, row.name.size() + row.value.size() + 4);
     std::string text;
     for (const OptionRow& row : optionTable)
-        text += helpEntry(std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value)), row.doc,
-                          column);
+        text +=
+            helpEntry(std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value)), row.doc, column);
     return text;
 }
 

@@ -16,7 +16,10 @@ namespace {
 // Bytes kept in front of each block for those carried over from the last.
 constexpr std::size_t carryRoom = 4;
 
-bool isLineBreak(unsigned char c) { return c == '\r' || c == '\n'; }
+bool isLineBreak(unsigned char c)
+{
+    return c == '\r' || c == '\n';
+}
 
 // How many bytes at the end of [begin, end) start a UTF-8 sequence that
 // the block does not finish. Decoding them again in front of the next block
@@ -217,8 +220,8 @@ Status write(const Options& options, Source& source, Sink& sink, const ReportLin
         break;
     case FormatKind::Streamed:
     case FormatKind::Picture:
-        status = options.font ? writeFont(options, table, out)
-                              : writeText(options, table, source, blockSize, out, report);
+        status =
+            options.font ? writeFont(options, table, out) : writeText(options, table, source, blockSize, out, report);
         break;
     }
     out.finish();
@@ -227,7 +230,8 @@ Status write(const Options& options, Source& source, Sink& sink, const ReportLin
 
 } // namespace
 
-Status convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
+Status convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report,
+                     std::size_t blockSize)
 {
     try {
         return write(options, source, sink, report, blockSize);

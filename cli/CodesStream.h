@@ -23,6 +23,6 @@ inline constexpr std::size_t defaultBlockSize = 64 * 1024;
 // to sink block by block. Reports (without "brindlemax-codes: " and the
 // newline) go to report.
 Status convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report,
-                  std::size_t blockSize = defaultBlockSize);
+                     std::size_t blockSize = defaultBlockSize);
 
 } // namespace codes

@@ -10,16 +10,21 @@ namespace codes {
 
 namespace {
 
-bool letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool letter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A letter or "_", then letters, digits, "_" and the extra characters.
 bool plainIdentifier(std::string_view name, std::string_view extra = {})
 {
-    return !name.empty() && (letter(name[0]) || name[0] == '_')
-        && std::all_of(name.begin(), name.end(), [&](char c) {
-               return letter(c) || digit(c) || c == '_' || extra.find(c) != std::string_view::npos;
-           });
+    return !name.empty() && (letter(name[0]) || name[0] == '_') && std::all_of(name.begin(), name.end(), [&](char c) {
+        return letter(c) || digit(c) || c == '_' || extra.find(c) != std::string_view::npos;
+    });
 }
 
 bool among(std::string_view name, std::span<const std::string_view> words)
@@ -27,6 +32,8 @@ bool among(std::string_view name, std::span<const std::string_view> words)
     return std::find(words.begin(), words.end(), name) != words.end();
 }
 
+// The keyword lists keep their columns.
+// clang-format off
 bool pythonName(std::string_view name)
 {
     return plainIdentifier(name)
@@ -55,10 +62,14 @@ bool vhdlName(std::string_view name)
     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return letter(c) ? c | 0x20 : c; });
     return !among(lower, vhdlKeywords());
 }
+// clang-format on
 
 } // namespace
 
-bool isCIdentifier(std::string_view name) { return plainIdentifier(name) && !among(name, cKeywords()); }
+bool isCIdentifier(std::string_view name)
+{
+    return plainIdentifier(name) && !among(name, cKeywords());
+}
 
 bool acceptsName(NameLanguage language, std::string_view name)
 {

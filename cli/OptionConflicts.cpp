@@ -14,10 +14,22 @@ struct Conflict {
     std::string_view message;
 };
 
-const Accepts& accepts(const CommandLine& l) { return l.options.format->accepts; }
-bool merges(const Options& o) { return o.mergeDots || o.mergeColons; }
-bool text(const CommandLine& l) { return !l.options.words.empty(); }
-bool otherEncoding(const Options& o) { return o.encoding != InputEncoding::Utf8; }
+const Accepts& accepts(const CommandLine& l)
+{
+    return l.options.format->accepts;
+}
+bool merges(const Options& o)
+{
+    return o.mergeDots || o.mergeColons;
+}
+bool text(const CommandLine& l)
+{
+    return !l.options.words.empty();
+}
+bool otherEncoding(const Options& o)
+{
+    return o.encoding != InputEncoding::Utf8;
+}
 
 // In the order they are checked: the first that holds is the one shown.
 const Conflict conflicts[] = {

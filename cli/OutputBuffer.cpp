@@ -38,9 +38,15 @@ void OutputBuffer::makeRoom(std::size_t n)
     }
 }
 
-void OutputBuffer::flush() { send(false); }
+void OutputBuffer::flush()
+{
+    send(false);
+}
 
-void OutputBuffer::finish() { send(true); }
+void OutputBuffer::finish()
+{
+    send(true);
+}
 
 void OutputBuffer::send(bool final)
 {

@@ -77,7 +77,10 @@ std::size_t terminalColumns()
     return columnsOfEnvironment();
 }
 
-bool utf8Terminal() { return SetConsoleOutputCP(CP_UTF8) != 0 || !_isatty(1); }
+bool utf8Terminal()
+{
+    return SetConsoleOutputCP(CP_UTF8) != 0 || !_isatty(1);
+}
 
 #else
 

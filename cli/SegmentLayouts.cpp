@@ -47,6 +47,7 @@ constexpr std::string_view drawing7[] = {R"(  --A--
   --D--  H (the point)
 )"};
 
+// clang-format off
 constexpr auto cells7 = cellsNamed(names7, {
     {0, 1, across, "A"}, {1, 2, down, "B"}, {3, 2, down, "C"}, {4, 1, across, "D"},
     {3, 0, down, "E"}, {1, 0, down, "F"}, {2, 1, across, "G"}, {4, 3, point, "H"},
@@ -73,18 +74,22 @@ constexpr std::string_view names16[] = {"A1", "A2", "B", "C", "D1", "D2", "E", "
                                         "G2", "H", "I", "J", "K", "L", "M", "DP"};
 
 constexpr std::string_view drawing16[] = {"  -A1-- -A2-\n", alphanumericMiddle, "  -D1-- -D2-  DP\n"};
+// clang-format on
 
 // The picture of 14 and 16 segments alike: the halves of the top and bottom
 // bars are the whole bars on 14.
+// clang-format off
 constexpr NamedCell alphanumericCells[] = {
     {0, 1, across, "A1"}, {0, 2, across, "A1 A2"}, {0, 3, across, "A2"}, {1, 4, down, "B"}, {3, 4, down, "C"},
     {4, 1, across, "D1"}, {4, 2, across, "D1 D2"}, {4, 3, across, "D2"}, {3, 0, down, "E"}, {1, 0, down, "F"},
     {2, 1, across, "G1"}, {2, 2, across, "G1 G2"}, {2, 3, across, "G2"}, {1, 1, fall, "H"}, {1, 2, down, "I"},
     {1, 3, rise, "J"}, {3, 1, rise, "K"}, {3, 2, down, "L"}, {3, 3, fall, "M"}, {4, 5, point, "DP"},
 };
+// clang-format on
 constexpr auto cells14 = cellsNamed(names14, alphanumericCells);
 constexpr auto cells16 = cellsNamed(names16, alphanumericCells);
 
+// clang-format off
 constexpr SegmentLayout layouts[] = {
     laidOut({.names = names7, .drawing = drawing7, .cells = cells7, .windowTables = {"Str1", "Str2"},
              .lettersOrder = "eight distinct letters A to H (the segment of bit 7 first)"}),
@@ -92,10 +97,14 @@ constexpr SegmentLayout layouts[] = {
     laidOut({.names = names16, .drawing = drawing16, .cells = cells16, .glyphs = glyphs::fourteenSegments,
              .redrawn = glyphs::sixteenSegmentsRedrawn}),
 };
+// clang-format on
 
 } // namespace
 
-std::span<const SegmentLayout> segmentLayouts() { return layouts; }
+std::span<const SegmentLayout> segmentLayouts()
+{
+    return layouts;
+}
 
 const SegmentLayout* segmentLayout(int count)
 {

@@ -47,8 +47,10 @@ std::string layoutCounts(std::string_view defaultMark)
     std::string text;
     const auto layouts = segmentLayouts();
     for (std::size_t i = 0; i < layouts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == layouts.size() ? " or " : ", ") + std::to_string(layouts[i].count)
-            + std::string(i == 0 ? defaultMark : "");
+        text += (i == 0                        ? ""
+                     : i + 1 == layouts.size() ? " or "
+                                               : ", ")
+            + std::to_string(layouts[i].count) + std::string(i == 0 ? defaultMark : "");
     return text;
 }
 

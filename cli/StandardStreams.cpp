@@ -16,13 +16,31 @@ namespace codes {
 namespace {
 
 #ifdef _WIN32
-bool outputIsTerminal() { return _isatty(1) != 0; }
-long readSome(char* buffer, std::size_t size) { return _read(0, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30))); }
-long writeSome(const char* bytes, std::size_t size) { return _write(1, bytes, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30))); }
+bool outputIsTerminal()
+{
+    return _isatty(1) != 0;
+}
+long readSome(char* buffer, std::size_t size)
+{
+    return _read(0, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+long writeSome(const char* bytes, std::size_t size)
+{
+    return _write(1, bytes, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
 #else
-bool outputIsTerminal() { return ::isatty(1) != 0; }
-long readSome(char* buffer, std::size_t size) { return static_cast<long>(::read(0, buffer, size)); }
-long writeSome(const char* bytes, std::size_t size) { return static_cast<long>(::write(1, bytes, size)); }
+bool outputIsTerminal()
+{
+    return ::isatty(1) != 0;
+}
+long readSome(char* buffer, std::size_t size)
+{
+    return static_cast<long>(::read(0, buffer, size));
+}
+long writeSome(const char* bytes, std::size_t size)
+{
+    return static_cast<long>(::write(1, bytes, size));
+}
 #endif
 
 } // namespace
@@ -45,7 +63,10 @@ StandardOutput::StandardOutput()
 #endif
 }
 
-bool StandardOutput::isTerminal() const { return outputIsTerminal(); }
+bool StandardOutput::isTerminal() const
+{
+    return outputIsTerminal();
+}
 
 void StandardOutput::write(std::string_view bytes)
 {

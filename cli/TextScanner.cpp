@@ -164,6 +164,9 @@ void TextScanner::lineBreakFollows(std::string_view breaks)
     writer_.lineBreakFollows(breaks);
 }
 
-void TextScanner::finish() { matchRun(); }
+void TextScanner::finish()
+{
+    matchRun();
+}
 
 } // namespace codes

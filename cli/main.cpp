@@ -68,8 +68,11 @@ int main(int argc, char** argv)
                       << codes::optionsDigest() << "\nFormats:\n  " << codes::formatNames()
                       << "\n\n--help tells the whole.\n";
         } else {
-            std::cout << usage << '\n' << codes::wrapped(preamble, 0) << "\n\n" << codes::optionsHelp()
-                      << "Formats:\n" << codes::formatsHelp() << '\n' << codes::wrapped(exitStatuses, 0) << '\n'
+            std::cout << usage << '\n'
+                      << codes::wrapped(preamble, 0) << "\n\n"
+                      << codes::optionsHelp() << "Formats:\n"
+                      << codes::formatsHelp() << '\n'
+                      << codes::wrapped(exitStatuses, 0) << '\n'
                       << "\nExamples (each format's own are under Formats):\n";
             for (const codes::CommandExample& example : examples)
                 std::cout << codes::helpEntry("brindlemax-codes " + std::string(example.arguments), example.prints, 41);

@@ -6,7 +6,10 @@ namespace convert {
 
 namespace {
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 // Where the next separator starts, or npos; an empty separator is absent.
 std::size_t findSeparator(std::string_view text, std::size_t from, std::string_view separator)

@@ -54,12 +54,19 @@ struct SegmentLetter {
     int left, top, width;
 };
 constexpr SegmentLetter segmentLetters[8] = {
-    {65, 32, 11}, {120, 52, 11}, {120, 122, 11}, {65, 142, 11}, {10, 122, 11}, {10, 52, 8}, {65, 67, 11}, {120, 152, 11},
+    {65, 32, 11},  {120, 52, 11}, {120, 122, 11}, {65, 142, 11},
+    {10, 122, 11}, {10, 52, 8},   {65, 67, 11},   {120, 152, 11},
 };
 
 // Bit boxes stand in a row, bit 7 at the left; labels above and below them.
-constexpr int bitBoxLeft(int bit) { return 261 - 15 * bit; }
-constexpr int bitLabelLeft(int bit) { return 263 - 15 * bit; }
+constexpr int bitBoxLeft(int bit)
+{
+    return 261 - 15 * bit;
+}
+constexpr int bitLabelLeft(int bit)
+{
+    return 263 - 15 * bit;
+}
 constexpr int boxLetterWidth[8] = {11, 11, 11, 12, 11, 10, 12, 12};
 
 constexpr ui::Rect panelRect{5, 5, 293, 190};
@@ -178,31 +185,39 @@ void SegmentEditorPanel::createElements(Elements& e, ui::Surface& surface)
     e.binReader = &make<rt::THIConvertor>(Mode::BinToInt);
     e.binWriter = &make<rt::THIConvertor>(Mode::IntToBin);
     e.codeScrollBar = &make<ui::THIScrollBar>(
-        surface, ui::THIScrollBar::Settings{.rect = {257, 10, 20, 110}, .colour = ui::Colour::ButtonHighlight, .name = "Код"});
+        surface,
+        ui::THIScrollBar::Settings{.rect = {257, 10, 20, 110}, .colour = ui::Colour::ButtonHighlight, .name = "Код"});
     e.startConstant = &make<rt::THIDoData>(rt::TData(7));
     for (int bit = 0; bit < 8; ++bit) {
-        e.bitBoxes[bit] = &make<ui::THICheckBox>(surface, ui::THICheckBox::Settings{.rect = {bitBoxLeft(bit), 149, 15, 20},
-                                                                                   .caption = "",
-                                                                                   .checked = false,
-                                                                                   .colour = ui::Colour::ButtonFace,
-                                                                                   .font = {},
-                                                                                   .name = bitBoxName(bit)});
-        make<ui::THILabel>(surface, caption({bitLabelLeft(bit), 169, boxLetterWidth[bit], 17},
-                                            std::string(1, static_cast<char>('A' + bit)), Alignment::Centre));
+        e.bitBoxes[bit] = &make<ui::THICheckBox>(surface,
+                                                 ui::THICheckBox::Settings{.rect = {bitBoxLeft(bit), 149, 15, 20},
+                                                                           .caption = "",
+                                                                           .checked = false,
+                                                                           .colour = ui::Colour::ButtonFace,
+                                                                           .font = {},
+                                                                           .name = bitBoxName(bit)});
+        make<ui::THILabel>(surface,
+                           caption({bitLabelLeft(bit), 169, boxLetterWidth[bit], 17},
+                                   std::string(1, static_cast<char>('A' + bit)), Alignment::Centre));
     }
     e.bitPacker = &make<rt::THIBitsToInt>(8);
     e.bitHub = &make<rt::THIHub>(8, 1);
     for (Segment s : pictureOrder)
-        e.unlitPictures[s] = &make<ui::THIImgBtn>(
-            surface, ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, false), ui::THIImgBtn::Mode::Shaped, true, segmentName(s)});
+        e.unlitPictures[s] =
+            &make<ui::THIImgBtn>(surface,
+                                 ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, false),
+                                                         ui::THIImgBtn::Mode::Shaped, true, segmentName(s)});
     for (Segment s : pictureOrder)
-        e.litPictures[s] = &make<ui::THIImgBtn>(
-            surface, ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, true), ui::THIImgBtn::Mode::Shaped, false, segmentName(s)});
+        e.litPictures[s] =
+            &make<ui::THIImgBtn>(surface,
+                                 ui::THIImgBtn::Settings{pictures[s].rect, pictureName(s, true),
+                                                         ui::THIImgBtn::Mode::Shaped, false, segmentName(s)});
     e.bitSplitter = &make<rt::THIIntToBits>(8);
     for (int bit = 0; bit < 8; ++bit) {
         const SegmentLetter& letter = segmentLetters[bit];
-        make<ui::THILabel>(surface, caption({letter.left, letter.top, letter.width, 17},
-                                            std::string(1, static_cast<char>('a' + bit)), Alignment::Centre, true));
+        make<ui::THILabel>(surface,
+                           caption({letter.left, letter.top, letter.width, 17},
+                                   std::string(1, static_cast<char>('a' + bit)), Alignment::Centre, true));
     }
     // B's switch stands apart from the other seven, as in the scheme's own
     // element order, which the installation and the destruction follow.

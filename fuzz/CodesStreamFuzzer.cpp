@@ -30,8 +30,7 @@ struct Result {
     std::string reports;
 };
 
-Result run(const codes::Options& options, std::string_view text, std::vector<std::size_t> sizes,
-           std::size_t blockSize)
+Result run(const codes::Options& options, std::string_view text, std::vector<std::size_t> sizes, std::size_t blockSize)
 {
     ChoppedSource source(std::string(text), std::move(sizes));
     StringSink sink;
@@ -45,6 +44,7 @@ Result run(const codes::Options& options, std::string_view text, std::vector<std
 const std::vector<codes::Options>& optionSets()
 {
     static const std::vector<codes::Options> sets = [] {
+        // clang-format off
         const std::vector<std::vector<std::string>> arguments = {
             {},
             {"--format", "c", "--merge-dots"},
@@ -56,6 +56,7 @@ const std::vector<codes::Options>& optionSets()
             {"--segments", "16", "--show", "--merge-colons"},
             {"--segments", "14", "--format", "svg", "--frames", "--digits", "2"},
         };
+        // clang-format on
         std::vector<codes::Options> options;
         for (const auto& a : arguments)
             options.push_back(std::get<codes::Options>(codes::parseArguments(a)));

@@ -50,8 +50,8 @@ struct StringSink : codes::Sink {
 };
 
 // The converter run on text with the table in file; nothing when it refuses.
-std::optional<std::string> converted(const std::string& file, bool cp1251, bool anode, int segments, std::string_view format,
-                      const std::string& text)
+std::optional<std::string> converted(const std::string& file, bool cp1251, bool anode, int segments,
+                                     std::string_view format, const std::string& text)
 {
     codes::Options options;
     options.segments = segments;
@@ -137,8 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // into CR LF, then as UTF-8. Wider codes go out at their full width
         // instead of as the table writes them: the numbers below check those.
         if (segments == 7) {
-            const std::string window = rt::utf8FromCp1251(
-                convert::replaceAll(convert::replaceRows(find, table.rows), "<#13#10>", "\r\n"));
+            const std::string window =
+                rt::utf8FromCp1251(convert::replaceAll(convert::replaceRows(find, table.rows), "<#13#10>", "\r\n"));
             if (converted(filePath(), cp1251, anode, segments, "code", find) != std::optional(window + "\n"))
                 std::abort();
         }

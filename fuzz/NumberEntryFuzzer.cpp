@@ -31,7 +31,8 @@ std::uint32_t lowBits(std::string_view digits, int base)
         return static_cast<std::uint32_t>(value);
     value = 0;
     for (char c : digits)
-        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(rt::digitValue(c, static_cast<unsigned>(base)));
+        value =
+            value * static_cast<unsigned>(base) + static_cast<unsigned>(rt::digitValue(c, static_cast<unsigned>(base)));
     return static_cast<std::uint32_t>(value);
 }
 

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (rt::leadingHexValue(rt::hexText(number)) != number || rt::leadingBinaryValue(rt::binaryText(number)) != number)
         std::abort();
     using Mode = rt::THIConvertor::Mode;
-    for (Mode mode : {Mode::CharToCode, Mode::CodeToChar, Mode::HexToInt, Mode::IntToHex, Mode::BinToInt, Mode::IntToBin})
+    for (Mode mode :
+         {Mode::CharToCode, Mode::CodeToChar, Mode::HexToInt, Mode::IntToHex, Mode::BinToInt, Mode::IntToBin})
         (void)rt::THIConvertor::convert(mode, rt::TData(std::string(text)));
     return 0;
 }

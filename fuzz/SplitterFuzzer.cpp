@@ -45,7 +45,8 @@ public:
 std::int32_t expectedCell(std::string_view text, int k, std::int32_t mask)
 {
     std::int32_t value = 0;
-    for (std::size_t at = 1 + 4 * static_cast<std::size_t>(k); at < text.size() && at < 3 + 4 * static_cast<std::size_t>(k); ++at) {
+    for (std::size_t at = 1 + 4 * static_cast<std::size_t>(k);
+         at < text.size() && at < 3 + 4 * static_cast<std::size_t>(k); ++at) {
         const int digit = rt::digitValue(text[at], 16);
         if (digit < 0)
             break;

@@ -99,7 +99,8 @@ void checkPieces(std::string_view text, const std::vector<convert::TableRow>& ro
         if (piece.row == convert::keptByte) {
             if (piece.length != 1)
                 std::abort();
-        } else if (piece.row >= rows.size() || rows[piece.row].find.empty() || piece.length != rows[piece.row].find.size()
+        } else if (piece.row >= rows.size() || rows[piece.row].find.empty()
+                   || piece.length != rows[piece.row].find.size()
                    || text.substr(piece.start, piece.length) != rows[piece.row].find) {
             std::abort();
         }
@@ -109,7 +110,8 @@ void checkPieces(std::string_view text, const std::vector<convert::TableRow>& ro
         std::abort();
 }
 
-std::string assemble(std::string_view text, const std::vector<convert::TableRow>& rows, const std::vector<Piece>& pieces)
+std::string assemble(std::string_view text, const std::vector<convert::TableRow>& rows,
+                     const std::vector<Piece>& pieces)
 {
     std::string out;
     for (const Piece& piece : pieces)
@@ -121,7 +123,9 @@ template <class Index>
 std::vector<Piece> generalPieces(std::string_view text, const std::vector<convert::TableRow>& rows)
 {
     std::vector<Piece> pieces;
-    auto visit = [&](std::size_t start, std::size_t length, std::size_t row) { pieces.push_back({start, length, row}); };
+    auto visit = [&](std::size_t start, std::size_t length, std::size_t row) {
+        pieces.push_back({start, length, row});
+    };
     convert::detail::visitPiecesGeneral<Index>(text, rows, visit);
     return pieces;
 }

@@ -28,12 +28,10 @@ public:
 
     // Cells 1 to 16, left to right: cell c is instance c - 1.
     static constexpr std::array<std::string_view, cells> classNames{
-        "TClassChildPanel_6C637F0", "TClassChildPanel_6C63950", "TClassChildPanel_6C63AB0",
-        "TClassChildPanel_6C63C10", "TClassChildPanel_6C63D70", "TClassChildPanel_6C63ED0",
-        "TClassChildPanel_6C64030", "TClassChildPanel_6C64190", "TClassChildPanel_6C642F0",
-        "TClassChildPanel_6C64450", "TClassChildPanel_6C645B0", "TClassChildPanel_6C64710",
-        "TClassChildPanel_6DD0660", "TClassChildPanel_6DD07C0", "TClassChildPanel_6DD0920",
-        "TClassChildPanel_6DD0A80",
+        "TClassChildPanel_6C637F0", "TClassChildPanel_6C63950", "TClassChildPanel_6C63AB0", "TClassChildPanel_6C63C10",
+        "TClassChildPanel_6C63D70", "TClassChildPanel_6C63ED0", "TClassChildPanel_6C64030", "TClassChildPanel_6C64190",
+        "TClassChildPanel_6C642F0", "TClassChildPanel_6C64450", "TClassChildPanel_6C645B0", "TClassChildPanel_6C64710",
+        "TClassChildPanel_6DD0660", "TClassChildPanel_6DD07C0", "TClassChildPanel_6DD0920", "TClassChildPanel_6DD0A80",
     };
 
     // Where cell c (1..16) stands on the main window: the cells touch and

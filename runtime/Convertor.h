@@ -20,9 +20,8 @@ public:
 
     explicit THIConvertor(Mode mode) : mode_(mode) {}
 
-    const EventInput doConvert{[this](TData trigger) {
-        onResult.fire(convert(mode_, readOperand(data, std::nullopt, trigger)));
-    }};
+    const EventInput doConvert{
+        [this](TData trigger) { onResult.fire(convert(mode_, readOperand(data, std::nullopt, trigger))); }};
     EventOutput onResult;
     DataInput data;
 

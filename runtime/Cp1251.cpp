@@ -9,6 +9,7 @@ namespace rt {
 namespace {
 
 // Bytes 0x80 to 0xFF; 0 marks the unassigned byte.
+// clang-format off
 constexpr std::array<char16_t, 128> upperHalf = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
@@ -26,6 +27,7 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,};
+// clang-format on
 
 } // namespace
 
@@ -68,7 +70,10 @@ char32_t unicodeOfCp1251(unsigned char byte)
     return mapped ? mapped : U'\uFFFD';
 }
 
-bool hasCp1251(char32_t character) { return cp1251ByteOf(character) >= 0; }
+bool hasCp1251(char32_t character)
+{
+    return cp1251ByteOf(character) >= 0;
+}
 
 char cp1251OfUnicode(char32_t character)
 {

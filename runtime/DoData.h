@@ -12,9 +12,7 @@ class THIDoData : public Element {
 public:
     explicit THIDoData(Setting constant = std::nullopt) : constant_(std::move(constant)) {}
 
-    const EventInput doData{[this](TData trigger) {
-        onEventData.fire(readOperand(data, constant_, trigger));
-    }};
+    const EventInput doData{[this](TData trigger) { onEventData.fire(readOperand(data, constant_, trigger)); }};
     EventOutput onEventData;
     DataInput data;
 

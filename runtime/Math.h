@@ -17,8 +17,7 @@ public:
     };
 
     explicit THIMath(Settings settings)
-        : first_(settingUnlessEmpty(settings.firstOperand)),
-          second_(settingUnlessEmpty(settings.secondOperand))
+        : first_(settingUnlessEmpty(settings.firstOperand)), second_(settingUnlessEmpty(settings.secondOperand))
     {
     }
 
@@ -36,7 +35,7 @@ public:
     static std::int32_t xorOf(const TData& a, const TData& b)
     {
         const auto bits = static_cast<std::uint64_t>(roundHalfEven(a.toReal()))
-                          ^ static_cast<std::uint64_t>(roundHalfEven(b.toReal()));
+            ^ static_cast<std::uint64_t>(roundHalfEven(b.toReal()));
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
     }
 

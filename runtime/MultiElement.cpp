@@ -11,8 +11,7 @@ THIMultiElement::THIMultiElement(Scheme& parent, std::string className, OuterPoi
                           inner_->outer().onEvent(i).fire(std::move(value));
                   });
               }),
-      outputs_(points.outputs), dataInputs_(points.dataInputs),
-      dataOutputs_(points.dataOutputs, [this](int i) {
+      outputs_(points.outputs), dataInputs_(points.dataInputs), dataOutputs_(points.dataOutputs, [this](int i) {
           return DataOutput([this, i]() -> std::optional<TData> {
               if (!inner_)
                   return std::nullopt;

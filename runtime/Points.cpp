@@ -11,9 +11,9 @@ void Delivery::stopLoop(LinkSite linkedAt) const
     std::string_view file = linkedAt.file;
     if (const auto slash = file.find_last_of("/\\"); slash != std::string_view::npos)
         file.remove_prefix(slash + 1);
-    const std::string message = "link loop: the event output linked at " + std::string(file) + ":" +
-                                std::to_string(linkedAt.line) + " fired " + std::to_string(maxDepth) +
-                                " deep without settling; delivery stopped until the outermost event returns";
+    const std::string message = "link loop: the event output linked at " + std::string(file) + ":"
+        + std::to_string(linkedAt.line) + " fired " + std::to_string(maxDepth)
+        + " deep without settling; delivery stopped until the outermost event returns";
     if (report)
         report(message);
     else

@@ -11,7 +11,10 @@ namespace rt {
 
 namespace {
 
-bool isDigit(char c) { return digitValue(c, 10) >= 0; }
+bool isDigit(char c)
+{
+    return digitValue(c, 10) >= 0;
+}
 
 std::int32_t readDecimalInt(const std::string& text)
 {
@@ -81,8 +84,8 @@ double readDecimalReal(const std::string& text)
     const std::string literal = "0" + whole + "." + fraction + "e" + std::to_string(exponent);
     double value = 0.0;
     if (!readRealLiteral(literal, value)) {
-        const long long leadingPower = whole.empty() ? -1 - static_cast<long long>(firstInFraction)
-                                                     : static_cast<long long>(whole.size()) - 1;
+        const long long leadingPower =
+            whole.empty() ? -1 - static_cast<long long>(firstInFraction) : static_cast<long long>(whole.size()) - 1;
         value = leadingPower + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
@@ -116,8 +119,8 @@ std::int32_t TData::toInt() const
     case Kind::Int:
         return std::get<std::int32_t>(value_);
     case Kind::Real:
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(
-            static_cast<std::uint64_t>(roundHalfEven(std::get<double>(value_)))));
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(static_cast<std::uint64_t>(roundHalfEven(std::get<double>(value_)))));
     case Kind::Str:
         return readDecimalInt(std::get<std::string>(value_));
     }

@@ -11,7 +11,10 @@ namespace {
 // A picture of the window's scene.
 class DrawnButton final : public ImgBtnControl {
 public:
-    DrawnButton(Scene& scene, DrawnPicture picture) : scene_(scene), picture(std::move(picture)) { scene_.add(this->picture); }
+    DrawnButton(Scene& scene, DrawnPicture picture) : scene_(scene), picture(std::move(picture))
+    {
+        scene_.add(this->picture);
+    }
     ~DrawnButton() override { scene_.remove(picture); }
     void setVisible(bool visible) override { scene_.setVisible(picture, visible); }
 
@@ -24,11 +27,11 @@ public:
 
 std::unique_ptr<DrawnButton> drawnOn(Surface& parent, const THIImgBtn::Settings& settings)
 {
-    return std::make_unique<DrawnButton>(
-        parent.scene(), DrawnPicture{.place = parent.place(settings.rect),
-                                     .bitmap = parent.toolkit().bitmap(settings.picture),
-                                     .shaped = settings.mode == THIImgBtn::Mode::Shaped,
-                                     .name = settings.name});
+    return std::make_unique<DrawnButton>(parent.scene(),
+                                         DrawnPicture{.place = parent.place(settings.rect),
+                                                      .bitmap = parent.toolkit().bitmap(settings.picture),
+                                                      .shaped = settings.mode == THIImgBtn::Mode::Shaped,
+                                                      .name = settings.name});
 }
 
 } // namespace

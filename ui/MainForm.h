@@ -17,7 +17,7 @@ class Toolkit;
 class THIMainForm : public rt::Element {
 public:
     struct Settings {
-        Rect outer; // the stored position is not used: the window is centred
+        Rect outer;          // the stored position is not used: the window is centred
         std::string caption; // UTF-8
         Colour colour = Colour::ButtonFace;
         Font font;

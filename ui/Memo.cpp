@@ -58,7 +58,8 @@ void THIMemo::userEdited()
     const std::u16string typed = control_->text();
     if (!allWithinCp1251(typed)) {
         const int caret = control_->caret();
-        const auto keptCaret = withinCp1251(std::u16string_view(typed).substr(0, static_cast<std::size_t>(caret))).size();
+        const auto keptCaret =
+            withinCp1251(std::u16string_view(typed).substr(0, static_cast<std::size_t>(caret))).size();
         control_->setText(withinCp1251(typed));
         control_->setCaret(static_cast<int>(keptCaret));
     }

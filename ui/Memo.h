@@ -64,9 +64,8 @@ public:
 
     const rt::EventInput doClear{[this](rt::TData) { clear(); }};
     // Appends a line: its data operand, from the str read or else the trigger.
-    const rt::EventInput doAdd{[this](rt::TData trigger) {
-        appendLine(rt::readOperand(str, std::nullopt, trigger).toStr());
-    }};
+    const rt::EventInput doAdd{
+        [this](rt::TData trigger) { appendLine(rt::readOperand(str, std::nullopt, trigger).toStr()); }};
     rt::EventOutput onChange;
     rt::DataInput str;
     const rt::DataOutput text{[this] { return std::optional<rt::TData>(readText()); }};

@@ -5,11 +5,8 @@
 namespace ui {
 
 THIScrollBar::THIScrollBar(std::unique_ptr<ScrollBarControl> control, const Settings& settings)
-    : control_(std::move(control)),
-      minimum_(settings.minimum),
-      maximum_(std::max(settings.minimum, settings.maximum)),
-      page_(settings.page),
-      line_(settings.line)
+    : control_(std::move(control)), minimum_(settings.minimum), maximum_(std::max(settings.minimum, settings.maximum)),
+      page_(settings.page), line_(settings.line)
 {
     control_->setPosition(clamped(settings.position));
 }

@@ -16,8 +16,8 @@ class Surface {
 public:
     Surface(Toolkit& toolkit, FormControl& window, Scene& scene) : toolkit_(toolkit), window_(window), scene_(scene) {}
     Surface(const Surface& host, const Rect& area)
-        : toolkit_(host.toolkit_), window_(host.window_), scene_(host.scene_),
-          origin_{host.origin_.x + area.left, host.origin_.y + area.top}
+        : toolkit_(host.toolkit_), window_(host.window_),
+          scene_(host.scene_), origin_{host.origin_.x + area.left, host.origin_.y + area.top}
     {
     }
     Surface& operator=(const Surface&) = delete;
@@ -26,7 +26,10 @@ public:
     FormControl& window() const { return window_; }
     Scene& scene() const { return scene_; }
     // A rectangle given on this surface, in its window's client coordinates.
-    Rect place(const Rect& rect) const { return {origin_.x + rect.left, origin_.y + rect.top, rect.width, rect.height}; }
+    Rect place(const Rect& rect) const
+    {
+        return {origin_.x + rect.left, origin_.y + rect.top, rect.width, rect.height};
+    }
 
 private:
     Toolkit& toolkit_;

@@ -23,7 +23,8 @@ std::optional<TypedText> limitTyping(const std::u16string& before, const std::u1
         return TypedText{after, caret};
     // What follows the caret is what followed the edit before it.
     const Size tail = length - caret;
-    if (caret < 0 || caret > length || tail > beforeLength || before.compare(before.size() - tail, tail, after, after.size() - tail) != 0)
+    if (caret < 0 || caret > length || tail > beforeLength
+        || before.compare(before.size() - tail, tail, after, after.size() - tail) != 0)
         return std::nullopt;
     Size head = 0;
     const Size headLimit = std::min<Size>(caret, beforeLength - tail);

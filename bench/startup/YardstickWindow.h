@@ -33,8 +33,8 @@ inline HWND createMainWindow(HINSTANCE instance, const wchar_t* title)
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT outer{0, 0, 954, 252};
     AdjustWindowRectEx(&outer, style, FALSE, 0);
-    return CreateWindowExW(0, L"YardstickWindow", title, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
+    return CreateWindowExW(0, L"YardstickWindow", title, style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                           outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
 }
 
 inline int showAndRun(HWND window)

@@ -6,7 +6,6 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     HWND window = yardstick::createMainWindow(instance, L"Minimal Win32 window");
-    CreateWindowExW(0, L"STATIC", L"Text", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, window, nullptr, instance,
-                    nullptr);
+    CreateWindowExW(0, L"STATIC", L"Text", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, window, nullptr, instance, nullptr);
     return yardstick::showAndRun(window);
 }

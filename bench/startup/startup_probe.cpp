@@ -74,7 +74,10 @@ bool paintedAtCentre(Display* display, Window window)
     return (pixel & 0xFFFFFF) != 0;
 }
 
-int ignoreErrors(Display*, XErrorEvent*) { return 0; } // windows vanish while we look
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+} // windows vanish while we look
 
 void copyMemoryMap(pid_t process, const char* file)
 {
@@ -108,7 +111,8 @@ int main(int argc, char** argv)
     while (std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
         const Window window = findWindow(display, DefaultRootWindow(display), title, 2);
         if (window && paintedAtCentre(display, window)) {
-            firstPaintMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            firstPaintMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
             if (const char* file = std::getenv("STARTUP_PROBE_SMAPS"); file && *file)
                 copyMemoryMap(child, file);
             break;
@@ -125,7 +129,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
-                         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
     std::printf("%.1f %ld %.1f\n", firstPaintMs, usage.ru_maxrss, cpuMs);
     return 0;
 }

@@ -20,7 +20,10 @@ struct Dialect {
     std::size_t bytesPerLine;
 };
 
-std::string hex(std::uint32_t value, int width) { return "0x" + hexDigits(value, width); }
+std::string hex(std::uint32_t value, int width)
+{
+    return "0x" + hexDigits(value, width);
+}
 
 std::string operands(std::uint32_t code, int width, bool highWordFirst)
 {

@@ -21,6 +21,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<FormatWriter> binWriter(const FormatContext& context) { return std::make_unique<BinWriter>(context.width); }
+std::unique_ptr<FormatWriter> binWriter(const FormatContext& context)
+{
+    return std::make_unique<BinWriter>(context.width);
+}
 
 } // namespace codes

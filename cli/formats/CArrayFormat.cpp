@@ -16,9 +16,9 @@ public:
 
     Layout layout() const override
     {
-        const std::string type = context_.width == 8 ? "const unsigned char " : context_.width == 16
-                                                                                   ? "const unsigned short "
-                                                                                   : "const unsigned long ";
+        const std::string type = context_.width == 8 ? "const unsigned char "
+            : context_.width == 16                   ? "const unsigned short "
+                                                     : "const unsigned long ";
         Layout c;
         c.separator = ", ";
         c.perLine = 16;

@@ -11,6 +11,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<FormatWriter> decWriter(const FormatContext&) { return std::make_unique<DecWriter>(); }
+std::unique_ptr<FormatWriter> decWriter(const FormatContext&)
+{
+    return std::make_unique<DecWriter>();
+}
 
 } // namespace codes

@@ -23,8 +23,15 @@ namespace {
 // The kernel's tables: its own bit order and segment moves, and no text.
 constexpr Accepts kernelTable(int segments)
 {
-    return {.text = false, .noTextReason = "it reads no text", .font = false, .frames = false, .moves = false,
-            .order = false, .textOptions = false, .segments = segments, .nameLanguage = NameLanguage::None};
+    return {.text = false,
+            .noTextReason = "it reads no text",
+            .font = false,
+            .frames = false,
+            .moves = false,
+            .order = false,
+            .textOptions = false,
+            .segments = segments,
+            .nameLanguage = NameLanguage::None};
 }
 
 constexpr Accepts toolchain(NameLanguage language, int widestCode = 32)
@@ -34,6 +41,7 @@ constexpr Accepts toolchain(NameLanguage language, int widestCode = 32)
 
 constexpr Accepts pictures{.transpose = false};
 
+// clang-format off
 const FormatRow table[] = {
     {"code", FormatKind::Streamed, "the code text (default)", {"12", "$06,$5B,"}, {}, false, codeTextWriter},
     {"c", FormatKind::Streamed,
@@ -117,18 +125,26 @@ const FormatRow table[] = {
                  .blankZeros = true, .nameLanguage = NameLanguage::None},
      .binary = true, .image = decimalDisplayImage},
 };
+// clang-format on
 
 } // namespace
 
-std::span<const FormatRow> formats() { return table; }
+std::span<const FormatRow> formats()
+{
+    return table;
+}
 
 const FormatRow* findFormat(std::string_view name)
 {
-    const auto row = std::find_if(std::begin(table), std::end(table), [&](const FormatRow& f) { return f.name == name; });
+    const auto row =
+        std::find_if(std::begin(table), std::end(table), [&](const FormatRow& f) { return f.name == name; });
     return row == std::end(table) ? nullptr : row;
 }
 
-const FormatRow& defaultFormat() { return table[0]; }
+const FormatRow& defaultFormat()
+{
+    return table[0];
+}
 
 std::string hexDigits(Code code, int width)
 {

@@ -15,6 +15,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<FormatWriter> hexWriter(const FormatContext& context) { return std::make_unique<HexWriter>(context.width); }
+std::unique_ptr<FormatWriter> hexWriter(const FormatContext& context)
+{
+    return std::make_unique<HexWriter>(context.width);
+}
 
 } // namespace codes

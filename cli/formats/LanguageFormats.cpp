@@ -17,12 +17,14 @@ std::string elements(const CodeListing& listing, std::string_view commentMarker)
 {
     std::string text;
     for (const ListedCode& entry : listing.codes)
-        text += "    0x" + hexDigits(entry.code, listing.width) + ","
-            + comment(commentMarker, entry.character) + "\n";
+        text += "    0x" + hexDigits(entry.code, listing.width) + "," + comment(commentMarker, entry.character) + "\n";
     return text;
 }
 
-std::string bits(int width) { return std::to_string(width); }
+std::string bits(int width)
+{
+    return std::to_string(width);
+}
 
 } // namespace
 

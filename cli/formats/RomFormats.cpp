@@ -46,8 +46,8 @@ std::string writeIntelHex(const CodeListing& listing)
             const std::uint8_t upper[2] = {static_cast<std::uint8_t>(at >> 24), static_cast<std::uint8_t>(at >> 16)};
             text += record(0, 0x04, upper, 2);
         }
-        text += record(static_cast<std::uint16_t>(at), 0x00, bytes.data() + at,
-                       std::min(recordSize, bytes.size() - at));
+        text +=
+            record(static_cast<std::uint16_t>(at), 0x00, bytes.data() + at, std::min(recordSize, bytes.size() - at));
     }
     return text + record(0, 0x01, nullptr, 0);
 }

@@ -21,7 +21,8 @@ constexpr Strokes asciiStrokes{{"-", "|", "\\", "/", "."}, {" ", " ", " ", " ", 
 class TerminalDrawing : public Drawing {
 public:
     TerminalDrawing(const FormatContext& context, OutputBuffer& out)
-        : picture_(*context.layout, *context.order, context.anode), strokes_(context.unicode ? boxStrokes : asciiStrokes),
+        : picture_(*context.layout, *context.order, context.anode),
+          strokes_(context.unicode ? boxStrokes : asciiStrokes),
           columns_(static_cast<std::size_t>(context.layout->gridColumns)), out_(out)
     {
         perRow_ = std::max<std::size_t>(1, (context.columns + 1) / (columns_ + 1));

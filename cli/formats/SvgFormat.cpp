@@ -28,10 +28,10 @@ std::string shapeOf(const Cell& cell, int x, int y, const char* colour)
         return "<rect x=\"" + n(x + 5) + "\" y=\"" + n(y) + "\" width=\"6\" height=\"" + n(cellHeight) + fill;
     case Stroke::fall:
         return "<line x1=\"" + n(x + 2) + "\" y1=\"" + n(y + 2) + "\" x2=\"" + n(x + cellWidth - 2) + "\" y2=\""
-               + n(y + cellHeight - 2) + stroke;
+            + n(y + cellHeight - 2) + stroke;
     case Stroke::rise:
         return "<line x1=\"" + n(x + 2) + "\" y1=\"" + n(y + cellHeight - 2) + "\" x2=\"" + n(x + cellWidth - 2)
-               + "\" y2=\"" + n(y + 2) + stroke;
+            + "\" y2=\"" + n(y + 2) + stroke;
     case Stroke::point:
         return "<circle cx=\"" + n(x + cellWidth / 2) + "\" cy=\"" + n(y + cellHeight / 2) + "\" r=\"4" + fill;
     }

@@ -26,11 +26,11 @@ const std::array<std::u16string, 10> pieces = {
 };
 
 constexpr Stroke textKeys[] = {
-    Stroke::Backspace, Stroke::Backspace, Stroke::Delete,    Stroke::Delete,   Stroke::Left,  Stroke::Right,
-    Stroke::Home,      Stroke::End,       Stroke::ShiftLeft, Stroke::ShiftRight, Stroke::ShiftHome,
-    Stroke::ShiftEnd,  Stroke::CtrlA,     Stroke::CtrlA,     Stroke::CtrlX,    Stroke::CtrlC, Stroke::CtrlV,
-    Stroke::Return,    Stroke::Up,        Stroke::Down,      Stroke::Tab,      Stroke::Five,  Stroke::F,
-    Stroke::Minus,     Stroke::Space,
+    Stroke::Backspace, Stroke::Backspace, Stroke::Delete, Stroke::Delete,    Stroke::Left,
+    Stroke::Right,     Stroke::Home,      Stroke::End,    Stroke::ShiftLeft, Stroke::ShiftRight,
+    Stroke::ShiftHome, Stroke::ShiftEnd,  Stroke::CtrlA,  Stroke::CtrlA,     Stroke::CtrlX,
+    Stroke::CtrlC,     Stroke::CtrlV,     Stroke::Return, Stroke::Up,        Stroke::Down,
+    Stroke::Tab,       Stroke::Five,      Stroke::F,      Stroke::Minus,     Stroke::Space,
 };
 constexpr Stroke scrollKeys[] = {
     Stroke::Up, Stroke::Down, Stroke::PageUp, Stroke::PageDown, Stroke::Home, Stroke::End, Stroke::Left, Stroke::Right,

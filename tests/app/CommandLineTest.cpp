@@ -17,15 +17,9 @@ TEST(CommandLine, OnlyAnExactFirstArgumentAsksForTheInfoBox)
         bool infoBox;
     };
     const Case cases[] = {
-        {{"brindlemax", "/ih"}, true},
-        {{"brindlemax", "/ih", "more"}, true},
-        {{"brindlemax"}, false},
-        {{"brindlemax", "/IH"}, false},
-        {{"brindlemax", "/Ih"}, false},
-        {{"brindlemax", "x/ih"}, false},
-        {{"brindlemax", "/ih "}, false},
-        {{"brindlemax", "/ihx"}, false},
-        {{"brindlemax", "other", "/ih"}, false},
+        {{"brindlemax", "/ih"}, true},   {{"brindlemax", "/ih", "more"}, true}, {{"brindlemax"}, false},
+        {{"brindlemax", "/IH"}, false},  {{"brindlemax", "/Ih"}, false},        {{"brindlemax", "x/ih"}, false},
+        {{"brindlemax", "/ih "}, false}, {{"brindlemax", "/ihx"}, false},       {{"brindlemax", "other", "/ih"}, false},
     };
     for (const Case& c : cases) {
         const std::string shown = c.arguments.size() > 1 ? c.arguments[1] : "(none)";
@@ -53,8 +47,8 @@ TEST(InfoBox, SaysWhoMadeTheProgramWithOneOkButtonNoIconAndNoOwner)
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (!box || !box->isVisible())
                 continue;
-            seen = {true, box->windowTitle(), box->text(), box->buttons(), QMessageBox::NoButton, box->icon(),
-                    box->parentWidget()};
+            seen = {true,        box->windowTitle(), box->text(), box->buttons(), QMessageBox::NoButton,
+                    box->icon(), box->parentWidget()};
             if (seen.buttons.size() == 1) {
                 seen.button = box->standardButton(seen.buttons.front());
                 seen.buttons.front()->click();

@@ -26,10 +26,9 @@ TEST_F(ControlNames, EveryControlThatTakesTheFocusIsNamed)
 {
     EXPECT_EQ(focusableNames(toolkit),
               (std::vector<std::string>{"Текст для перевода в коды", "Коды текста в виде $xx,", "Общий анод",
-                                        "Поверх всех окон", "Char", "Dec", "Hex", "Bin", "Код",
-                                        "бит 0, сегмент A", "бит 1, сегмент B", "бит 2, сегмент C",
-                                        "бит 3, сегмент D", "бит 4, сегмент E", "бит 5, сегмент F",
-                                        "бит 6, сегмент G", "бит 7, точка H"}));
+                                        "Поверх всех окон", "Char", "Dec", "Hex", "Bin", "Код", "бит 0, сегмент A",
+                                        "бит 1, сегмент B", "бит 2, сегмент C", "бит 3, сегмент D", "бит 4, сегмент E",
+                                        "бит 5, сегмент F", "бит 6, сегмент G", "бит 7, точка H"}));
 }
 
 // One button for each segment, its unlit and lit pictures together, in the
@@ -42,8 +41,9 @@ TEST_F(ControlNames, TheSegmentsAreButtonsInReadingOrder)
         names.push_back(button.name);
         EXPECT_TRUE(ui::buttonShown(window().scene(), button.name)) << button.name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"сегмент A", "сегмент F", "сегмент B", "сегмент G", "сегмент E",
-                                               "сегмент C", "сегмент D", "точка H"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"сегмент A", "сегмент F", "сегмент B", "сегмент G", "сегмент E", "сегмент C",
+                                        "сегмент D", "точка H"}));
 }
 
 // Pressing a segment's button is a click on the segment: its bit box and

@@ -62,8 +62,7 @@ TEST(RandomInput, EveryViewAgreesAfterEachOfThousandsOfActions)
     const std::optional<Failure> again = replay(shortest);
     ADD_FAILURE() << "seed " << seed << " (BRINDLEMAX_RANDOM_SEED), action " << failure->step + 1 << " of " << count
                   << " failed:\n"
-                  << failure->details << "shortest reproduction found, " << shortest.size()
-                  << " actions:\n"
+                  << failure->details << "shortest reproduction found, " << shortest.size() << " actions:\n"
                   << describe(shortest) << "\nwhich fails with:\n"
                   << (again ? again->details : std::string("(nothing: the failure did not repeat)\n"));
 }

@@ -9,8 +9,7 @@
 namespace random_input {
 
 Session::Session()
-    : runtime_{.delivery = {}, .clocks = clocks_.factory()},
-      scheme_(runtime_, toolkit_),
+    : runtime_{.delivery = {}, .clocks = clocks_.factory()}, scheme_(runtime_, toolkit_),
       panel_(toolkit_, scheme_.mainForm.clientArea().scene())
 {
     watch();
@@ -104,8 +103,7 @@ std::optional<Failure> Session::step(std::size_t index, const Action& action)
         seen_.push_back({"code memo", "the code memo changed without an edit or a conversion"});
     coverage_.conversions += inputChanged_ || tick;
     coverage_.handEdits += codeChanged_ && aimedAtCodeMemo;
-    coverage_.patternChanges += model_.editor.pattern() != patternBefore
-                                || coverage_.anodeClicks != anodeClicksBefore;
+    coverage_.patternChanges += model_.editor.pattern() != patternBefore || coverage_.anodeClicks != anodeClicksBefore;
     coverage_.longestInput = std::max<std::size_t>(coverage_.longestInput, memoLength(Target::InputMemo));
 
     std::vector<Mismatch> found = std::move(seen_);
@@ -121,9 +119,9 @@ std::optional<Failure> Session::step(std::size_t index, const Action& action)
 std::string Coverage::summary() const
 {
     std::ostringstream out;
-    out << patternChanges << " actions changed the editor's pattern or mask; " << segmentClicks
-        << " segment clicks, " << clicksBesideBars << " clicks beside a bar, " << bitBoxClicks << " bit box clicks, "
-        << anodeClicks << " common-anode clicks; " << fieldEdits << " field edits (" << keptTexts
+    out << patternChanges << " actions changed the editor's pattern or mask; " << segmentClicks << " segment clicks, "
+        << clicksBesideBars << " clicks beside a bar, " << bitBoxClicks << " bit box clicks, " << anodeClicks
+        << " common-anode clicks; " << fieldEdits << " field edits (" << keptTexts
         << " kept the user's text, Dec: " << decUnfinished << " unfinished, " << decRejected << " rejected); "
         << scrollActions << " scroll actions; " << conversions << " conversions, " << handEdits
         << " hand edits of the code memo; longest input " << longestInput << " characters";

@@ -24,6 +24,7 @@ struct TextStroke {
     const char* typed;
 };
 
+// clang-format off
 constexpr TextStroke textStrokes[] = {
     {Stroke::Backspace, Key::Backspace, 0, nullptr}, {Stroke::Delete, Key::Delete, 0, nullptr},
     {Stroke::Left, Key::Left, 0, nullptr},           {Stroke::Right, Key::Right, 0, nullptr},
@@ -37,6 +38,7 @@ constexpr TextStroke textStrokes[] = {
     {Stroke::F, std::nullopt, 0, "F"},               {Stroke::Minus, std::nullopt, 0, "-"},
     {Stroke::Space, std::nullopt, 0, " "},           {Stroke::A, std::nullopt, 0, "a"},
 };
+// clang-format on
 
 void pressOnText(ui::fake::FakeTextControl& text, Stroke stroke)
 {
@@ -97,9 +99,8 @@ void Session::watch()
 // limit refuses never reaches the program.
 void Session::fieldEdited(int field, const ui::fake::FakeEdit& edit)
 {
-    const std::optional<ui::TypedText> typed = ui::limitTyping(fieldsBefore_[static_cast<std::size_t>(field)],
-                                                               edit.content(), edit.at(),
-                                                               EditorModel::typingLimit[field]);
+    const std::optional<ui::TypedText> typed = ui::limitTyping(
+        fieldsBefore_[static_cast<std::size_t>(field)], edit.content(), edit.at(), EditorModel::typingLimit[field]);
     if (!typed)
         return;
     model_.editor.userEdited(field, typed->text, typed->caret);
@@ -188,8 +189,8 @@ void Session::perform(const Action& action)
         break;
     case Action::Kind::ScrollClick: {
         static constexpr std::optional<ui::ScrollAction> steps[] = {
-            ui::ScrollAction::LineUp, ui::ScrollAction::LineDown, ui::ScrollAction::PageUp,
-            ui::ScrollAction::PageDown, std::nullopt};
+            ui::ScrollAction::LineUp, ui::ScrollAction::LineDown, ui::ScrollAction::PageUp, ui::ScrollAction::PageDown,
+            std::nullopt};
         const auto part = static_cast<ui::fake::ScrollPart>(action.value);
         if (const auto step = steps[action.value])
             scroll(*step);
@@ -264,8 +265,8 @@ void Session::strokeDone()
         model_.codeMemoChanged();
     }
 
-    const ui::fake::FakeEdit* const fields[EditorModel::fields] = {panel_.charField, panel_.decField,
-                                                                   panel_.hexField, panel_.binField};
+    const ui::fake::FakeEdit* const fields[EditorModel::fields] = {panel_.charField, panel_.decField, panel_.hexField,
+                                                                   panel_.binField};
     for (std::size_t f = 0; f < fieldsBefore_.size(); ++f)
         fieldsBefore_[f] = fields[f]->content();
     const std::optional<std::pair<int, int>> edited = model_.editor.takeEditedCaret();
@@ -273,9 +274,9 @@ void Session::strokeDone()
         return;
     const ui::fake::FakeEdit& field = *fields[edited->first];
     if (field.at() != edited->second)
-        seen_.push_back({"field caret", std::string(fieldNames[edited->first]) + " field's caret at "
-                                            + std::to_string(field.at()) + ", should be at "
-                                            + std::to_string(edited->second) + " in " + shown(field.content())});
+        seen_.push_back({"field caret",
+                         std::string(fieldNames[edited->first]) + " field's caret at " + std::to_string(field.at())
+                             + ", should be at " + std::to_string(edited->second) + " in " + shown(field.content())});
 }
 
 } // namespace random_input

@@ -30,23 +30,25 @@ void Session::checkEditor(std::vector<Mismatch>& found) const
     }
     if (panel_.boxPattern() != pattern)
         found.push_back({"bit boxes", "boxes hold " + std::to_string(panel_.boxPattern()) + should});
-    const ui::fake::FakeEdit* const fields[EditorModel::fields] = {panel_.charField, panel_.decField,
-                                                                   panel_.hexField, panel_.binField};
+    const ui::fake::FakeEdit* const fields[EditorModel::fields] = {panel_.charField, panel_.decField, panel_.hexField,
+                                                                   panel_.binField};
     for (int f = 0; f < EditorModel::fields; ++f) {
         const std::u16string& text = fields[f]->content();
         const auto limit = static_cast<std::size_t>(EditorModel::typingLimit[f]);
         if (text.size() > limit)
-            found.push_back({"typing limit", std::string(fieldNames[f]) + " field holds " + shown(text) + ", over "
-                                                 + std::to_string(limit) + " units"});
+            found.push_back({"typing limit",
+                             std::string(fieldNames[f]) + " field holds " + shown(text) + ", over "
+                                 + std::to_string(limit) + " units"});
         if (!sound(text))
             found.push_back({"field text", std::string(fieldNames[f]) + " field holds broken text " + shown(text)});
         if (text != editor.expectedText(f))
-            found.push_back({std::string(fieldNames[f]) + " field", "holds " + shown(text) + ", should hold "
-                                                                        + shown(editor.expectedText(f)) + should});
+            found.push_back({std::string(fieldNames[f]) + " field",
+                             "holds " + shown(text) + ", should hold " + shown(editor.expectedText(f)) + should});
     }
     if (panel_.scrollBar->position() != code)
-        found.push_back({"scroll bar", "at " + std::to_string(panel_.scrollBar->position()) + ", should be at "
-                                           + std::to_string(code) + should});
+        found.push_back(
+            {"scroll bar",
+             "at " + std::to_string(panel_.scrollBar->position()) + ", should be at " + std::to_string(code) + should});
 }
 
 void Session::checkTexts(std::vector<Mismatch>& found) const
@@ -74,16 +76,17 @@ void Session::checkTexts(std::vector<Mismatch>& found) const
     if (model_.converted && !model_.handEdited) {
         const std::string expected = expectedCodeMemoRead(inputRead, model_.conversionPolarity);
         if (codeRead != expected)
-            found.push_back({"code memo", "reads " + shown(codeRead) + ", should read " + shown(expected)
-                                              + " for the input " + shown(inputRead)});
+            found.push_back({"code memo",
+                             "reads " + shown(codeRead) + ", should read " + shown(expected) + " for the input "
+                                 + shown(inputRead)});
     }
 
     const std::array<int, 16> cells = stripShows(scheme_);
-    const std::array<int, 16> expected = model_.split ? expectedCells(codeRead, model_.splitPad, model_.splitMask)
-                                                      : std::array<int, 16>{};
+    const std::array<int, 16> expected =
+        model_.split ? expectedCells(codeRead, model_.splitPad, model_.splitMask) : std::array<int, 16>{};
     if (cells != expected)
-        found.push_back({"digit cells", "show " + shown(cells) + ", should show " + shown(expected) + " for "
-                                            + shown(codeRead)});
+        found.push_back(
+            {"digit cells", "show " + shown(cells) + ", should show " + shown(expected) + " for " + shown(codeRead)});
 }
 
 } // namespace random_input

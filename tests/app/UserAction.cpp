@@ -87,20 +87,24 @@ namespace {
 
 const char* targetName(Target target)
 {
+    // clang-format off
     static const char* const names[] = {
         "CharField", "DecField", "HexField", "BinField", "InputMemo", "CodeMemo", "ScrollBar", "AnodeBox",
         "StayOnTopBox", "Focused", "BitBox0", "BitBox1", "BitBox2", "BitBox3", "BitBox4", "BitBox5", "BitBox6", "BitBox7",
     };
+    // clang-format on
     return names[static_cast<int>(target)];
 }
 
 const char* strokeName(Stroke stroke)
 {
+    // clang-format off
     static const char* const names[] = {
         "Backspace", "Delete", "Left", "Right", "Home",  "End", "ShiftLeft", "ShiftRight", "ShiftHome",
         "ShiftEnd",  "CtrlA",  "CtrlX", "CtrlC", "CtrlV", "Return", "Tab",  "ShiftTab",  "Up",
         "Down",      "PageUp", "PageDown", "Five", "F", "Minus", "Space", "A",
     };
+    // clang-format on
     return names[static_cast<int>(stroke)];
 }
 

@@ -34,11 +34,26 @@ enum class Target {
     BitBox7,
 };
 
-constexpr bool isField(Target target) { return target <= Target::BinField; }
-constexpr bool isMemo(Target target) { return target == Target::InputMemo || target == Target::CodeMemo; }
-constexpr bool isBitBox(Target target) { return target >= Target::BitBox0; }
-constexpr int bitOf(Target target) { return static_cast<int>(target) - static_cast<int>(Target::BitBox0); }
-constexpr Target bitBox(int bit) { return static_cast<Target>(static_cast<int>(Target::BitBox0) + bit); }
+constexpr bool isField(Target target)
+{
+    return target <= Target::BinField;
+}
+constexpr bool isMemo(Target target)
+{
+    return target == Target::InputMemo || target == Target::CodeMemo;
+}
+constexpr bool isBitBox(Target target)
+{
+    return target >= Target::BitBox0;
+}
+constexpr int bitOf(Target target)
+{
+    return static_cast<int>(target) - static_cast<int>(Target::BitBox0);
+}
+constexpr Target bitBox(int bit)
+{
+    return static_cast<Target>(static_cast<int>(Target::BitBox0) + bit);
+}
 
 // The keys a user presses. The shifted arrows, Home and End extend the
 // selection from the caret; Five, F, Minus, Space and A are characters.

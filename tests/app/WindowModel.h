@@ -94,8 +94,8 @@ std::array<int, 16> expectedCells(const std::string& codeMemoRead, const std::st
 struct WindowModel {
     EditorModel editor;
     bool anodeBoxChecked = false;
-    std::optional<bool> anode;   // broadcast state: nothing before the first check event
-    bool stayOnTop = true;       // the start checks the box
+    std::optional<bool> anode; // broadcast state: nothing before the first check event
+    bool stayOnTop = true;     // the start checks the box
     bool reconvertPending = false;
     bool startupTicked = false;
 

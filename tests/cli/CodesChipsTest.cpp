@@ -58,18 +58,28 @@ TEST(CodesChips, Frames)
         {{"--frames", "--digits", "2", "--format", "dec"}, "1\n\n8\n", "6 0\n0 0\n127 0"},
         {{"--frames", "--digits", "1", "--format", "hex"}, "\n", "00"},
         {{"--frames", "--digits", "1", "--format", "hex"}, "1\n\n", "06\n00"},
-        {{"--frames", "--digits", "2", "--merge-dots", "--merge-colons", "--format", "hex"}, "1.2:\n3:", "86 DB\nCF 00"},
-        {{"--frames", "--digits", "2", "--format", "c"}, "1\n2",
+        {{"--frames", "--digits", "2", "--merge-dots", "--merge-colons", "--format", "hex"},
+         "1.2:\n3:",
+         "86 DB\nCF 00"},
+        {{"--frames", "--digits", "2", "--format", "c"},
+         "1\n2",
          "const unsigned char segments[][2] = {\n    { 0x06, 0x00 },\n    { 0x5B, 0x00 }\n};"},
         {{"--frames", "--digits", "3", "--reverse-digits", "--format", "hex", "12"}, "", "00 5B 06"},
-        {{"--frames", "--digits", "2", "--reverse-digits", "--format", "c", "--name", "clock"}, "12",
+        {{"--frames", "--digits", "2", "--reverse-digits", "--format", "c", "--name", "clock"},
+         "12",
          "const unsigned char clock[][2] = {\n    { 0x5B, 0x06 }\n};"},
         {{"--frames", "--digits", "2", "--profile", "max7219", "--format", "hex", "1"}, "", "30 00"},
         // Longer lines are cut, and said so; characters without a row are
         // left out in every format.
-        {{"--frames", "--digits", "2"}, "12345\n1", "$06,$5B,\n$06,$00,", 1,
+        {{"--frames", "--digits", "2"},
+         "12345\n1",
+         "$06,$5B,\n$06,$00,",
+         1,
          "brindlemax-codes: line 1 has 5 digits, more than 2: the rest is left out\n"},
-        {{"--frames", "--digits", "2", "--skip-unknown"}, "1#\n\n8~", "$06,$00,\n$00,$00,\n$7F,$00,", 0,
+        {{"--frames", "--digits", "2", "--skip-unknown"},
+         "1#\n\n8~",
+         "$06,$00,\n$00,$00,\n$7F,$00,",
+         0,
          "brindlemax-codes: no code for '#' (U+0023) at line 1, column 2\n"
          "brindlemax-codes: no code for '~' (U+007E) at line 3, column 2\n"},
     });
@@ -80,17 +90,22 @@ TEST(CodesChips, TransposedGrids)
     expectCases({
         {{"--frames", "--digits", "2", "--transpose", "--format", "hex", "12"}, "", "02 03 01 02 02 00 02 00"},
         // Reversed first: digit 0 is the 2.
-        {{"--frames", "--digits", "2", "--transpose", "--reverse-digits", "--format", "hex", "12"}, "",
+        {{"--frames", "--digits", "2", "--transpose", "--reverse-digits", "--format", "hex", "12"},
+         "",
          "01 03 02 01 01 00 01 00"},
         // Nine digits: a second group of eight bytes for the ninth.
-        {{"--frames", "--digits", "9", "--transpose", "--format", "hex", "888888888"}, "",
+        {{"--frames", "--digits", "9", "--transpose", "--format", "hex", "888888888"},
+         "",
          "FF FF FF FF FF FF FF 00 01 01 01 01 01 01 01 00"},
-        {{"--frames", "--digits", "1", "--transpose", "--merge-dots", "--format", "hex", "1."}, "",
+        {{"--frames", "--digits", "1", "--transpose", "--merge-dots", "--format", "hex", "1."},
+         "",
          "00 01 01 00 00 00 00 01"},
         // The bit order says which segment each byte carries.
-        {{"--frames", "--digits", "2", "--transpose", "--order", "ABCDEFGH", "--format", "hex", "12"}, "",
+        {{"--frames", "--digits", "2", "--transpose", "--order", "ABCDEFGH", "--format", "hex", "12"},
+         "",
          "00 02 00 02 02 01 03 02"},
-        {{"--frames", "--digits", "2", "--transpose", "--format", "c"}, "12\n1",
+        {{"--frames", "--digits", "2", "--transpose", "--format", "c"},
+         "12\n1",
          "const unsigned char segments[][8] = {\n"
          "    { 0x02, 0x03, 0x01, 0x02, 0x02, 0x00, 0x02, 0x00 },\n"
          "    { 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00 }\n"
@@ -158,7 +173,7 @@ TEST(CodesChips, HelpListsTheProfilesAndTheNewOptions)
     const ProgramRun help = codes({"--help"});
     for (const char* line : {"tm1637   HGFEDCBA", "ht16k33  HGFEDCBA", "max7219  HABCDEFG"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
-    for (const char* option : {"--merge-colons", "--frames", "--digits", "--reverse-digits", "--transpose", "map-seg7",
-                               "--encoding"})
+    for (const char* option :
+         {"--merge-colons", "--frames", "--digits", "--reverse-digits", "--transpose", "map-seg7", "--encoding"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }

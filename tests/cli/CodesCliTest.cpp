@@ -64,7 +64,10 @@ TEST(CodesCli, StandardInput)
         // Malformed UTF-8 bytes are copied unchanged.
         {{}, "1\xFF\xC3", "$06,\xFF\xC3"},
         // Bytes as they are: a Ctrl+Z does not end the input.
-        {{}, "1\x1A" "2\r\n3", "$06,\x1A$5B,\r\n$4F,"},
+        {{},
+         "1\x1A"
+         "2\r\n3",
+         "$06,\x1A$5B,\r\n$4F,"},
         {{"--anode"}, "8", "$80,"},
     });
 }
@@ -101,15 +104,18 @@ TEST(CodesCli, Formats)
         {{"--format", "dec", "--anode", "12"}, "", "249 164"},
         {{"--format", "code", "12"}, "", "$06,$5B,"},
         {{"--format", "hex", ""}, "", ""},
-        {{"--format", "c", "0123456789ABCDEF"}, "",
+        {{"--format", "c", "0123456789ABCDEF"},
+         "",
          "const unsigned char segments[] = { 0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, "
          "0x7C, 0x39, 0x5E, 0x79, 0x71 };"},
-        {{"--format", "c", "0123456789ABCDEFG01"}, "",
+        {{"--format", "c", "0123456789ABCDEFG01"},
+         "",
          "const unsigned char segments[] = {\n"
          "    0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71,\n"
          "    0x3D, 0x3F, 0x06\n"
          "};"},
-        {{"--format", "c", "0123456789ABCDEF0123456789ABCDEF0"}, "",
+        {{"--format", "c", "0123456789ABCDEF0123456789ABCDEF0"},
+         "",
          "const unsigned char segments[] = {\n"
          "    0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71,\n"
          "    0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71,\n"
@@ -122,10 +128,11 @@ TEST(CodesCli, CharactersWithoutRowsAreReportedAndLeftOut)
 {
     const ProgramRun run = codes({"--format", "hex"}, "A#\nж~😀");
     EXPECT_EQ(run.out, "77 76\n");
-    EXPECT_EQ(run.err, "brindlemax-codes: no code for '#' (U+0023) at line 1, column 2\n"
-                       "brindlemax-codes: no code for U+000A at line 1, column 3\n"
-                       "brindlemax-codes: no code for '~' (U+007E) at line 2, column 2\n"
-                       "brindlemax-codes: no code for '😀' (U+1F600) at line 2, column 3\n");
+    EXPECT_EQ(run.err,
+              "brindlemax-codes: no code for '#' (U+0023) at line 1, column 2\n"
+              "brindlemax-codes: no code for U+000A at line 1, column 3\n"
+              "brindlemax-codes: no code for '~' (U+007E) at line 2, column 2\n"
+              "brindlemax-codes: no code for '😀' (U+1F600) at line 2, column 3\n");
     EXPECT_EQ(run.status, 1);
 
     const ProgramRun skipping = codes({"--format", "c", "--skip-unknown", "A#"});
@@ -174,7 +181,10 @@ TEST(CodesCli, TableFiles)
     expectCases({
         {{"--table", utf8Lines, "жab b"}, "", "$01,$10,$02,$20,"},
         {{"--table", utf8Lines, "--anode", "жab b"}, "", "$FE,$EF,$FD,$DF,"},
-        {{"--table", utf8Lines, "--format", "hex", "--skip-unknown", "жxb"}, "", "01 20", 0,
+        {{"--table", utf8Lines, "--format", "hex", "--skip-unknown", "жxb"},
+         "",
+         "01 20",
+         0,
          "brindlemax-codes: no code for 'x' (U+0078) at line 1, column 2\n"},
         {{"--table", cp1251, "--table-cp1251", "жb"}, "", "$01,$20,"},
         {{"--table", bom, "xy"}, "", "$05,y"},
@@ -192,23 +202,30 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
     const std::string words = folder.file("words.txt", "x~ex;\r\n");
     const std::string latin1 = folder.file("latin1.txt", "x~$01,;\r\n\xE9~$02,;\r\n");
     const std::string outside = folder.file("outside.txt", "x~$01,;\r\nĀ~$02,;\r\n");
-    const std::string control = folder.file("control.txt", "a\x01" "b~ex;\n");
+    const std::string control = folder.file("control.txt",
+                                            "a\x01"
+                                            "b~ex;\n");
     testing_support::expectUsageErrors({
         {{"--bogus"}, "unknown option '--bogus' (try --help)"},
         // What the user typed is quoted on one line, control characters
         // and all.
         {{"--bogus\nx"}, "unknown option '--bogus\\nx' (try --help)"},
-        {{"--format", "c\r"}, "--format 'c\\r' is not a format (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
-        {{"--table", control, "--format", "hex"}, "table row 1 (\"a\\x01b\"): code text \"ex\" is not a code such as $3F,"},
+        {{"--format", "c\r"},
+         "--format 'c\\r' is not a format (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
+        {{"--table", control, "--format", "hex"},
+         "table row 1 (\"a\\x01b\"): code text \"ex\" is not a code such as $3F,"},
         {{"-x", "12"}, "unknown option '-x' (try --help)"},
-        {{"--format", "octal"}, "--format 'octal' is not a format (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
+        {{"--format", "octal"},
+         "--format 'octal' is not a format (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
         {{"--format"}, "option --format needs a value"},
         {{"--anode=1"}, "option --anode takes no value"},
         {{"--encoding", "cp1251", "Ж"},
          "--encoding is for standard input and takes no TEXT (words on the command line are UTF-8)"},
         {{"--order", "HGFEDCB"}, "--order 'HGFEDCB' is not eight distinct letters A to H (the segment of bit 7 first)"},
-        {{"--order", "HGFEDCBB"}, "--order 'HGFEDCBB' is not eight distinct letters A to H (the segment of bit 7 first)"},
-        {{"--order", "IGFEDCBA"}, "--order 'IGFEDCBA' is not eight distinct letters A to H (the segment of bit 7 first)"},
+        {{"--order", "HGFEDCBB"},
+         "--order 'HGFEDCBB' is not eight distinct letters A to H (the segment of bit 7 first)"},
+        {{"--order", "IGFEDCBA"},
+         "--order 'IGFEDCBA' is not eight distinct letters A to H (the segment of bit 7 first)"},
         {{"--name", "1st"}, "--name '1st' is not a valid C identifier"},
         {{"--name", "static"}, "--name 'static' is not a valid C identifier"},
         {{"--name", "a-b"}, "--name 'a-b' is not a valid C identifier"},
@@ -218,7 +235,8 @@ TEST(CodesCli, ErrorsNameTheProblemAndWriteNothing)
         {{"--table-cp1251", "x"}, "--table-cp1251 needs --table FILE"},
         {{"--table", latin1, "x"}, "table " + latin1 + " line 2: not UTF-8 (try --table-cp1251)"},
         {{"--table", outside, "x"}, "table " + outside + " line 2: U+0100 is not a Windows-1251 character"},
-        {{"--table", words, "--format", "hex", "x"}, "table row 1 (\"x\"): code text \"ex\" is not a code such as $3F,"},
+        {{"--table", words, "--format", "hex", "x"},
+         "table row 1 (\"x\"): code text \"ex\" is not a code such as $3F,"},
         {{"--table", words, "--anode", "x"}, "table row 1 (\"x\"): code text \"ex\" is not a code such as $3F,"},
     });
 }
@@ -241,11 +259,13 @@ std::size_t columnsOf(const std::string& line)
         std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// clang-format off
 constexpr const char* everyOption[] = {
     "--encoding", "--table", "--table-cp1251", "--skip-unknown", "--merge-dots", "--merge-colons", "--segments",
     "--anode", "--order", "--profile", "--rotate", "--mirror", "--format", "--show", "--name", "--font",
     "--blank-zeros", "--frames", "--digits", "--reverse-digits", "--transpose", "-h", "--help", "--version",
 };
+// clang-format on
 
 TEST(CodesCli, HelpAndVersion)
 {
@@ -279,7 +299,8 @@ TEST(CodesCli, HelpAndVersion)
 TEST(CodesCli, EmptyCArrayIsRefused)
 {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--format", "c"}, std::vector<std::string>{"--format", "c", "--name", "digits", ""}}) {
+         {std::vector<std::string>{"--format", "c"},
+          std::vector<std::string>{"--format", "c", "--name", "digits", ""}}) {
         const ProgramRun run = codes(arguments, "");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
@@ -292,8 +313,10 @@ TEST(CodesCli, Cp1251Input)
     expectCases({
         {{"--encoding", "cp1251"}, rt::cp1251FromUtf8("Ёж12#\r\n"), "$79,$76,$06,$5B,#"},
         {{"--encoding=cp1251", "--anode"}, rt::cp1251FromUtf8("Я"), "$88,"},
-        {{"--encoding", "cp1251", "--format", "hex"}, "\xB9", "", 1,
+        {{"--encoding", "cp1251", "--format", "hex"},
+         "\xB9",
+         "",
+         1,
          "brindlemax-codes: no code for '№' (U+2116) at line 1, column 1\n"},
     });
 }
-

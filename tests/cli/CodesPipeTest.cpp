@@ -72,12 +72,14 @@ TEST(CodesPipes, LinesComeOutBeforeTheInputEnds)
         std::vector<Line> lines;
         std::string atEnd;
     };
+    // clang-format off
     const std::vector<Session> sessions = {
         // The line break waits: it may be the last, which is not converted.
         {{"--merge-dots"}, {{"12\n", "$06,$5B,"}, {"3.4\n", "\n$CF,$66,"}}, "\n"},
         // A frame goes out whole when its line ends.
         {{"--frames", "--digits", "2", "--format", "hex"}, {{"1\r\n", "06 00"}, {"\n", "\n00 00"}}, "\n"},
     };
+    // clang-format on
     for (const Session& session : sessions) {
         SCOPED_TRACE(session.arguments[0]);
         TemporaryFolder folder;
@@ -180,4 +182,3 @@ TEST(CodesPipes, FailedReadsAndWritesEndWithAMessage)
         EXPECT_EQ(run.err, "brindlemax-codes: cannot read standard input: Is a directory\n");
     }
 }
-

@@ -31,11 +31,13 @@ TEST(CodesSegments, OrdersAndWidths)
         {{"--segments", "14", "--profile", "kernel", "--anode", "--format", "hex", "1"}, "", "3BF9"},
         {{"--segments", "14", "--profile", "ht16k33", "--anode", "--format", "hex", "1"}, "", "7BF9"},
         // Names, highest bit first; "-" carries nothing.
-        {{"--segments", "14", "--order", "-,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A", "--format", "hex", "1."}, "",
+        {{"--segments", "14", "--order", "-,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A", "--format", "hex", "1."},
+         "",
          "0406 4000"},
         {{"--segments", "14", "--order", "a,b,c,d,e,f,g1,g2,h,i,j,k,l,m", "--format", "hex", "1"}, "", "1808"},
         // More than sixteen bits make 32-bit codes.
-        {{"--segments", "14", "--order", "DP,-,-,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A", "--format", "hex", "3."}, "",
+        {{"--segments", "14", "--order", "DP,-,-,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A", "--format", "hex", "3."},
+         "",
          "000000CF 00010000"},
         {{"--segments", "14", "--merge-colons", "--format", "hex", "1:2"}, "", "4406 00DB"},
         {{"--segments", "16", "--merge-dots", "--format", "hex", "1."}, "", "0001100C"},
@@ -45,7 +47,8 @@ TEST(CodesSegments, OrdersAndWidths)
 TEST(CodesSegments, FramesAtEveryWidth)
 {
     expectCases({
-        {{"--segments", "14", "--frames", "--digits", "3", "--reverse-digits", "--format", "c"}, "1A\n1\n",
+        {{"--segments", "14", "--frames", "--digits", "3", "--reverse-digits", "--format", "c"},
+         "1A\n1\n",
          "const unsigned short segments[][3] = {\n    { 0x0000, 0x00F7, 0x0406 },\n    { 0x0000, 0x0000, 0x0406 }\n};"},
         {{"--segments", "14", "--anode", "--frames", "--digits", "2", "--format", "hex"}, "1", "7BF9 7FFF"},
         {{"--segments", "16", "--frames", "--digits", "2", "--format", "hex"}, "1.", "0000100C 00010000"},
@@ -66,8 +69,9 @@ TEST(CodesSegments, TablesOfWideCodes)
     const ProgramRun run = codes({"--segments", "14", "--table", tooWide, "1"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "brindlemax-codes: table " + tooWide
-                           + " row 1 (\"1\"): code $8000, does not fit 14 segments and a point\n");
+    EXPECT_EQ(run.err,
+              "brindlemax-codes: table " + tooWide
+                  + " row 1 (\"1\"): code $8000, does not fit 14 segments and a point\n");
 }
 
 TEST(CodesSegments, BadCommandLines)
@@ -76,10 +80,12 @@ TEST(CodesSegments, BadCommandLines)
         {{"--segments", "9"}, "--segments '9' is not a segment count (expected 7, 14 or 16)"},
         {{"--profile", "kernel"}, "--profile 'kernel' is for 14 segments, not 7"},
         {{"--segments", "16", "--profile", "ht16k33"}, "--profile 'ht16k33' is for 7 segments, not 16"},
-        {{"--segments", "14", "--profile", "nope"}, "--profile 'nope' is not a chip profile (expected kernel, ht16k33)"},
+        {{"--segments", "14", "--profile", "nope"},
+         "--profile 'nope' is not a chip profile (expected kernel, ht16k33)"},
         {{"--segments", "14", "--order", "M,L,K,J,I,H,G2,G1,F,E,D,C,B,B"},
          "--order 'M,L,K,J,I,H,G2,G1,F,E,D,C,B,B': segment B is named twice"},
-        {{"--segments", "14", "--order", "M,L,K,J,I,H,G2,G1,F,E,D,C,B"}, "--order 'M,L,K,J,I,H,G2,G1,F,E,D,C,B': segment A is missing"},
+        {{"--segments", "14", "--order", "M,L,K,J,I,H,G2,G1,F,E,D,C,B"},
+         "--order 'M,L,K,J,I,H,G2,G1,F,E,D,C,B': segment A is missing"},
         {{"--segments", "16", "--order", "A,B"}, "--order 'A,B': no segment is named 'A'"},
         {{"--segments", "14", "--frames", "--digits", "2", "--transpose"},
          "--transpose is for 8-bit codes, and the order in force makes 16-bit ones"},
@@ -100,6 +106,7 @@ TEST(CodesSegments, ShowDrawsTheCodes)
         std::string input;
         std::string drawing;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"C.UTF-8", "9", {"--show", "--merge-dots", "1.7"}, "",
          " ╌    ━\n"
@@ -113,6 +120,7 @@ TEST(CodesSegments, ShowDrawsTheCodes)
          "\n   /|\n\n    |\n\n\n\n|  /\n --\n|  \\\n"},
         {"C", "80", {"--segments", "14", "--profile", "kernel", "--show", "I."}, "", " ---\n  |\n\n  |\n ---"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drawing);
         setenv("LC_ALL", c.locale, 1);
@@ -130,12 +138,14 @@ TEST(CodesSegments, ShowDrawsTheCodes)
 TEST(CodesSegments, CArraysCompileAsC99)
 {
     TemporaryFolder folder;
+    // clang-format off
     const std::vector<std::vector<std::string>> commands = {
         {"--format", "c", "--name", "seven", "0123456789ABCDEFGH"},
         {"--segments", "14", "--format", "c", "--name", "fourteen", "HELLO"},
         {"--segments", "16", "--format", "c", "--name", "sixteen", "0123456789ABCDEFGH"},
         {"--segments", "16", "--format", "c", "--name", "frames", "--frames", "--digits", "4", "AB\nCD"},
     };
+    // clang-format on
     std::string source;
     for (const auto& arguments : commands) {
         const ProgramRun run = codes(arguments);

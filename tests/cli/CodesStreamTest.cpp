@@ -41,7 +41,7 @@ struct Result {
 };
 
 Result streamed(const codes::Options& options, const std::string& input, std::size_t blockSize,
-               std::vector<std::size_t> chops)
+                std::vector<std::size_t> chops)
 {
     ChoppedSource source(input, std::move(chops));
     StringSink sink;
@@ -65,10 +65,12 @@ codes::Options parsed(const std::vector<std::string>& arguments)
 // and the pieces of multi-character rows.
 std::string randomText(std::mt19937& random, bool cp1251)
 {
+    // clang-format off
     static const std::vector<std::string> utf8Pieces = {
         "0", "1", "8", "A", "b", "ж", "Ё", "я", ".", ",", ".", "#", "~", " ", "\r\n", "\n", "\r", "<#13#10>", "<",
         "€", "😀", "Ā", "\xFF", "\xC3", "\xE2\x82", "\x80", "ab", "жж", "x", "a", ":", "\n\n",
     };
+    // clang-format on
     static const std::vector<std::string> cp1251Pieces = {
         "0", "1", "A", "\xE6", "\xA8", "\xFF", ".", ",", "#", " ", "\r\n", "\n", "\x98", "\x88", "ab", "\xE6\xE6", "<",
     };
@@ -93,6 +95,7 @@ TEST(CodesStream, BlockBoundariesChangeNothing)
     TemporaryFolder folder;
     const std::string multi = folder.file("multi.txt", "ab~$10,;\nb~$20,;\n\\ \\~$02,;\nж~$01,;\nжж~$44,;\n.~$80,;\n");
     const std::string tokens = folder.file("tokens.txt", "a~x<#1;\nb~3#10>;\n");
+    // clang-format off
     const std::vector<std::vector<std::string>> optionSets = {
         {},
         {"--anode"},
@@ -115,6 +118,7 @@ TEST(CodesStream, BlockBoundariesChangeNothing)
         {"--segments", "16", "--format", "svg", "--merge-colons"},
         {"--merge-colons", "--profile", "max7219", "--format", "c"},
     };
+    // clang-format on
     std::mt19937 random(12);
     for (const auto& arguments : optionSets) {
         const codes::Options options = parsed(arguments);
@@ -147,6 +151,7 @@ TEST(CodesStream, CutsThatMatter)
         std::string reports = {};
         int status = 0;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {{}, "12\r\n", "$06,$5B,\n"},
         {{}, "12\r\r\n", "$06,$5B,\r\r\n\n"},
@@ -169,6 +174,7 @@ TEST(CodesStream, CutsThatMatter)
         {{"--encoding", "cp1251", "--format", "hex"}, "1\x98\xB9", "06\n",
          "no code for byte 0x98 at line 1, column 2\nno code for '№' (U+2116) at line 1, column 3\n", 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE("input [" + c.input + "]");
         const codes::Options options = parsed(c.arguments);
@@ -185,7 +191,9 @@ TEST(CodesStream, WritesAsItReads)
     const std::string input(100000, '8');
     ChoppedSource source(input, {4096});
     StringSink sink;
-    ASSERT_EQ(codes::convertStream(codes::Options{}, source, sink, [](std::string_view) {}, 4096), codes::Status::done);
+    ASSERT_EQ(codes::convertStream(
+                  codes::Options{}, source, sink, [](std::string_view) {}, 4096),
+              codes::Status::done);
     EXPECT_EQ(sink.text.size(), input.size() * 4 + 1);
     EXPECT_GE(sink.writes, input.size() / 4096);
 }
@@ -215,6 +223,7 @@ TEST(CodesStream, FailedWriteStops)
 // comma both ways must write the same, at any block size.
 TEST(CodesStream, TableCopiesMatchCharacterByCharacter)
 {
+    // clang-format off
     const std::vector<std::vector<std::string>> optionSets = {
         {},
         {"--anode"},
@@ -225,6 +234,7 @@ TEST(CodesStream, TableCopiesMatchCharacterByCharacter)
         {"--segments", "14"},
         {"--segments", "16", "--format", "hex", "--anode"},
     };
+    // clang-format on
     std::mt19937 random(5);
     for (const auto& arguments : optionSets) {
         std::vector<std::string> merging = arguments;

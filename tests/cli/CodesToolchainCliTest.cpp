@@ -37,9 +37,11 @@ TEST(CodesToolchainCli, FontTablesAndMovedDigits)
         // Characters a text copies go back to front with its codes.
         {{"--mirror", "1€2"}, "", "$6D,€$30,"},
         // A text's codes keep their characters in the comments.
-        {{"--format", "rust", "--rotate", "180", "12"}, "",
+        {{"--format", "rust", "--rotate", "180", "12"},
+         "",
          "pub const segments: [u8; 2] = [\n    0x5B, // '2'\n    0x30, // '1'\n];"},
-        {{"--format", "verilog", "--name", "digits", "1"}, "",
+        {{"--format", "verilog", "--name", "digits", "1"},
+         "",
          "module digits (\n    input wire [7:0] char_code,\n    output reg [7:0] code\n);\n    always @* begin\n"
          "        case (char_code)\n            8'h31: code = 8'h06; // '1'\n            default: code = 8'h00;\n"
          "        endcase\n    end\nendmodule"},
@@ -55,13 +57,13 @@ TEST(CodesToolchainCli, DecimalDisplayRom)
         unsigned char code;
     };
     const Digit digits[] = {
-        {{}, 0x005, 0x6D},                     // 5: ones "5"
-        {{}, 0x105, 0x3F},                     // 5: tens "0"
-        {{"--blank-zeros"}, 0x105, 0x00},      // 5: tens blank
-        {{}, 0x7FB, 0x40},                     // -5: the sign digit "-"
-        {{"--blank-zeros"}, 0x5FB, 0x40},      // -5: tens "-"
-        {{"--blank-zeros"}, 0x7FB, 0x00},      // -5: the sign digit blank
-        {{"--anode"}, 0x105, 0xC0},            // 5: tens "0" for common anode
+        {{}, 0x005, 0x6D},                // 5: ones "5"
+        {{}, 0x105, 0x3F},                // 5: tens "0"
+        {{"--blank-zeros"}, 0x105, 0x00}, // 5: tens blank
+        {{}, 0x7FB, 0x40},                // -5: the sign digit "-"
+        {{"--blank-zeros"}, 0x5FB, 0x40}, // -5: tens "-"
+        {{"--blank-zeros"}, 0x7FB, 0x00}, // -5: the sign digit blank
+        {{"--anode"}, 0x105, 0xC0},       // 5: tens "0" for common anode
         {{"--blank-zeros", "--anode"}, 0x105, 0xFF},
     };
     for (const Digit& d : digits) {
@@ -90,6 +92,7 @@ TEST(CodesToolchainCli, HelpNamesTheNewOptionsAndAnExamplePerFormat)
 
 TEST(CodesToolchainCli, BadInputIsOneLineAndNothingWritten)
 {
+    // clang-format off
     const std::pair<std::vector<std::string>, std::string> errors[] = {
         {{"--font", "300-2"}, "--font '300-2' is not a range FIRST-LAST of character codes 0 to 255"},
         {{"--font=50-40"}, "--font '50-40' is reversed: its first code is above its last"},
@@ -110,6 +113,7 @@ TEST(CodesToolchainCli, BadInputIsOneLineAndNothingWritten)
          "--format map-seg7 takes no --rotate or --mirror (the kernel's drivers have their own)"},
         {{"--format", "verilog", "--frames", "--digits", "2"}, "--format verilog takes no --frames"},
     };
+    // clang-format on
     for (const auto& [arguments, message] : errors) {
         SCOPED_TRACE(message);
         const ProgramRun run = codes(arguments, "12");

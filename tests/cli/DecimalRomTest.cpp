@@ -34,6 +34,7 @@ struct DisplayCase {
     std::string shown; // sign, hundreds, tens, ones
 };
 
+// clang-format off
 const DisplayCase displayCases[] = {
     {false, 5, false, " 005"},    {false, 5, true, "   5"},     {false, 0, false, " 000"},
     {false, 0, true, "   0"},     {false, 200, true, " 200"},   {false, 0xFB, false, " 251"},
@@ -42,6 +43,7 @@ const DisplayCase displayCases[] = {
     {true, 0xF4, false, "-012"},  {true, 0x9C, true, "-100"},   {true, 0x80, true, "-128"},
     {true, 0xFF, true, "  -1"},   {true, 0, true, "   0"},
 };
+// clang-format on
 
 TEST(DecimalRom, EachAddressHoldsItsDigitOfTheValue)
 {

@@ -30,8 +30,7 @@ TEST(FormatRows, ShortHelpNamesEveryFormat)
     const std::string names = brief.substr(brief.find("\nFormats:\n"));
     for (const codes::FormatRow& format : codes::formats()) {
         const bool last = &format == &codes::formats().back();
-        EXPECT_NE(names.find(" " + std::string(format.name) + (last ? "\n" : ",")), std::string::npos)
-            << format.name;
+        EXPECT_NE(names.find(" " + std::string(format.name) + (last ? "\n" : ",")), std::string::npos) << format.name;
     }
 }
 

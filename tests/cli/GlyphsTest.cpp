@@ -64,12 +64,14 @@ std::u32string expectedCharacters()
 // Latin twins, a lower case that is its upper case made small, Ё drawn as Е
 // (the two dots have no segments), and the square bracket, which on 14
 // segments can only be the figure of C.
+// clang-format off
 constexpr std::u32string_view sameShape[] = {
     U"AА", U"BВв", U"CС[", U"EЕЁ", U"HНн", U"KКк", U"MМм", U"OО", U"PР", U"TТт",
     U"XХxх", U"Ss", U"aа", U"bЬь", U"cс", U"eеё", U"oо", U"pр", U"yу",
     U"Бб", U"Гг", U"Дд", U"Жж", U"Зз", U"Ии", U"Йй", U"Лл", U"Пп", U"Фф",
     U"Цц", U"Чч", U"Шш", U"Щщ", U"Ъъ", U"Ыы", U"Ээ", U"Юю", U"Яя",
 };
+// clang-format on
 
 bool drawnAlikeOnPurpose(char32_t first, char32_t second)
 {
@@ -98,7 +100,8 @@ TEST(Glyphs, DigitsAndLatinCapitalsAreAllDistinct)
     for (const auto& [name, glyphs] : tables) {
         std::set<std::uint32_t> codes;
         for (const auto& glyph : glyphs)
-            if ((glyph.character >= U'0' && glyph.character <= U'9') || (glyph.character >= U'A' && glyph.character <= U'Z'))
+            if ((glyph.character >= U'0' && glyph.character <= U'9')
+                || (glyph.character >= U'A' && glyph.character <= U'Z'))
                 codes.insert(glyph.segments);
         EXPECT_EQ(codes.size(), 36u) << name;
     }

@@ -19,7 +19,10 @@ using testing_support::readWhole;
 using testing_support::runTool;
 using testing_support::TemporaryFolder;
 
-constexpr std::uint32_t mask(int width) { return width == 32 ? 0xFFFFFFFFu : (1u << width) - 1; }
+constexpr std::uint32_t mask(int width)
+{
+    return width == 32 ? 0xFFFFFFFFu : (1u << width) - 1;
+}
 
 // Characters whose comments could break a language ('\\', quotes, comment
 // marks, a control character, Cyrillic, the unassigned byte), codes with
@@ -27,9 +30,9 @@ constexpr std::uint32_t mask(int width) { return width == 32 ? 0xFFFFFFFFu : (1u
 CodeListing sample(int width)
 {
     const std::vector<std::pair<int, std::uint32_t>> entries{
-        {'0', 0x0000003F},  {'A', 0x00000077},  {0xDF, 0x8000807F}, {'\\', 0x12345678}, {'\'', 0xFFFFFFFF},
-        {'"', 0x00000000},  {'#', 0xDEADBEEF},  {'*', 0x00FF00FF},  {'/', 0x76543210},  {'\n', 0xA5A5A5A5},
-        {' ', 0x00000001},  {0xA8, 0x80000000}, {0x98, 0x0000FF00}, {'A', 0x00000055},  {-1, 0x0F1E2D3C},
+        {'0', 0x0000003F}, {'A', 0x00000077},  {0xDF, 0x8000807F}, {'\\', 0x12345678}, {'\'', 0xFFFFFFFF},
+        {'"', 0x00000000}, {'#', 0xDEADBEEF},  {'*', 0x00FF00FF},  {'/', 0x76543210},  {'\n', 0xA5A5A5A5},
+        {' ', 0x00000001}, {0xA8, 0x80000000}, {0x98, 0x0000FF00}, {'A', 0x00000055},  {-1, 0x0F1E2D3C},
     };
     CodeListing listing{"font", width, {}, 0x0F0F0F0F & mask(width)};
     for (const auto& [character, code] : entries)
@@ -100,12 +103,14 @@ std::vector<std::uint8_t> binaryOfIntelHex(const TemporaryFolder& folder, const 
 
 using ReadBack = std::vector<std::uint32_t> (*)(const std::string& written, const CodeListing&, const TemporaryFolder&);
 
-std::vector<std::uint32_t> arduino(const std::string& written, const CodeListing& listing, const TemporaryFolder& folder)
+std::vector<std::uint32_t> arduino(const std::string& written, const CodeListing& listing,
+                                   const TemporaryFolder& folder)
 {
     const std::string source = folder.file("font.c", written);
     const std::string object = folder.path() + "/font.o";
     const std::string bin = folder.path() + "/font.bin";
-    runTool("avr-gcc", {"-mmcu=atmega328p", "-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-c", source, "-o", object});
+    runTool("avr-gcc",
+            {"-mmcu=atmega328p", "-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-c", source, "-o", object});
     runTool("avr-objcopy", {"-O", "binary", "-j", ".progmem.data", object, bin});
     return codesOfBytes(bytesOf(readWhole(bin)), listing.width, false);
 }
@@ -122,13 +127,15 @@ std::vector<std::uint32_t> python(const std::string& written, const CodeListing&
 std::vector<std::uint32_t> rust(const std::string& written, const CodeListing&, const TemporaryFolder& folder)
 {
     const std::string source = folder.file(
-        "font.rs", written + "\nfn main() {\n    for code in font.iter() {\n        println!(\"{}\", code);\n    }\n}\n");
+        "font.rs",
+        written + "\nfn main() {\n    for code in font.iter() {\n        println!(\"{}\", code);\n    }\n}\n");
     const std::string program = folder.path() + "/font";
     runTool("rustc", {"-A", "non_upper_case_globals", "-D", "warnings", "-o", program, source});
     return numbersIn(runTool(program, {}).out, 10);
 }
 
-std::vector<std::uint32_t> verilog(const std::string& written, const CodeListing& listing, const TemporaryFolder& folder)
+std::vector<std::uint32_t> verilog(const std::string& written, const CodeListing& listing,
+                                   const TemporaryFolder& folder)
 {
     std::string bench = "module bench;\n    reg [7:0] char_code;\n    wire [" + std::to_string(listing.width)
         + "-1:0] code;\n    font lookup(.char_code(char_code), .code(code));\n    initial begin\n";
@@ -136,15 +143,17 @@ std::vector<std::uint32_t> verilog(const std::string& written, const CodeListing
         bench += "        char_code = 8'h" + hex2(character) + "; #1 $display(\"%h\", code);\n";
     bench += "    end\nendmodule\n";
     const std::string program = folder.path() + "/bench.vvp";
-    runTool("iverilog", {"-g2005", "-Wall", "-o", program, folder.file("bench.v", bench), folder.file("font.v", written)});
+    runTool("iverilog",
+            {"-g2005", "-Wall", "-o", program, folder.file("bench.v", bench), folder.file("font.v", written)});
     return numbersIn(runTool("vvp", {"-n", program}).out, 16);
 }
 
 std::vector<std::uint32_t> vhdl(const std::string& written, const CodeListing& listing, const TemporaryFolder& folder)
 {
-    std::string bench = "library ieee;\nuse ieee.std_logic_1164.all;\nuse std.textio.all;\n\nentity bench is\nend entity bench;\n\n"
-                        "architecture run of bench is\n    signal char_code : std_logic_vector(7 downto 0);\n"
-                        "    signal code : std_logic_vector("
+    std::string bench =
+        "library ieee;\nuse ieee.std_logic_1164.all;\nuse std.textio.all;\n\nentity bench is\nend entity bench;\n\n"
+        "architecture run of bench is\n    signal char_code : std_logic_vector(7 downto 0);\n"
+        "    signal code : std_logic_vector("
         + std::to_string(listing.width - 1)
         + " downto 0);\nbegin\n    table : entity work.font port map (char_code => char_code, code => code);\n"
           "    process\n        variable text : line;\n    begin\n";
@@ -164,7 +173,8 @@ std::vector<std::uint32_t> memh(const std::string& written, const CodeListing& l
     const std::string count = std::to_string(listing.codes.size());
     const std::string bench = "module bench;\n    reg [" + std::to_string(listing.width) + "-1:0] memory [0:" + count
         + "-1];\n    integer i;\n    initial begin\n        $readmemh(\"" + folder.file("font.memh", written)
-        + "\", memory);\n        for (i = 0; i < " + count + "; i = i + 1) $display(\"%h\", memory[i]);\n    end\nendmodule\n";
+        + "\", memory);\n        for (i = 0; i < " + count
+        + "; i = i + 1) $display(\"%h\", memory[i]);\n    end\nendmodule\n";
     const std::string program = folder.path() + "/bench.vvp";
     runTool("iverilog", {"-g2005", "-Wall", "-o", program, folder.file("bench.v", bench)});
     return numbersIn(runTool("vvp", {"-n", program}).out, 16);
@@ -186,7 +196,8 @@ std::vector<std::uint32_t> avr(const std::string& written, const CodeListing& li
 std::vector<std::uint32_t> pic(const std::string& written, const CodeListing&, const TemporaryFolder& folder)
 {
     const std::string table = folder.file("font.inc", written);
-    const std::string program = folder.file("main.asm", "    processor 16f84a\n    org 0\n    #include \"" + table + "\"\n    end\n");
+    const std::string program =
+        folder.file("main.asm", "    processor 16f84a\n    org 0\n    #include \"" + table + "\"\n    end\n");
     const std::string hex = folder.path() + "/main.hex";
     runTool("gpasm", {"-o", hex, program});
     const std::vector<std::uint8_t> bytes = binaryOfIntelHex(folder, hex);
@@ -231,12 +242,14 @@ struct ToolchainCase {
     std::vector<std::uint32_t> (*expected)(const CodeListing&);
 };
 
+// clang-format off
 const ToolchainCase toolchainCases[] = {
     {"arduino", arduino, allCodes}, {"python", python, allCodes}, {"rust", rust, allCodes},
     {"verilog", verilog, answers},  {"vhdl", vhdl, answers},       {"memh", memh, allCodes},
     {"avr", avr, allCodes},         {"pic", pic, allCodes},         {"8051", as8051, allCodes},
     {"z80", z80, allCodes},         {"rom", rom, allCodes},         {"ihex", ihex, allCodes},
 };
+// clang-format on
 
 TEST(ListingToolchain, EachToolReadsBackTheCodesAtEveryWidthTheFormatHolds)
 {
@@ -277,11 +290,18 @@ bool toolTakes(std::string_view format, const std::string& written, const Tempor
     using testing_support::runToolAsIs;
     const std::string out = folder.path() + "/out";
     if (format == "arduino")
-        return runToolAsIs("avr-gcc", {"-mmcu=atmega328p", "-std=c99", "-pedantic-errors", "-c", folder.file("t.c", written), "-o", out}).status == 0;
+        return runToolAsIs(
+                   "avr-gcc",
+                   {"-mmcu=atmega328p", "-std=c99", "-pedantic-errors", "-c", folder.file("t.c", written), "-o", out})
+                   .status
+            == 0;
     if (format == "python")
         return runToolAsIs("python3", {"-m", "py_compile", folder.file("t.py", written)}).status == 0;
     if (format == "rust")
-        return runToolAsIs("rustc", {"--crate-type", "lib", "--emit", "metadata", "-o", out, folder.file("t.rs", written)}).status == 0;
+        return runToolAsIs("rustc",
+                           {"--crate-type", "lib", "--emit", "metadata", "-o", out, folder.file("t.rs", written)})
+                   .status
+            == 0;
     if (format == "verilog")
         return runToolAsIs("iverilog", {"-o", out, folder.file("t.v", written)}).status == 0;
     if (format == "vhdl")
@@ -290,7 +310,11 @@ bool toolTakes(std::string_view format, const std::string& written, const Tempor
         return runToolAsIs("avra", {"-o", out, folder.file("t.asm", written)}).status == 0;
     if (format == "pic") {
         const std::string table = folder.file("t.inc", written);
-        return runToolAsIs("gpasm", {"-o", out, folder.file("t.asm", "    processor 16f84a\n    #include \"" + table + "\"\n    end\n")}).status == 0;
+        return runToolAsIs(
+                   "gpasm",
+                   {"-o", out, folder.file("t.asm", "    processor 16f84a\n    #include \"" + table + "\"\n    end\n")})
+                   .status
+            == 0;
     }
     if (format == "8051")
         return runToolAsIs("as31", {"-Fbin", folder.file("t.asm", written)}).status == 0;
@@ -306,6 +330,7 @@ struct NameCase {
     bool accepted;
 };
 
+// clang-format off
 const NameCase nameCases[] = {
     {"arduino", "glyphs_1", true}, {"arduino", "int", false},      {"arduino", "1st", false},
     {"python", "glyphs", true},    {"python", "lambda", false},    {"python", "a-b", false},
@@ -316,6 +341,7 @@ const NameCase nameCases[] = {
     {"avr", "glyphs_1", true},     {"pic", "glyphs_1", true},      {"8051", "glyphs_1", true},
     {"8051", "1st", false},        {"z80", "glyphs_1", true},
 };
+// clang-format on
 
 // A name is refused exactly when the format's own tool would refuse it
 // (avra and z80asm take some labels that are no identifiers, as 1st and a-b:

@@ -51,7 +51,10 @@ inline ProgramRun runTool(const std::string& name, const std::vector<std::string
     return run;
 }
 
-inline std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+inline std::vector<std::uint8_t> bytesOf(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
 
 // Numbers in the text, written in the given base and apart by white space.
 inline std::vector<std::uint32_t> numbersIn(const std::string& text, int base)

@@ -46,7 +46,10 @@ std::string referenceReplace(const std::string& text, const std::vector<TableRow
     return out;
 }
 
-std::string cp(const char* utf8) { return rt::cp1251FromUtf8(utf8); }
+std::string cp(const char* utf8)
+{
+    return rt::cp1251FromUtf8(utf8);
+}
 
 } // namespace
 
@@ -79,6 +82,7 @@ TEST(TrimRowText, BytesAbove127AreNotBlanks)
 
 TEST(ParseTable, SmallFixtures)
 {
+    // clang-format off
     const std::vector<std::pair<std::string, std::vector<TableRow>>> cases = {
         {"", {}},
         {"a~1;\r\nb~2;\r\n", {{"a", "1"}, {"b", "2"}}},
@@ -98,6 +102,7 @@ TEST(ParseTable, SmallFixtures)
         // A line break after ";" inside a row is dropped, so it joins the rows.
         {"a~1;\r\n;\r\n", {{"a", "1"}, {";", ""}}},
     };
+    // clang-format on
     for (const auto& [text, rows] : cases)
         EXPECT_EQ(convert::parseTable(text), rows) << '"' << text << '"';
 }
@@ -123,8 +128,8 @@ TEST(ParseTable, BothTablesGive153ComplementaryRows)
         ASSERT_EQ(anode[i].code.size(), 4u);
         EXPECT_EQ(cathode[i].code[0], '$');
         EXPECT_EQ(cathode[i].code[3], ',');
-        const unsigned sum = std::stoul(cathode[i].code.substr(1, 2), nullptr, 16)
-            + std::stoul(anode[i].code.substr(1, 2), nullptr, 16);
+        const unsigned sum =
+            std::stoul(cathode[i].code.substr(1, 2), nullptr, 16) + std::stoul(anode[i].code.substr(1, 2), nullptr, 16);
         EXPECT_EQ(sum, 0xFFu);
     }
     EXPECT_EQ(cathode[38], (TableRow{" ", "$00,"}));
@@ -138,6 +143,7 @@ TEST(ReplaceRows, OrderAndFinality)
         std::vector<TableRow> rows;
         std::string expected;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"abc", {{"b", "X"}}, "aXc"},
         // An earlier row wins even when a later one would match further left.
@@ -159,6 +165,7 @@ TEST(ReplaceRows, OrderAndFinality)
         {"", {{"a", "X"}}, ""},
         {"text", {}, "text"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(convert::replaceRows(c.text, c.rows), c.expected) << c.text;
         EXPECT_EQ(referenceReplace(c.text, c.rows), c.expected) << c.text;

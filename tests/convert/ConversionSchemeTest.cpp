@@ -72,7 +72,10 @@ protected:
     Tap& padded = scheme.make<Tap>();
 };
 
-std::string cp(const std::string& utf8) { return rt::cp1251FromUtf8(utf8); }
+std::string cp(const std::string& utf8)
+{
+    return rt::cp1251FromUtf8(utf8);
+}
 
 std::string repeat(const std::string& group, int times)
 {

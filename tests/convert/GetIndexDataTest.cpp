@@ -33,12 +33,8 @@ TEST_F(GetIndexData, AnswersNothingUntilAnIndexIsSet)
 TEST_F(GetIndexData, IndexPicksThePointAndAnythingElseClears)
 {
     const std::vector<std::pair<rt::TData, rt::TData>> cases = {
-        {0, "first"},
-        {1, "second"},
-        {"1", "second"},
-        {2, {}},
-        {-1, {}},
-        {rt::TData{}, "first"}, // nothing reads as 0
+        {0, "first"},    {1, "second"}, {"1", "second"},
+        {2, {}},         {-1, {}},      {rt::TData{}, "first"}, // nothing reads as 0
         {0.6, "second"},
     };
     Fixture f;

@@ -25,8 +25,7 @@ TEST(PadRight, FillRepeatedAndCutNeverCuttingTheText)
         {"", 4, "-", "----"},
         {"ab", 0, "x", "ab"},
         {"ab", -5, "x", "ab"},
-        {"$06,", 63, "$00,",
-         "$06,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00"},
+        {"$06,", 63, "$00,", "$06,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00,$00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(convert::padRight(c.text, c.length, c.fill), c.expected) << c.text << " " << c.length;
@@ -63,8 +62,8 @@ TEST(StrPad, LinkedPointsAndLengthSetting)
     while (withFill.size() < 63)
         withFill += "$FF,";
     withFill.resize(63);
-    EXPECT_EQ(f.capture.log, (std::vector<Capture::Entry>{{"result", "\r\n" + std::string(61, ' ')},
-                                                           {"result", withFill}}));
+    EXPECT_EQ(f.capture.log,
+              (std::vector<Capture::Entry>{{"result", "\r\n" + std::string(61, ' ')}, {"result", withFill}}));
 }
 
 TEST(StrPad, UnlinkedPointsFollowTheOperandRule)

@@ -13,6 +13,7 @@ struct Row {
 };
 
 // The character table, transcribed four rows to a line in table order.
+// clang-format off
 inline const std::vector<Row> expectedRows = {
     {"0", 0x3F}, {"1", 0x06}, {"2", 0x5B}, {"3", 0x4F},
     {"4", 0x66}, {"5", 0x6D}, {"6", 0x7D}, {"7", 0x07},
@@ -54,5 +55,6 @@ inline const std::vector<Row> expectedRows = {
     {"ы", 0x7E}, {"ь", 0x7C}, {"э", 0x4F}, {"ю", 0x7F},
     {"я", 0x77},
 };
+// clang-format on
 
 } // namespace table_transcription

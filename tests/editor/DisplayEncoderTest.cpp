@@ -26,12 +26,8 @@ TEST(DisplayEncoder, SendsPatternXorMaskOnAllFiveOutputsInOrder)
         int shown;
     };
     const Case cases[] = {
-        {0, 5, 5},
-        {255, 5, 250},
-        {255, 300, 467}, // no clipping to eight bits
-        {0, 999, 999},
-        {255, 999, 792},
-        {rt::TData(), 7, 7}, // a mask keeper holding nothing counts as 0
+        {0, 5, 5},       {255, 5, 250},   {255, 300, 467},     // no clipping to eight bits
+        {0, 999, 999},   {255, 999, 792}, {rt::TData(), 7, 7}, // a mask keeper holding nothing counts as 0
         {255, -5, -252},
     };
     for (const Case& c : cases) {

@@ -72,8 +72,8 @@ QPoint PanelView::scrollPartPoint(int subControl) const
     option.sliderValue = scrollBar->value();
     option.singleStep = scrollBar->singleStep();
     option.pageStep = scrollBar->pageStep();
-    const QRect part = scrollBar->style()->subControlRect(
-        QStyle::CC_ScrollBar, &option, static_cast<QStyle::SubControl>(subControl), scrollBar);
+    const QRect part = scrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                          static_cast<QStyle::SubControl>(subControl), scrollBar);
     return scrollBar->geometry().topLeft() + part.center();
 }
 

@@ -15,13 +15,8 @@ TEST(EntryDecoder, EveryInputSendsEntryXorMask)
         int pattern;
     };
     const Case cases[] = {
-        {0, 65, 65},
-        {255, 65, 190},
-        {255, 300, 467},
-        {255, -1, -256},
-        {0, 999, 999},
-        {255, 999, 792},
-        {rt::TData(), 12, 12}, // no mask stored yet: entries pass unchanged
+        {0, 65, 65},   {255, 65, 190},  {255, 300, 467},       {255, -1, -256},
+        {0, 999, 999}, {255, 999, 792}, {rt::TData(), 12, 12}, // no mask stored yet: entries pass unchanged
         {255, 0, 255},
     };
     for (const Case& c : cases)

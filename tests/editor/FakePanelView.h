@@ -15,10 +15,12 @@ namespace editor_tests {
 struct FakePanelView {
     static constexpr ui::Point panelCorner{5, 5};
     // Where each segment's picture stands on the panel, and its picture's size.
+    // clang-format off
     static constexpr ui::Rect segmentRects[8] = {
         {35, 10, 70, 25}, {95, 25, 25, 70}, {95, 100, 25, 70}, {35, 160, 70, 25},
         {20, 100, 25, 70}, {20, 25, 25, 70}, {35, 85, 70, 25}, {110, 170, 20, 20},
     };
+    // clang-format on
     static constexpr ui::Size pictureSizes[8] = {{66, 21}, {21, 66}, {21, 66}, {66, 21},
                                                  {21, 66}, {21, 66}, {66, 21}, {18, 19}};
 
@@ -43,7 +45,8 @@ struct FakePanelView {
         for (const ui::DrawnPicture* picture : scene.pictures())
             for (std::size_t bit = 0; bit < 8; ++bit) {
                 const ui::Rect& rect = segmentRects[bit];
-                if (picture->place == ui::Rect{rect.left + panelCorner.x, rect.top + panelCorner.y, rect.width, rect.height})
+                if (picture->place
+                    == ui::Rect{rect.left + panelCorner.x, rect.top + panelCorner.y, rect.width, rect.height})
                     (unlit[bit] ? lit[bit] : unlit[bit]) = picture;
             }
     }
@@ -82,7 +85,7 @@ struct FakePanelView {
     ui::fake::FakeEdit* hexField = nullptr;
     ui::fake::FakeEdit* binField = nullptr;
     ui::fake::FakeScrollBar* scrollBar = nullptr;
-    std::array<ui::fake::FakeCheckBox*, 8> boxes{};         // by bit
+    std::array<ui::fake::FakeCheckBox*, 8> boxes{}; // by bit
     std::array<const ui::DrawnPicture*, 8> unlit{}; // by bit
     std::array<const ui::DrawnPicture*, 8> lit{};   // by bit
 };

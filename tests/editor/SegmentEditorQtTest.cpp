@@ -25,20 +25,19 @@ protected:
 // digit by its letter.
 TEST_F(SegmentEditorOnQt, EachFieldTheBarEachBitBoxAndEachSegmentIsNamed)
 {
-    const std::pair<QWidget*, const char*> named[] = {
-        {view.charField, "Char"},
-        {view.decField, "Dec"},
-        {view.hexField, "Hex"},
-        {view.binField, "Bin"},
-        {view.scrollBar, "Код"},
-        {view.boxes[0], "бит 0, сегмент A"},
-        {view.boxes[1], "бит 1, сегмент B"},
-        {view.boxes[2], "бит 2, сегмент C"},
-        {view.boxes[3], "бит 3, сегмент D"},
-        {view.boxes[4], "бит 4, сегмент E"},
-        {view.boxes[5], "бит 5, сегмент F"},
-        {view.boxes[6], "бит 6, сегмент G"},
-        {view.boxes[7], "бит 7, точка H"}};
+    const std::pair<QWidget*, const char*> named[] = {{view.charField, "Char"},
+                                                      {view.decField, "Dec"},
+                                                      {view.hexField, "Hex"},
+                                                      {view.binField, "Bin"},
+                                                      {view.scrollBar, "Код"},
+                                                      {view.boxes[0], "бит 0, сегмент A"},
+                                                      {view.boxes[1], "бит 1, сегмент B"},
+                                                      {view.boxes[2], "бит 2, сегмент C"},
+                                                      {view.boxes[3], "бит 3, сегмент D"},
+                                                      {view.boxes[4], "бит 4, сегмент E"},
+                                                      {view.boxes[5], "бит 5, сегмент F"},
+                                                      {view.boxes[6], "бит 6, сегмент G"},
+                                                      {view.boxes[7], "бит 7, точка H"}};
     for (const auto& [widget, name] : named) {
         ASSERT_NE(widget, nullptr) << name;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -56,8 +55,9 @@ TEST_F(SegmentEditorOnQt, EachFieldTheBarEachBitBoxAndEachSegmentIsNamed)
             shownButtons << child->text(QAccessible::Name);
     }
     shownButtons.sort();
-    EXPECT_EQ(shownButtons, QStringList({"сегмент A", "сегмент B", "сегмент C", "сегмент D", "сегмент E",
-                                         "сегмент F", "сегмент G", "точка H"}));
+    EXPECT_EQ(shownButtons,
+              QStringList({"сегмент A", "сегмент B", "сегмент C", "сегмент D", "сегмент E", "сегмент F", "сегмент G",
+                           "точка H"}));
 }
 
 TEST_F(SegmentEditorOnQt, TheBarsArrowTroughAndThumbSetThePattern)

@@ -57,8 +57,7 @@ TEST(SegmentSwitch, EveryTriggerFiresUnlitLitBitInOrder)
         host.fire(c.input, c.value);
 
         EXPECT_EQ(host.capture.log, (Log{{"0", c.unlit}, {"1", c.lit}, {"2", c.bit}}))
-            << "polarity " << c.polarity << ", input " << c.input << ", value "
-            << testing::PrintToString(c.value);
+            << "polarity " << c.polarity << ", input " << c.input << ", value " << testing::PrintToString(c.value);
     }
 }
 

@@ -73,7 +73,10 @@ struct SplitCase {
     Codes codes;
 };
 
-void PrintTo(const SplitCase& split, std::ostream* out) { *out << split.what; }
+void PrintTo(const SplitCase& split, std::ostream* out)
+{
+    *out << split.what;
+}
 
 class SplitCases : public Splitter, public testing::WithParamInterface<SplitCase> {};
 
@@ -91,34 +94,58 @@ constexpr std::int32_t all = 255;
 INSTANTIATE_TEST_SUITE_P(
     Texts, SplitCases,
     testing::Values(
-        SplitCase{"common cathode, 123", padded("$06,$5B,$4F,", "$00,"), 0,
+        SplitCase{"common cathode, 123",
+                  padded("$06,$5B,$4F,", "$00,"),
+                  0,
                   {6, 0x5B, 0x4F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        SplitCase{"common anode, 123 inverted", padded("$F9,$A4,$B0,", "$FF,"), 255,
+        SplitCase{"common anode, 123 inverted",
+                  padded("$F9,$A4,$B0,", "$FF,"),
+                  255,
                   {6, 0x5B, 0x4F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        SplitCase{"lower-case digits", padded("$3f,$5b,$Ab,", "$00,"), 0,
+        SplitCase{"lower-case digits",
+                  padded("$3f,$5b,$Ab,", "$00,"),
+                  0,
                   {0x3F, 0x5B, 0xAB, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         SplitCase{"more than sixteen groups",
-                  "$01,$02,$03,$04,$05,$06,$07,$08,$09,$0A,$0B,$0C,$0D,$0E,$0F,$10,$11,$12,$13,", 0,
+                  "$01,$02,$03,$04,$05,$06,$07,$08,$09,$0A,$0B,$0C,$0D,$0E,$0F,$10,$11,$12,$13,",
+                  0,
                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-        SplitCase{"a line break shifts every later pick", padded("$06,\r\n$5B,$4F,", "$00,"), 0,
+        SplitCase{"a line break shifts every later pick",
+                  padded("$06,\r\n$5B,$4F,", "$00,"),
+                  0,
                   {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        SplitCase{"a short group shifts every later pick", padded("$6,$5B,$4F,", "$00,"), 0,
+        SplitCase{"a short group shifts every later pick",
+                  padded("$6,$5B,$4F,", "$00,"),
+                  0,
                   {6, 0xB, 0xF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        SplitCase{"picks not starting with a hex digit, common cathode", padded("$G1,$$3,$3F,", "$00,"), 0,
+        SplitCase{"picks not starting with a hex digit, common cathode",
+                  padded("$G1,$$3,$3F,", "$00,"),
+                  0,
                   {0, 0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        SplitCase{"picks not starting with a hex digit, common anode", padded("$G1,$$3,$C0,", "$FF,"), 255,
+        SplitCase{"picks not starting with a hex digit, common anode",
+                  padded("$G1,$$3,$C0,", "$FF,"),
+                  255,
                   {all, all, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        SplitCase{"a pick of one hex digit and a comma", padded("$F,", "$00,"), 0,
+        SplitCase{"a pick of one hex digit and a comma",
+                  padded("$F,", "$00,"),
+                  0,
                   {15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        SplitCase{"emptied memo, common cathode", padded("\r\n", "$00,"), 0,
+        SplitCase{"emptied memo, common cathode",
+                  padded("\r\n", "$00,"),
+                  0,
                   {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        SplitCase{"emptied memo, common anode", padded("\r\n", "$FF,"), 255,
+        SplitCase{"emptied memo, common anode",
+                  padded("\r\n", "$FF,"),
+                  255,
                   {all, all, all, all, all, all, all, all, all, all, all, all, all, all, all, all}},
-        SplitCase{"a text shorter than the picks", "$3F,$0", 0,
-                  {0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        SplitCase{"a mask not selected yet counts as 0", padded("$F9,", "$00,"), rt::TData(),
+        SplitCase{"a text shorter than the picks", "$3F,$0", 0, {0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        SplitCase{"a mask not selected yet counts as 0",
+                  padded("$F9,", "$00,"),
+                  rt::TData(),
                   {0xF9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        SplitCase{"an unlinked mask counts as 0", padded("$F9,", "$00,"), std::nullopt,
+        SplitCase{"an unlinked mask counts as 0",
+                  padded("$F9,", "$00,"),
+                  std::nullopt,
                   {0xF9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
 
 TEST_F(Splitter, ReadsTheMaskOncePerChainAtItsExclusiveOrLeftToRight)

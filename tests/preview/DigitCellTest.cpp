@@ -115,7 +115,10 @@ struct CodeCase {
     std::uint8_t lit;
 };
 
-void PrintTo(const CodeCase& code, std::ostream* out) { *out << code.what; }
+void PrintTo(const CodeCase& code, std::ostream* out)
+{
+    *out << code.what;
+}
 
 class CellCodes : public Cells, public testing::WithParamInterface<CodeCase> {};
 
@@ -132,18 +135,14 @@ TEST_P(CellCodes, ShowsBitKAsSegmentK)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CellCodes,
-                         testing::Values(CodeCase{"0: all dark", 0, 0x00},
-                                         CodeCase{"255: all lit", 255, 0xFF},
-                                         CodeCase{"0x3F: the digit 0", 0x3F, 0x3F},
-                                         CodeCase{"0x06: the digit 1", 0x06, 0x06},
-                                         CodeCase{"0x80: the point alone", 0x80, 0x80},
-                                         CodeCase{"0x13F: like 0x3F", 0x13F, 0x3F},
-                                         CodeCase{"-1: the low eight bits", -1, 0xFF},
-                                         CodeCase{"the text 6", "6", 0x06},
-                                         CodeCase{"the text 91abc", "91abc", 91},
-                                         CodeCase{"real 2.5 rounds to 2", 2.5, 0x02},
-                                         CodeCase{"nothing as 0", rt::TData(), 0x00}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CellCodes,
+    testing::Values(CodeCase{"0: all dark", 0, 0x00}, CodeCase{"255: all lit", 255, 0xFF},
+                    CodeCase{"0x3F: the digit 0", 0x3F, 0x3F}, CodeCase{"0x06: the digit 1", 0x06, 0x06},
+                    CodeCase{"0x80: the point alone", 0x80, 0x80}, CodeCase{"0x13F: like 0x3F", 0x13F, 0x3F},
+                    CodeCase{"-1: the low eight bits", -1, 0xFF}, CodeCase{"the text 6", "6", 0x06},
+                    CodeCase{"the text 91abc", "91abc", 91}, CodeCase{"real 2.5 rounds to 2", 2.5, 0x02},
+                    CodeCase{"nothing as 0", rt::TData(), 0x00}));
 
 // Records, in order, which picture of a cell was shown or hidden: the
 // scene repaints each where it lies. It lets go of the scene when it goes,
@@ -178,9 +177,9 @@ TEST_F(Cells, SetsTheSegmentsInTheOrderAToHEachAtOnce)
     hosts.back()->in(0)(rt::TData(0xFF));
     hosts.back()->in(0)(rt::TData(0x55));
 
-    EXPECT_EQ(log.entries, (std::vector<std::string>{"show A", "show B", "show C", "show D", "show E", "show F",
-                                                      "show G", "show H", "hide B", "hide D", "hide F",
-                                                      "hide H"}));
+    EXPECT_EQ(log.entries,
+              (std::vector<std::string>{"show A", "show B", "show C", "show D", "show E", "show F", "show G", "show H",
+                                        "hide B", "hide D", "hide F", "hide H"}));
 }
 
 TEST_F(Cells, ARepeatedCodeChangesNothing)

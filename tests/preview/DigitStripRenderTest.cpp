@@ -52,7 +52,10 @@ struct Strip {
     std::array<int, 16> codes;
 };
 
-void PrintTo(const Strip& strip, std::ostream* out) { *out << strip.what; }
+void PrintTo(const Strip& strip, std::ostream* out)
+{
+    *out << strip.what;
+}
 
 class DigitStrip : public testing_support::FakeWindowFixture, public testing::WithParamInterface<Strip> {};
 
@@ -107,7 +110,8 @@ TEST_P(DigitStrip, ShowsEachSegmentGreenWhereLitAndBlackWhereNot)
 
 INSTANTIATE_TEST_SUITE_P(Codes, DigitStrip,
                          testing::Values(Strip{"0123456789AbCdEF", hexDigitCodes},
-                                         Strip{"all lit", {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
-                                                           255, 255, 255, 255, 255}}));
+                                         Strip{"all lit",
+                                               {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                                255, 255}}));
 
 } // namespace

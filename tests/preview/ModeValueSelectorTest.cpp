@@ -55,17 +55,14 @@ TEST(ModeValueSelector, SequencesOfIndices)
     // Each step sends one index to both instances; the values are what each
     // keeps afterwards.
     const std::vector<Step> steps = {
-        {1, 255, "$FF,"},
-        {0, 0, "$00,"},
-        {2, 0, "$00,"},        // ignored
-        {-1, 0, "$00,"},       // ignored
-        {"1", 255, "$FF,"},    // a string index reads as its number
-        {1, 255, "$FF,"},      // the same choice again
-        {"x", 0, "$00,"},      // no digits read as 0
-        {rt::TData{}, 0, "$00,"}, // nothing reads as 0
-        {0.6, 255, "$FF,"},    // a real rounds
-        {"+0", 0, "$00,"},
-        {256, 0, "$00,"},      // ignored
+        {1, 255, "$FF,"},         {0, 0, "$00,"},   {2, 0, "$00,"}, // ignored
+        {-1, 0, "$00,"},                                            // ignored
+        {"1", 255, "$FF,"},                                         // a string index reads as its number
+        {1, 255, "$FF,"},                                           // the same choice again
+        {"x", 0, "$00,"},                                           // no digits read as 0
+        {rt::TData{}, 0, "$00,"},                                   // nothing reads as 0
+        {0.6, 255, "$FF,"},                                         // a real rounds
+        {"+0", 0, "$00,"},        {256, 0, "$00,"},                 // ignored
     };
     Fixture mask(ModeValueSelector::Mask);
     Fixture pad(ModeValueSelector::Pad);

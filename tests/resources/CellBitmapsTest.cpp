@@ -27,8 +27,18 @@ Pixels taper(int length, bool upright)
 {
     const int last = length - 1;
     Pixels result;
-    for (auto [along, across] : {std::pair{0, 0}, {1, 0}, {last - 1, 0}, {last, 0}, {0, 1}, {last, 1},
-                                 {0, 3}, {last, 3}, {0, 4}, {1, 4}, {last - 1, 4}, {last, 4}})
+    for (auto [along, across] : {std::pair{0, 0},
+                                 {1, 0},
+                                 {last - 1, 0},
+                                 {last, 0},
+                                 {0, 1},
+                                 {last, 1},
+                                 {0, 3},
+                                 {last, 3},
+                                 {0, 4},
+                                 {1, 4},
+                                 {last - 1, 4},
+                                 {last, 4}})
         result.insert(upright ? std::pair{across, along} : std::pair{along, across});
     return result;
 }
@@ -38,7 +48,7 @@ const Shape verticalBar{"vertical bar", {5, 17}, taper(17, true)};
 const Shape dot{"dot", {4, 4}, {{0, 0}, {3, 0}, {0, 3}, {3, 3}}};
 
 // Segments A to H of every cell.
-const Shape* const cellShapes[8] = {&horizontalBar, &verticalBar, &verticalBar, &horizontalBar,
+const Shape* const cellShapes[8] = {&horizontalBar, &verticalBar, &verticalBar,   &horizontalBar,
                                     &verticalBar,   &verticalBar, &horizontalBar, &dot};
 
 bool isGreen(QColor colour)

@@ -35,8 +35,7 @@ TEST(Cable, ChannelKReachesOutputKUnchanged)
     cable.sender.doWork(5)(rt::TData("text"));
     cable.sender.doWork(6)(rt::TData());
 
-    EXPECT_EQ(cable.capture.log,
-              (Log{{"3", 30}, {"0", 0}, {"7", 70}, {"3", 30}, {"5", "text"}, {"6", {}}}));
+    EXPECT_EQ(cable.capture.log, (Log{{"3", 30}, {"0", 0}, {"7", 70}, {"3", 30}, {"5", "text"}, {"6", {}}}));
 }
 
 TEST(Cable, OffsetsShiftTheChannelsAndChannelsOutsideTheReceiverAreDropped)

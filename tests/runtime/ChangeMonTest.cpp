@@ -28,11 +28,19 @@ using ChangeMon = testing_support::SchemeFixture;
 TEST_F(ChangeMonFixture, ComparesKindAndValueWithTheLastValuePassed)
 {
     for (const rt::TData& value : {rt::TData(7), rt::TData(7), rt::TData("7"), rt::TData("7"), rt::TData(7.0),
-                                  rt::TData(7), rt::TData(), rt::TData(), rt::TData(0)})
+                                   rt::TData(7), rt::TData(), rt::TData(), rt::TData(0)})
         monitor.doData(value);
 
-    EXPECT_EQ(capture.log, (Log{{"changed", 7}, {"same", 7}, {"changed", "7"}, {"same", "7"}, {"changed", 7.0},
-                                {"changed", 7}, {"changed", {}}, {"same", {}}, {"changed", 0}}));
+    EXPECT_EQ(capture.log,
+              (Log{{"changed", 7},
+                   {"same", 7},
+                   {"changed", "7"},
+                   {"same", "7"},
+                   {"changed", 7.0},
+                   {"changed", 7},
+                   {"changed", {}},
+                   {"same", {}},
+                   {"changed", 0}}));
 }
 
 TEST_F(ChangeMonFixture, FirstValueAlwaysPassesEvenNull)

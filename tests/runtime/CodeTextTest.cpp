@@ -42,12 +42,14 @@ TEST(CodeText, ReadingTakesEitherCaseAndNothingButTheExactForm)
     const struct {
         const char* text;
         std::optional<std::uint8_t> code;
+        // clang-format off
     } cases[] = {
         {"$3f,", 0x3F}, {"$aB,", 0xAB}, {"$00,", 0x00},
         {"", std::nullopt}, {"$3F", std::nullopt}, {"$3F,,", std::nullopt}, {"3F,", std::nullopt},
         {"$3G,", std::nullopt}, {"$ 3,", std::nullopt}, {"$+3,", std::nullopt}, {"$3F.", std::nullopt},
         {"#3F,", std::nullopt}, {"$-1,", std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(rt::readCodeText(c.text), c.code) << '"' << c.text << '"';
 }

@@ -66,7 +66,10 @@ struct HexCase {
     std::int32_t value;
 };
 
-void PrintTo(const HexCase& hex, std::ostream* out) { rt::PrintTo(hex.text, out); }
+void PrintTo(const HexCase& hex, std::ostream* out)
+{
+    rt::PrintTo(hex.text, out);
+}
 
 class HexReader : public Elements, public testing::WithParamInterface<HexCase> {};
 
@@ -82,10 +85,9 @@ TEST_P(HexReader, ReadsTheLeadingHexDigitsOfItsText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HexReader,
-                         testing::Values(HexCase{"3F", 63}, HexCase{"3f", 63}, HexCase{"0A", 10},
-                                         HexCase{"ff", 255}, HexCase{"FF", 255}, HexCase{"00", 0},
-                                         HexCase{"7", 7}, HexCase{"F,", 15}, HexCase{"G1", 0},
-                                         HexCase{"$3", 0}, HexCase{"  ", 0}, HexCase{"", 0},
+                         testing::Values(HexCase{"3F", 63}, HexCase{"3f", 63}, HexCase{"0A", 10}, HexCase{"ff", 255},
+                                         HexCase{"FF", 255}, HexCase{"00", 0}, HexCase{"7", 7}, HexCase{"F,", 15},
+                                         HexCase{"G1", 0}, HexCase{"$3", 0}, HexCase{"  ", 0}, HexCase{"", 0},
                                          HexCase{"\n$", 0}, HexCase{",$", 0}, HexCase{"aBcD", 0xABCD},
                                          HexCase{rt::TData(), 0},
                                          // a number is read as its decimal text

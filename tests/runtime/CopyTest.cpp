@@ -20,7 +20,10 @@ struct CopyCase {
     std::optional<rt::TData> sent; // nothing sent when empty
 };
 
-void PrintTo(const CopyCase& copy, std::ostream* out) { *out << copy.what; }
+void PrintTo(const CopyCase& copy, std::ostream* out)
+{
+    *out << copy.what;
+}
 
 class CopyCases : public Elements, public testing::WithParamInterface<CopyCase> {};
 
@@ -38,21 +41,20 @@ TEST_P(CopyCases, CutsByPositionFromTheLeft)
         EXPECT_EQ(capture.log, Log{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CopyCases,
-    testing::Values(CopyCase{"first group", "$3F,$06,", 2, 2, "3F"},
-                    CopyCase{"second group", "$3F,$06,", 6, 2, "06"},
-                    CopyCase{"whole text from 1", "$3F,", 1, 4, "$3F,"},
-                    CopyCase{"one character left", "$3F,$0", 6, 2, "0"},
-                    CopyCase{"text ends just before", "$3F,$", 6, 2, ""},
-                    CopyCase{"far beyond the end", "$3F,", 62, 2, ""},
-                    CopyCase{"line break counts as two", "\r\n$3F,", 2, 2, "\n$"},
-                    CopyCase{"integer read as its decimal text", 12345, 2, 2, "23"},
-                    CopyCase{"empty text sends nothing", "", 2, 2, std::nullopt},
-                    CopyCase{"null sends nothing", rt::TData(), 2, 2, std::nullopt},
-                    CopyCase{"count over the end", "abcdef", 5, 10, "ef"},
-                    CopyCase{"no count setting: the used-up trigger gives 0", "abcdef", 2, 0, ""},
-                    CopyCase{"no position setting: 0 counts as 1", "abcdef", 0, 3, "abc"}));
+INSTANTIATE_TEST_SUITE_P(Texts, CopyCases,
+                         testing::Values(CopyCase{"first group", "$3F,$06,", 2, 2, "3F"},
+                                         CopyCase{"second group", "$3F,$06,", 6, 2, "06"},
+                                         CopyCase{"whole text from 1", "$3F,", 1, 4, "$3F,"},
+                                         CopyCase{"one character left", "$3F,$0", 6, 2, "0"},
+                                         CopyCase{"text ends just before", "$3F,$", 6, 2, ""},
+                                         CopyCase{"far beyond the end", "$3F,", 62, 2, ""},
+                                         CopyCase{"line break counts as two", "\r\n$3F,", 2, 2, "\n$"},
+                                         CopyCase{"integer read as its decimal text", 12345, 2, 2, "23"},
+                                         CopyCase{"empty text sends nothing", "", 2, 2, std::nullopt},
+                                         CopyCase{"null sends nothing", rt::TData(), 2, 2, std::nullopt},
+                                         CopyCase{"count over the end", "abcdef", 5, 10, "ef"},
+                                         CopyCase{"no count setting: the used-up trigger gives 0", "abcdef", 2, 0, ""},
+                                         CopyCase{"no position setting: 0 counts as 1", "abcdef", 0, 3, "abc"}));
 
 TEST_F(Elements, CopyReadsLinkedPointsInsteadOfItsSettingsAndTheTrigger)
 {

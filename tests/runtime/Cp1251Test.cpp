@@ -128,7 +128,8 @@ TEST(Cp1251, CyrillicText)
 
 TEST(Cp1251, ACharacterOutsideTheCodePageBecomesOneQuestionMark)
 {
-    for (char32_t outside : {U'\u00E9', U'\u4E2D', U'\u20BD', U'\U0001F600', U'\uFFFD', U'\u0100', U'\u0080', U'\u0098'}) {
+    for (char32_t outside :
+         {U'\u00E9', U'\u4E2D', U'\u20BD', U'\U0001F600', U'\uFFFD', U'\u0100', U'\u0080', U'\u0098'}) {
         EXPECT_FALSE(rt::hasCp1251(outside)) << std::hex << static_cast<unsigned>(outside);
         EXPECT_EQ(rt::cp1251OfUnicode(outside), '?') << std::hex << static_cast<unsigned>(outside);
     }
@@ -139,7 +140,10 @@ TEST(Cp1251, ACharacterOutsideTheCodePageBecomesOneQuestionMark)
 
 TEST(Cp1251, EachMalformedUtf8ByteBecomesOneQuestionMark)
 {
-    const struct { std::string utf8; std::string expected; } cases[] = {
+    const struct {
+        std::string utf8;
+        std::string expected;
+    } cases[] = {
         {"a\x80z", "a?z"},                 // a lone continuation byte
         {"a\xE2\x82", "a??"},              // cut short at the end
         {"a\xE2\x82z", "a??z"},            // cut short before a plain character
@@ -150,7 +154,7 @@ TEST(Cp1251, EachMalformedUtf8ByteBecomesOneQuestionMark)
         {"\xF8\x88\x80\x80\x80", "?????"}, // a five-byte form
         {"\xFF\xFE", "??"},
         {"\xD0", "?"},
-        {"\xD0\xD0\x90", "?\xC0"},         // a broken lead, then a whole "А"
+        {"\xD0\xD0\x90", "?\xC0"}, // a broken lead, then a whole "А"
     };
     for (const auto& c : cases)
         EXPECT_EQ(rt::cp1251FromUtf8(c.utf8), c.expected) << testing::PrintToString(c.utf8);

@@ -27,17 +27,22 @@ struct DoDataScheme : public testing_support::TestScheme {
     }
 };
 
-std::vector<Capture::Entry> sent(TData value) { return {{"sent", std::move(value)}}; }
+std::vector<Capture::Entry> sent(TData value)
+{
+    return {{"sent", std::move(value)}};
+}
 
 } // namespace
 
 TEST(DoData, AConstantIsSentWhateverTriggers)
 {
+    // clang-format off
     const struct { TData constant; TData trigger; } cases[] = {
         // A constant 0 or "" is a constant all the same: it is sent, not the trigger.
         {TData(0), TData()}, {TData(0), TData(5)}, {TData(""), TData("x")}, {TData(0.0), TData(1)},
         {TData(7), TData()}, {TData(255), TData(1)}, {TData("$FF,"), TData(0)},
     };
+    // clang-format on
     for (const auto& c : cases) {
         DoDataScheme s;
         EXPECT_EQ(s.send(c.constant, c.trigger), sent(c.constant))

@@ -28,9 +28,8 @@ TEST_F(Hub, EachOutputGetsItsOwnCopy)
 {
     auto& hub = scheme.make<rt::THIHub>(1, 3);
     // The first target spoils what it was given; the later ones must not see it.
-    auto& spoiler = scheme.make<testing_support::Probe>([](testing_support::Probe&, rt::TData value) {
-        value = rt::TData("spoilt");
-    });
+    auto& spoiler = scheme.make<testing_support::Probe>(
+        [](testing_support::Probe&, rt::TData value) { value = rt::TData("spoilt"); });
     scheme.link(hub.out(0), spoiler.doWork);
     scheme.link(hub.out(1), capture.input("1"));
     scheme.link(hub.out(2), capture.input("2"));
@@ -52,8 +51,8 @@ TEST_F(Hub, EveryInputFiresEveryOutputInOrder)
     hub.in(0)(rt::TData());
     hub.in(1)(rt::TData(2.5));
 
-    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{
-                               {"0", 1}, {"1", 1}, {"0", {}}, {"1", {}}, {"0", 2.5}, {"1", 2.5}}));
+    EXPECT_EQ(capture.log,
+              (std::vector<Capture::Entry>{{"0", 1}, {"1", 1}, {"0", {}}, {"1", {}}, {"0", 2.5}, {"1", 2.5}}));
 }
 
 TEST_F(Hub, AnUnlinkedOutputIsSkipped)

@@ -25,6 +25,7 @@ struct Router : public testing_support::TestScheme {
 
 TEST(IndexToChanel, RoutesByTheTriggerAsAnInteger)
 {
+    // clang-format off
     const struct { TData index; const char* channel; } cases[] = {
         {TData(0), "0"}, {TData(1), "1"}, {TData(), "0"}, {TData("1"), "1"}, {TData("0"), "0"},
         {TData("+1"), "1"}, {TData("1abc"), "1"}, {TData(""), "0"}, {TData("abc"), "0"}, {TData(" 1"), "0"},
@@ -33,6 +34,7 @@ TEST(IndexToChanel, RoutesByTheTriggerAsAnInteger)
         {TData(2), nullptr}, {TData(-1), nullptr}, {TData(255), nullptr}, {TData(1.5), nullptr},
         {TData("2"), nullptr}, {TData("-1"), nullptr}, {TData(-2147483647 - 1), nullptr},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Router r;
         r.router.doEvent(c.index);

@@ -15,7 +15,10 @@ struct BitsCase {
     std::uint8_t bits;
 };
 
-void PrintTo(const BitsCase& bits, std::ostream* out) { rt::PrintTo(bits.value, out); }
+void PrintTo(const BitsCase& bits, std::ostream* out)
+{
+    rt::PrintTo(bits.value, out);
+}
 
 class BitSplitter : public Elements, public testing::WithParamInterface<BitsCase> {};
 

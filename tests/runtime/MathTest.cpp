@@ -45,11 +45,10 @@ TEST_P(MaskXor, CombinesTheTriggerWithTheLinkedMask)
 INSTANTIATE_TEST_SUITE_P(Values, MaskXor,
                          testing::Values(XorCase{63, 0, 63}, XorCase{63, 255, 192}, XorCase{0, 255, 255},
                                          XorCase{255, 255, 0}, XorCase{6, 255, 249},
-                                         XorCase{63, rt::TData(), 63},       // a mask not set yet
-                                         XorCase{63, "255", 192},            // a mask given as text
-                                         XorCase{63, 254.5, 63 ^ 254},       // halves to even
-                                         XorCase{63, 255.5, 63 ^ 256},
-                                         XorCase{"3", 1, 2}));
+                                         XorCase{63, rt::TData(), 63}, // a mask not set yet
+                                         XorCase{63, "255", 192},      // a mask given as text
+                                         XorCase{63, 254.5, 63 ^ 254}, // halves to even
+                                         XorCase{63, 255.5, 63 ^ 256}, XorCase{"3", 1, 2}));
 
 TEST_F(Elements, MaskXorWithAnUnlinkedMaskPassesTheValue)
 {

@@ -47,8 +47,8 @@ TEST_F(Memory, StoresBeforeItFires)
     memory.doValue(TData(2));
     memory.doValue(TData("x"));
 
-    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{
-                               {"fired", 2}, {"read back", 2}, {"fired", "x"}, {"read back", "x"}}));
+    EXPECT_EQ(capture.log,
+              (std::vector<Capture::Entry>{{"fired", 2}, {"read back", 2}, {"fired", "x"}, {"read back", "x"}}));
 }
 
 TEST_F(Memory, ADataReadFiresNothing)

@@ -30,9 +30,10 @@ std::vector<double> edgeDoubles()
         const double power = std::ldexp(1.0, exponent);
         values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, INFINITY)});
     }
-    values.insert(values.end(), {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-                                 std::numeric_limits<double>::denorm_min(), 1e23, 5e-324, 9007199254740993.0,
-                                 0.1, 0.3, 2.2250738585072009e-308, 1.7976931348623157e308});
+    values.insert(values.end(),
+                  {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                   std::numeric_limits<double>::denorm_min(), 1e23, 5e-324, 9007199254740993.0, 0.1, 0.3,
+                   2.2250738585072009e-308, 1.7976931348623157e308});
     return values;
 }
 
@@ -68,7 +69,8 @@ TEST(ShortestRealText, IsTheStandardLibrarysShortestText)
         for (const double value : values) {
             char buffer[32];
             const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-            EXPECT_EQ(rt::shortestRealText(value), std::string(buffer, written.ptr)) << std::string(buffer, written.ptr);
+            EXPECT_EQ(rt::shortestRealText(value), std::string(buffer, written.ptr))
+                << std::string(buffer, written.ptr);
         }
 }
 #endif

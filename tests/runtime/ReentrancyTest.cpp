@@ -42,9 +42,9 @@ TEST_F(Reentrancy, AHubReenteredWhileFiringFinishesEachCallInOrder)
 
     // Each call of the hub runs its outputs in order with its own value;
     // the nested calls finish before the outer call moves on.
-    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{
-                               {"before", 2}, {"before", 1}, {"before", 0},
-                               {"after", 0}, {"after", 1}, {"after", 2}}));
+    EXPECT_EQ(capture.log,
+              (std::vector<Capture::Entry>{
+                  {"before", 2}, {"before", 1}, {"before", 0}, {"after", 0}, {"after", 1}, {"after", 2}}));
 }
 
 TEST_F(Reentrancy, TwoHubsInALoop)
@@ -61,8 +61,7 @@ TEST_F(Reentrancy, TwoHubsInALoop)
 
     ping.in(0)(TData(1));
 
-    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{
-                               {"pong", 0}, {"ping", 0}, {"pong", 1}, {"ping", 1}}));
+    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{{"pong", 0}, {"ping", 0}, {"pong", 1}, {"ping", 1}}));
 }
 
 TEST_F(Reentrancy, AMemoryRewrittenFromItsOwnChainFiresEachValueItWasGiven)
@@ -83,9 +82,9 @@ TEST_F(Reentrancy, AMemoryRewrittenFromItsOwnChainFiresEachValueItWasGiven)
 
     memory.doValue(TData(2));
 
-    EXPECT_EQ(capture.log, (std::vector<Capture::Entry>{
-                               {"seen", "0 while holding 0"}, {"seen", "1 while holding 0"},
-                               {"seen", "2 while holding 0"}}));
+    EXPECT_EQ(capture.log,
+              (std::vector<Capture::Entry>{
+                  {"seen", "0 while holding 0"}, {"seen", "1 while holding 0"}, {"seen", "2 while holding 0"}}));
     EXPECT_EQ(memory.stored(), TData(0));
 }
 

@@ -17,7 +17,10 @@ constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
 
-std::string show(const TData& value) { return testing::PrintToString(value); }
+std::string show(const TData& value)
+{
+    return testing::PrintToString(value);
+}
 
 } // namespace
 
@@ -34,6 +37,7 @@ TEST(TData, KindFollowsTheConstructor)
 
 TEST(TData, ToIntegerRoundsRealsHalfToEven)
 {
+    // clang-format off
     const struct { double real; std::int32_t expected; } cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
         {0.49999999999999994, 0}, {2.5000000001, 3}, {-2.5000000001, -3}, {0.0, 0}, {-0.0, 0},
@@ -42,6 +46,7 @@ TEST(TData, ToIntegerRoundsRealsHalfToEven)
         {2147483647.0, int32Max}, {2147483648.0, int32Min}, {2147483648.5, int32Min},
         {4294967299.0, 3}, {-2147483649.0, int32Max}, {6442450943.5, int32Min}, {1e10, 1410065408},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(TData(c.real).toInt(), c.expected) << "real " << c.real;
 }
@@ -62,6 +67,7 @@ TEST(TData, ToIntegerOfExtremeRealsIsDefined)
 
 TEST(TData, ToIntegerReadsStringsAsSignAndLeadingDigits)
 {
+    // clang-format off
     const struct { std::string text; std::int32_t expected; } cases[] = {
         {"42", 42}, {"-42", -42}, {"+42", 42}, {"007", 7}, {"12abc", 12}, {"3.9", 3}, {"5 ", 5},
         {"1e5", 1}, {"255,", 255},
@@ -74,6 +80,7 @@ TEST(TData, ToIntegerReadsStringsAsSignAndLeadingDigits)
         {"99999999999999999999", 1661992959}, {"12345678901234567890123", 1900168395},
         {"1" + std::string(10000, '0'), 0}, {std::string(10000, '9'), -1},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(TData(c.text).toInt(), c.expected) << '"' << c.text.substr(0, 40) << '"';
 }
@@ -87,6 +94,7 @@ TEST(TData, ToIntegerOfIntegersAndNothing)
 
 TEST(TData, ToRealReadsStringsByItsOwnRule)
 {
+    // clang-format off
     const struct { std::string text; double expected; } cases[] = {
         {"1.5", 1.5}, {"-1.5", -1.5}, {"0.1", 0.1}, {".5", 0.5}, {"5.", 5.0}, {"007", 7.0},
         // Only a leading "-" counts; every other stray character is skipped.
@@ -103,12 +111,14 @@ TEST(TData, ToRealReadsStringsByItsOwnRule)
         // A zero stays zero whatever its exponent.
         {"0e5", 0.0}, {"0.0e1", 0.0}, {"0e400", 0.0}, {"000.000e99999", 0.0},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(TData(c.text).toReal(), c.expected) << '"' << c.text << '"';
 }
 
 TEST(TData, ToRealOfExtremeStringsIsDefined)
 {
+    // clang-format off
     const struct { std::string text; double expected; } cases[] = {
         {"1e308", 1e308}, {"1e400", infinity}, {"-1e400", -infinity}, {"5e99999999999", infinity},
         {"1e-400", 0.0}, {"-1e-400", 0.0}, {"1e-99999999999", 0.0},
@@ -123,6 +133,7 @@ TEST(TData, ToRealOfExtremeStringsIsDefined)
         {std::string(150000, '1') + "e-99999999999", 0.0},
         {"0." + std::string(150000, '0') + "1e99999999999", infinity},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(TData(c.text).toReal(), c.expected) << '"' << c.text.substr(0, 40) << "...\"";
 }
@@ -139,6 +150,7 @@ TEST(TData, ToRealOfNumbersAndNothing)
 
 TEST(TData, ToString)
 {
+    // clang-format off
     const struct { TData value; std::string expected; } cases[] = {
         {TData(), ""}, {TData(0), "0"}, {TData(255), "255"}, {TData(-5), "-5"},
         {TData(int32Min), "-2147483648"}, {TData(int32Max), "2147483647"},
@@ -151,6 +163,7 @@ TEST(TData, ToString)
         {TData(-0.0), "-0"}, {TData(1.7976931348623157e308), "1.7976931348623157e+308"},
         {TData(2.5e-5), "2.5e-05"}, {TData(1234.5678e10), "1.2345678e+13"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(c.value.toStr(), c.expected) << show(c.value);
 }
@@ -166,8 +179,19 @@ TEST(TData, TruthIsFalseOnlyForIntegerZero)
 TEST(TData, EqualityIsByKindAndValue)
 {
     const std::vector<TData> distinct = {
-        TData(), TData(0), TData(1), TData(0.5), TData(1.0), TData(""), TData("0"), TData("1"),
-        TData("a"), TData("A"), TData(std::string("a\0", 2)), TData(notANumber), TData(infinity),
+        TData(),
+        TData(0),
+        TData(1),
+        TData(0.5),
+        TData(1.0),
+        TData(""),
+        TData("0"),
+        TData("1"),
+        TData("a"),
+        TData("A"),
+        TData(std::string("a\0", 2)),
+        TData(notANumber),
+        TData(infinity),
     };
     for (std::size_t i = 0; i < distinct.size(); ++i)
         for (std::size_t j = 0; j < distinct.size(); ++j)

@@ -20,8 +20,9 @@ public:
 
     const rt::EventInput& input(const std::string& name)
     {
-        inputs_.push_back(std::make_unique<rt::EventInput>(
-            [this, name](rt::TData value) { log.push_back({name, std::move(value)}); }));
+        inputs_.push_back(std::make_unique<rt::EventInput>([this, name](rt::TData value) {
+            log.push_back({name, std::move(value)});
+        }));
         return *inputs_.back();
     }
 

@@ -14,7 +14,9 @@ namespace testing_support {
 // terminal, put where a test wants them.
 class ChoppedSource : public codes::Source {
 public:
-    ChoppedSource(std::string text, std::vector<std::size_t> sizes) : text_(std::move(text)), sizes_(std::move(sizes)) {}
+    ChoppedSource(std::string text, std::vector<std::size_t> sizes) : text_(std::move(text)), sizes_(std::move(sizes))
+    {
+    }
     std::size_t read(char* buffer, std::size_t size) override
     {
         const std::size_t chop = sizes_[std::min(reads_++, sizes_.size() - 1)];

@@ -22,7 +22,11 @@ public:
         bool running() const override { return running_; }
 
         // What the message loop does when the interval has passed.
-        void tick() { if (running_ && onTick) onTick(); }
+        void tick()
+        {
+            if (running_ && onTick)
+                onTick();
+        }
         int interval() const { return interval_; }
         int starts() const { return starts_; }
 

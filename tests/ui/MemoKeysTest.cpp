@@ -18,8 +18,8 @@ protected:
     }
 
     ui::THIEdit& before = scheme.make<ui::THIEdit>(surface, ui::THIEdit::Settings{.rect = {0, 0, 50, 20}});
-    ui::THIMemo& memo = scheme.make<ui::THIMemo>(
-        surface, ui::THIMemo::Settings{.rect = {0, 30, 200, 60}, .text = "one\ntwo"});
+    ui::THIMemo& memo =
+        scheme.make<ui::THIMemo>(surface, ui::THIMemo::Settings{.rect = {0, 30, 200, 60}, .text = "one\ntwo"});
     ui::THIEdit& after = scheme.make<ui::THIEdit>(surface, ui::THIEdit::Settings{.rect = {0, 100, 50, 20}});
     ui::fake::FakeMemo& fake = ui::fake::fakeOf(memo);
 };
@@ -67,6 +67,7 @@ TEST_F(MemoKeys, CutCopyAndPasteGoThroughTheClipboard)
         std::u16string clipboardAfter;
         std::vector<testing_support::Capture::Entry> changes;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 3, Key::CtrlC, u"", u"one\ntwo", u"one", {}},
         {0, 3, Key::CtrlX, u"", u"\ntwo", u"one", {{"change", "\r\ntwo"}}},
@@ -74,6 +75,7 @@ TEST_F(MemoKeys, CutCopyAndPasteGoThroughTheClipboard)
         {3, 3, Key::CtrlV, u"!", u"one!\ntwo", u"!", {{"change", "one!\r\ntwo"}}},
         {4, 7, Key::CtrlV, u"a\r\nb\rc", u"one\na\nb\nc", u"a\r\nb\rc", {{"change", "one\r\na\r\nb\r\nc"}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fake.setText(u"one\ntwo");
         capture.log.clear();

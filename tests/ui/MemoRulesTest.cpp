@@ -19,14 +19,8 @@ TEST(MemoReadRule, DropsOneFinalBreakAfterANonEmptyLastLine)
         const char* read;
     };
     const Case cases[] = {
-        {"", ""},
-        {"a", "a"},
-        {"a\nb", "a\r\nb"},
-        {"a\n", "a"},
-        {"a\n\n", "a\r\n\r\n"},
-        {"\n", "\r\n"},
-        {"\n\n", "\r\n\r\n"},
-        {"a\nb\n", "a\r\nb"},
+        {"", ""},       {"a", "a"},           {"a\nb", "a\r\nb"},   {"a\n", "a"}, {"a\n\n", "a\r\n\r\n"},
+        {"\n", "\r\n"}, {"\n\n", "\r\n\r\n"}, {"a\nb\n", "a\r\nb"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ui::THIMemo::readRule(c.plain), c.read) << c.plain;

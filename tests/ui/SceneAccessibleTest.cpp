@@ -25,8 +25,8 @@ protected:
                               Made{{30, 10, 12, 8}, Mode::Shaped, false, "segment B"},
                               Made{{50, 10, 12, 8}, Mode::Plain, true, "a picture that only shows"},
                               Made{{70, 10, 12, 8}, Mode::Shaped, true, ""}}) {
-            auto& button = scheme.make<ui::THIImgBtn>(surface, ui::THIImgBtn::Settings{m.rect, "TESTSHAPE", m.mode,
-                                                                                        m.visible, m.name});
+            auto& button = scheme.make<ui::THIImgBtn>(
+                surface, ui::THIImgBtn::Settings{m.rect, "TESTSHAPE", m.mode, m.visible, m.name});
             scheme.link(button.onClick, capture.input(m.name));
             buttons.push_back(&button);
         }
@@ -93,7 +93,9 @@ TEST_F(PicturesForAssistiveTools, PressingAShownButtonClicksItAndAHiddenOneNot)
 TEST_F(PicturesForAssistiveTools, APointFindsTheButtonOnlyOnItsShape)
 {
     const auto children = buttonChildren();
-    const auto at = [&](QPoint point) { return area()->childAt(client.mapToGlobal(point).x(), client.mapToGlobal(point).y()); };
+    const auto at = [&](QPoint point) {
+        return area()->childAt(client.mapToGlobal(point).x(), client.mapToGlobal(point).y());
+    };
     EXPECT_EQ(at({10 + 5, 10 + 3}), children.at("segment A"));
     EXPECT_EQ(at({10 + 1, 10 + 1}), nullptr);
     EXPECT_EQ(at({30 + 5, 10 + 3}), nullptr); // hidden

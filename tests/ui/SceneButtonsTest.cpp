@@ -16,8 +16,10 @@ protected:
     {
         const auto made = [this](ui::Rect place, bool shaped, bool visible, std::string name, std::string tag) {
             ui::DrawnPicture& picture = pictures.emplace_back();
-            picture = {.place = place, .shaped = shaped, .visible = visible, .name = std::move(name),
-                       .clicked = [this, tag] { clicks.push_back(tag); }};
+            picture = {
+                .place = place, .shaped = shaped, .visible = visible, .name = std::move(name), .clicked = [this, tag] {
+                    clicks.push_back(tag);
+                }};
         };
         pictures.reserve(8);
         made({40, 50, 10, 30}, true, true, "lower", "lower unlit");

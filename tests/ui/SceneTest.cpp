@@ -35,15 +35,15 @@ private:
 TEST(Shape, IsEveryPixelNotOfTheTopLeftColourAsRuns)
 {
     const RowsBitmap bitmap({"..##.#", ".....#", "##....", "......"});
-    EXPECT_EQ(bitmap.shape().runs(),
-              (std::vector<ui::ShapeRun>{{0, 2, 4}, {0, 5, 6}, {1, 5, 6}, {2, 0, 2}}));
+    EXPECT_EQ(bitmap.shape().runs(), (std::vector<ui::ShapeRun>{{0, 2, 4}, {0, 5, 6}, {1, 5, 6}, {2, 0, 2}}));
     struct Case {
         int x, y;
         bool inside;
     };
-    for (const Case c : {Case{2, 0, true}, Case{3, 0, true}, Case{4, 0, false}, Case{5, 0, true}, Case{0, 0, false},
-                         Case{5, 1, true}, Case{4, 1, false}, Case{0, 2, true}, Case{1, 2, true}, Case{2, 2, false},
-                         Case{0, 3, false}, Case{-1, 2, false}, Case{6, 0, false}, Case{0, 4, false}, Case{2, -1, false}})
+    for (const Case c :
+         {Case{2, 0, true}, Case{3, 0, true}, Case{4, 0, false}, Case{5, 0, true}, Case{0, 0, false}, Case{5, 1, true},
+          Case{4, 1, false}, Case{0, 2, true}, Case{1, 2, true}, Case{2, 2, false}, Case{0, 3, false},
+          Case{-1, 2, false}, Case{6, 0, false}, Case{0, 4, false}, Case{2, -1, false}})
         EXPECT_EQ(bitmap.shape().contains(c.x, c.y), c.inside) << c.x << "," << c.y;
 }
 
@@ -107,8 +107,9 @@ TEST_F(SceneTest, PaintsFillsThenPicturesThenCaptionsTheFirstAddedOnTop)
 
     RecordingPainter painter;
     scene.paint(painter, {0, 0, 100, 100});
-    EXPECT_EQ(painter.drawn, (std::vector<std::string>{"fill@5,5", "fill@0,0", "plain@2,2 4x2", "shaped@1,1 4x2",
-                                                        "fill@20,20", "text Hex@20,20"}));
+    EXPECT_EQ(painter.drawn,
+              (std::vector<std::string>{"fill@5,5", "fill@0,0", "plain@2,2 4x2", "shaped@1,1 4x2", "fill@20,20",
+                                        "text Hex@20,20"}));
 
     RecordingPainter corner;
     scene.paint(corner, {0, 0, 3, 3});
@@ -143,6 +144,7 @@ TEST_F(SceneTest, AClickIsAPressAndAReleaseOnTheShapeOfTheSameVisiblePicture)
         bool taken;
         std::vector<std::string> clicks;
     };
+    // clang-format off
     const Case cases[] = {
         {"on both shapes: the first added", {12, 10}, {12, 11}, true, {"top"}},
         {"on the lower one's shape only", {13, 10}, {13, 10}, true, {"below"}},
@@ -152,6 +154,7 @@ TEST_F(SceneTest, AClickIsAPressAndAReleaseOnTheShapeOfTheSameVisiblePicture)
         {"released off the shape", {12, 10}, {10, 10}, true, {}},
         {"released on another picture's shape", {12, 10}, {13, 10}, true, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         clicks.clear();
         EXPECT_EQ(scene.press(c.press), c.taken) << c.what;
@@ -202,8 +205,9 @@ TEST_F(SceneTest, RepaintsWhereAVisibleItemChanges)
     scene.remove(hidden);
     scene.setVisible(shown, false);
     scene.remove(shown);
-    EXPECT_EQ(repainted, (std::vector<ui::Rect>{{1, 2, 10, 10}, {5, 6, 7, 8}, {3, 4, 10, 10}, {5, 6, 7, 8},
-                                                {3, 4, 10, 10}, {1, 2, 10, 10}}));
+    EXPECT_EQ(repainted,
+              (std::vector<ui::Rect>{
+                  {1, 2, 10, 10}, {5, 6, 7, 8}, {3, 4, 10, 10}, {5, 6, 7, 8}, {3, 4, 10, 10}, {1, 2, 10, 10}}));
 }
 
 } // namespace

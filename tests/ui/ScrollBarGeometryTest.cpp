@@ -17,6 +17,7 @@ TEST(ScrollBarGeometry, PartsAlongTheBar)
     // Trough 166 long, thumb 166 * 32 / 288 = 18.
     EXPECT_EQ(editorBar.trough(), 166);
     EXPECT_EQ(editorBar.thumbLength(), 18);
+    // clang-format off
     const struct { int along; int position; ScrollPart part; } cases[] = {
         {0, 0, ScrollPart::LineUp}, {16, 0, ScrollPart::LineUp}, {17, 0, ScrollPart::Thumb},
         {34, 0, ScrollPart::Thumb}, {35, 0, ScrollPart::PageDown}, {182, 0, ScrollPart::PageDown},
@@ -24,6 +25,7 @@ TEST(ScrollBarGeometry, PartsAlongTheBar)
         {17, 255, ScrollPart::PageUp}, {164, 255, ScrollPart::PageUp}, {165, 255, ScrollPart::Thumb},
         {182, 255, ScrollPart::Thumb},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(editorBar.partAt(c.along, c.position), c.part) << c.along << " at position " << c.position;
 }

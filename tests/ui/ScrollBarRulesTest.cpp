@@ -38,8 +38,8 @@ TEST_F(ScrollBarRules, ADragReportsEachNewPositionOnceAndTheReleaseOnce)
         const char* toolkit;
         Drag release;
     };
-    for (const Case& c : {Case{"Qt", {{ScrollAction::End, 0}}},
-                          Case{"Windows", {{ScrollAction::Track, 90}, {ScrollAction::End, 0}}}}) {
+    for (const Case& c :
+         {Case{"Qt", {{ScrollAction::End, 0}}}, Case{"Windows", {{ScrollAction::Track, 90}, {ScrollAction::End, 0}}}}) {
         SCOPED_TRACE(c.toolkit);
         capture.log.clear();
         build({.position = 5});

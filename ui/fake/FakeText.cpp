@@ -18,17 +18,18 @@ bool lowSurrogate(char16_t c)
 FakeTextControl::FakeTextControl(FakeToolkit& toolkit, const Rect& place, std::string name,
                                  std::function<void()> report, bool multiLine)
     : FakeControl(toolkit, place, true, std::move(name)),
-      edits_([this, report = std::move(report)] {
-                 if (onUserEdit)
-                     onUserEdit();
-                 report();
-             },
-             [this] {
-                 this->toolkit().post([this, alive = std::weak_ptr<int>(alive_)] {
-                     if (alive.lock())
-                         edits_.deferredCame();
-                 });
-             }),
+      edits_(
+          [this, report = std::move(report)] {
+              if (onUserEdit)
+                  onUserEdit();
+              report();
+          },
+          [this] {
+              this->toolkit().post([this, alive = std::weak_ptr<int>(alive_)] {
+                  if (alive.lock())
+                      edits_.deferredCame();
+              });
+          }),
       multiLine_(multiLine)
 {
 }
@@ -197,12 +198,14 @@ void FakeTextControl::press(Key key)
 }
 
 FakeEdit::FakeEdit(FakeToolkit& toolkit, const Rect& place, THIEdit& element, std::string name)
-    : FakeTextControl(toolkit, place, std::move(name), [&element] { element.userEdited(); }, false)
+    : FakeTextControl(
+        toolkit, place, std::move(name), [&element] { element.userEdited(); }, false)
 {
 }
 
 FakeMemo::FakeMemo(FakeToolkit& toolkit, const Rect& place, THIMemo& element, std::string name)
-    : FakeTextControl(toolkit, place, std::move(name), [&element] { element.userEdited(); }, true)
+    : FakeTextControl(
+        toolkit, place, std::move(name), [&element] { element.userEdited(); }, true)
 {
 }
 

@@ -129,8 +129,8 @@ void FakeToolkit::gone(FakeForm& form)
 }
 
 FakeForm::FakeForm(FakeToolkit& toolkit, const THIMainForm::Settings& settings, Scene& scene)
-    : toolkit_(toolkit), scene_(scene), caption_(settings.caption),
-      client_{THIMainForm::clientWidthOf(settings.outer), THIMainForm::clientHeightOf(settings.outer)}
+    : toolkit_(toolkit), scene_(scene), caption_(settings.caption), client_{THIMainForm::clientWidthOf(settings.outer),
+                                                                            THIMainForm::clientHeightOf(settings.outer)}
 {
 }
 

@@ -108,7 +108,11 @@ public:
     bool hasFocus() const { return toolkit_.focus() == this; }
     // The left mouse button pressed and released at a point of the control
     // (its own coordinates): takes the focus where it does.
-    virtual void click(Point) { if (takesFocus_) toolkit_.setFocus(this); }
+    virtual void click(Point)
+    {
+        if (takesFocus_)
+            toolkit_.setFocus(this);
+    }
 
 protected:
     FakeToolkit& toolkit() const { return toolkit_; }

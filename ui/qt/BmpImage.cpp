@@ -26,8 +26,8 @@ QImage decodeBmp32(const QByteArray& file, bool keepAlpha)
     const auto bitCount = readLittle<quint16>(file, fileHeader + 14);
     const auto compression = readLittle<quint32>(file, fileHeader + 16);
     constexpr quint32 rgb = 0, bitfields = 3;
-    if (bitCount != 32 || (compression != rgb && compression != bitfields) || width <= 0 || height == 0
-        || width > 4096 || height > 4096 || height < -4096)
+    if (bitCount != 32 || (compression != rgb && compression != bitfields) || width <= 0 || height == 0 || width > 4096
+        || height > 4096 || height < -4096)
         return {};
     const int rows = height < 0 ? -height : height;
     const qsizetype rowBytes = static_cast<qsizetype>(width) * 4;

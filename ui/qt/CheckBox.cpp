@@ -5,8 +5,8 @@
 
 namespace ui::qt {
 
-std::unique_ptr<CheckBoxControl> makeCheckBox(QWidget* client, const Rect& place,
-                                              const THICheckBox::Settings& settings, THICheckBox& element)
+std::unique_ptr<CheckBoxControl> makeCheckBox(QWidget* client, const Rect& place, const THICheckBox::Settings& settings,
+                                              THICheckBox& element)
 {
     auto* box = new QCheckBox(client);
     const QString caption = QString::fromStdString(settings.caption);

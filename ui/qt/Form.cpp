@@ -59,9 +59,9 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event)
 
 Form::Form(const THIMainForm::Settings& settings, Scene& scene)
 {
-    QWidget* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                                                | Qt::WindowCloseButtonHint);
+    QWidget* window = new QWidget(nullptr,
+                                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window_ = window;
     window->setWindowTitle(QString::fromStdString(settings.caption));
     window->setFont(fontOf(settings.font));

@@ -16,8 +16,8 @@ std::unique_ptr<EditControl> makeField(QWidget* client, const Rect& place, const
                                        THIEdit& element);
 std::unique_ptr<MemoControl> makeMemo(QWidget* client, const Rect& place, const THIMemo::Settings& settings,
                                       THIMemo& element);
-std::unique_ptr<CheckBoxControl> makeCheckBox(QWidget* client, const Rect& place,
-                                              const THICheckBox::Settings& settings, THICheckBox& element);
+std::unique_ptr<CheckBoxControl> makeCheckBox(QWidget* client, const Rect& place, const THICheckBox::Settings& settings,
+                                              THICheckBox& element);
 std::unique_ptr<ScrollBarControl> makeScrollBar(QWidget* client, const Rect& place,
                                                 const THIScrollBar::Settings& settings, THIScrollBar& element);
 

@@ -38,7 +38,10 @@ protected:
     {
         edits_.duringInput([&] { TextControl::inputMethodEvent(event); });
     }
-    void dropEvent(QDropEvent* event) override { edits_.duringInput([&] { TextControl::dropEvent(event); }); }
+    void dropEvent(QDropEvent* event) override
+    {
+        edits_.duringInput([&] { TextControl::dropEvent(event); });
+    }
     // Pastes the selection with the middle button where the system has one.
     void mouseReleaseEvent(QMouseEvent* event) override
     {
@@ -52,7 +55,8 @@ private:
                              onUserChange_();
                      },
                      [this] {
-                         QMetaObject::invokeMethod(this, [this] { edits_.deferredCame(); }, Qt::QueuedConnection);
+                         QMetaObject::invokeMethod(
+                             this, [this] { edits_.deferredCame(); }, Qt::QueuedConnection);
                      }};
 };
 

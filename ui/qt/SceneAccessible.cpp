@@ -97,10 +97,7 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override
-    {
-        return QAccessibleWidget::childCount() + static_cast<int>(pictures().size());
-    }
+    int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(pictures().size()); }
     QAccessibleInterface* child(int index) const override
     {
         const int widgets = QAccessibleWidget::childCount();

@@ -36,8 +36,10 @@ QStringList familiesOf(const Font& font)
     // fontconfig has no alias of its own.
     QStringList families{QString::fromStdString(font.family)};
     if (font.fixedPitch())
-        families << "Liberation Mono" << "DejaVu Sans Mono";
-    families << "Liberation Sans" << "DejaVu Sans";
+        families << "Liberation Mono"
+                 << "DejaVu Sans Mono";
+    families << "Liberation Sans"
+             << "DejaVu Sans";
     return families;
 }
 

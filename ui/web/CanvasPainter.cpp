@@ -106,7 +106,10 @@ EM_JS(double, text_width, (const char16_t* text, int length, const char* font), 
 namespace {
 
 // Line height of a font of that size in points, in CSS pixels.
-int lineHeight(const Font& font) { return static_cast<int>(std::ceil(font.points * 96.0 / 72.0 * 1.2)); }
+int lineHeight(const Font& font)
+{
+    return static_cast<int>(std::ceil(font.points * 96.0 / 72.0 * 1.2));
+}
 
 // The widths of the texts measured, by font and text: the scene draws the
 // captions the labels were sized by, and a caption known to fit its place
@@ -142,7 +145,10 @@ bool fitsOnOneLine(const std::u16string& text, const std::string& font, int widt
 
 } // namespace
 
-void CanvasPainter::fill(const Rect& place, Colour colour) { fillWith(context_, place, cssColour(colour)); }
+void CanvasPainter::fill(const Rect& place, Colour colour)
+{
+    fillWith(context_, place, cssColour(colour));
+}
 
 void CanvasPainter::text(const Rect& place, const std::u16string& text, const Font& font, Alignment alignment)
 {
@@ -175,7 +181,10 @@ void clipTo(const val& context, const Rect& area)
     canvas_clip(context.as_handle(), area.left, area.top, area.width, area.height);
 }
 
-void unclip(const val& context) { canvas_restore(context.as_handle()); }
+void unclip(const val& context)
+{
+    canvas_restore(context.as_handle());
+}
 
 Size measureText(const std::u16string& text, const Font& font)
 {

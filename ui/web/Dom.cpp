@@ -118,9 +118,15 @@ Listener::Listener(const val& element, std::initializer_list<EventKind> kinds, H
 }
 
 // The element keeps its JavaScript listener, which finds no handler after this.
-Listener::~Listener() { handlers().erase(id_); }
+Listener::~Listener()
+{
+    handlers().erase(id_);
+}
 
-val document() { return val::global("document"); }
+val document()
+{
+    return val::global("document");
+}
 
 val makeElement(const char* tag)
 {
@@ -138,20 +144,35 @@ val makeElement(const char* tag, const Css& style, std::initializer_list<Attribu
         make_element(tag, ++nextElement, style.text().c_str(), pairs.c_str(), parent.as_handle()));
 }
 
-void appendText(const val& element, const std::string& text) { append_text(element.as_handle(), text.c_str()); }
+void appendText(const val& element, const std::string& text)
+{
+    append_text(element.as_handle(), text.c_str());
+}
 
-void appendChild(const val& parent, const val& child) { append_child(parent.as_handle(), child.as_handle()); }
+void appendChild(const val& parent, const val& child)
+{
+    append_child(parent.as_handle(), child.as_handle());
+}
 
 void setAttribute(const val& element, const char* name, const std::string& value)
 {
     set_attribute(element.as_handle(), name, value.c_str());
 }
 
-val windowPlace() { return val::take_ownership(window_place()); }
+val windowPlace()
+{
+    return val::take_ownership(window_place());
+}
 
-void setDocumentTitle(const std::string& title) { set_document_title(title.c_str()); }
+void setDocumentTitle(const std::string& title)
+{
+    set_document_title(title.c_str());
+}
 
-val context2d(const val& canvas) { return val::take_ownership(context_2d(canvas.as_handle())); }
+val context2d(const val& canvas)
+{
+    return val::take_ownership(context_2d(canvas.as_handle()));
+}
 
 void setStyle(val& element, const char* property, const std::string& value)
 {

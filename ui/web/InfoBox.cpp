@@ -39,35 +39,25 @@ void showInfoBox(const std::string& title, const std::string& text, std::functio
         .addTo(dialog);
     val heading = child(dialog, "div", title);
     heading.set("className", val("info-box-title"));
-    Css()
-        .set("padding", "4px 8px")
-        .set("background", "#dde4ee")
-        .addTo(heading);
+    Css().set("padding", "4px 8px").set("background", "#dde4ee").addTo(heading);
     val body = child(dialog, "div", text);
     body.set("className", val("info-box-text"));
-    Css()
-        .set("padding", "12px 16px")
-        .set("white-space", "pre-wrap")
-        .addTo(body);
+    Css().set("padding", "12px 16px").set("white-space", "pre-wrap").addTo(body);
     val buttons = child(dialog, "div", "");
-    Css()
-        .set("text-align", "center")
-        .set("padding", "0 0 10px")
-        .addTo(buttons);
+    Css().set("text-align", "center").set("padding", "0 0 10px").addTo(buttons);
     val ok = child(buttons, "button", "OK");
     setStyle(ok, "min-width", "75px");
     document().call<val>("getElementById", val("window")).call<void>("appendChild", dialog);
     ok.call<void>("focus");
     // The box keeps itself alive through its own listener until OK.
-    box->ok = std::make_unique<Listener>(
-        ok, std::initializer_list<EventKind>{EventKind::Click},
-        [box, dismissed = std::move(dismissed)](const DomEvent&) {
-            box->dialog.call<void>("remove");
-            box->ok.reset();
-            if (dismissed)
-                dismissed();
-            return false;
-        });
+    box->ok = std::make_unique<Listener>(ok, std::initializer_list<EventKind>{EventKind::Click},
+                                         [box, dismissed = std::move(dismissed)](const DomEvent&) {
+                                             box->dialog.call<void>("remove");
+                                             box->ok.reset();
+                                             if (dismissed)
+                                                 dismissed();
+                                             return false;
+                                         });
 }
 
 } // namespace ui::web

@@ -58,8 +58,8 @@ std::shared_ptr<PageBitmap> readBmp(const std::vector<unsigned char>& bytes)
         // Rows are stored bottom first unless the height is negative.
         const int y = storedHeight > 0 ? height - 1 - row : row;
         for (int x = 0; x < width; ++x)
-            pixels[static_cast<std::size_t>(y) * width + x]
-                = little(bytes, offset + (static_cast<std::size_t>(row) * width + x) * 4, 3);
+            pixels[static_cast<std::size_t>(y) * width + x] =
+                little(bytes, offset + (static_cast<std::size_t>(row) * width + x) * 4, 3);
     }
     return std::make_shared<PageBitmap>(width, height, std::move(pixels));
 }

@@ -24,8 +24,8 @@ EM_JS(void, mark_painted, (), { markPainted(); });
 } // namespace
 
 PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
-    : scene_(scene), outer_{settings.outer.width, settings.outer.height},
-      colour_(settings.colour), font_(settings.font),
+    : scene_(scene), outer_{settings.outer.width, settings.outer.height}, colour_(settings.colour),
+      font_(settings.font),
       // No background of its own: the canvas covers the box and paints the
       // window's colour, and a background hidden under it would still be
       // drawn again into the page's tiles as the box joins the page.
@@ -43,7 +43,8 @@ PageForm::PageForm(const THIMainForm::Settings& settings, Scene& scene)
     setDocumentTitle(settings.caption);
     context_ = context2d(canvas_);
     mouse_ = std::make_unique<Listener>(
-        canvas_, std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerUp, EventKind::PointerCancel},
+        canvas_,
+        std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerUp, EventKind::PointerCancel},
         [this](const DomEvent& event) {
             if (event.kind == EventKind::PointerDown)
                 scene_.press({event.x, event.y});

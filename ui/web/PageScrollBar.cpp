@@ -54,20 +54,19 @@ public:
                             {"aria-orientation", settings.vertical ? "vertical" : "horizontal"},
                             {"aria-label", settings.name}},
                            form.box())),
-          vertical_(settings.vertical),
-          geometry_{.length = settings.vertical ? place.height : place.width,
-                    .thickness = settings.vertical ? place.width : place.height,
-                    .minimum = settings.minimum,
-                    .maximum = settings.maximum,
-                    .page = settings.page},
+          vertical_(settings.vertical), geometry_{.length = settings.vertical ? place.height : place.width,
+                                                  .thickness = settings.vertical ? place.width : place.height,
+                                                  .minimum = settings.minimum,
+                                                  .maximum = settings.maximum,
+                                                  .page = settings.page},
           position_(settings.position), wheel_(settings.line, settings.page)
     {
         repeat_.onTick = [this] { repeat(); };
-        events_ = std::make_unique<Listener>(bar_,
-                                             std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerMove,
-                                                                              EventKind::PointerUp, EventKind::PointerCancel,
-                                                                              EventKind::Wheel, EventKind::KeyDown},
-                                             [this](const DomEvent& event) { return handle(event); });
+        events_ = std::make_unique<Listener>(
+            bar_,
+            std::initializer_list<EventKind>{EventKind::PointerDown, EventKind::PointerMove, EventKind::PointerUp,
+                                             EventKind::PointerCancel, EventKind::Wheel, EventKind::KeyDown},
+            [this](const DomEvent& event) { return handle(event); });
         form_.addOverlay(*this);
     }
     ~PageScrollBar() override

@@ -20,8 +20,8 @@ public:
     static constexpr int lineHeight = 20;
 
     PageStatusLine(PageForm& form, const THIStatusBar::Settings& settings)
-        : form_(form), text_(utf16FromUtf8(settings.text)),
-          place_{0, form.outerSize().height - lineHeight, form.outerSize().width, lineHeight},
+        : form_(form), text_(utf16FromUtf8(settings.text)), place_{0, form.outerSize().height - lineHeight,
+                                                                   form.outerSize().width, lineHeight},
           line_(makeElement("div",
                             Css()
                                 .place(place_)

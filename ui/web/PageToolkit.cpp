@@ -18,8 +18,14 @@ namespace ui::web {
 
 namespace {
 
-PageForm& formOf(const Surface& surface) { return static_cast<PageForm&>(surface.window()); }
-val& boxOf(const Surface& surface) { return formOf(surface).box(); }
+PageForm& formOf(const Surface& surface)
+{
+    return static_cast<PageForm&>(surface.window());
+}
+val& boxOf(const Surface& surface)
+{
+    return formOf(surface).box();
+}
 
 // The pictures' files, compiled in.
 std::map<std::string, std::vector<unsigned char>> pictureFiles()
@@ -81,9 +87,15 @@ std::shared_ptr<const Bitmap> PageToolkit::bitmap(const std::string& name)
     return kept;
 }
 
-Size PageToolkit::textSize(const std::u16string& text, const Font& font) { return measureText(text, font); }
+Size PageToolkit::textSize(const std::u16string& text, const Font& font)
+{
+    return measureText(text, font);
+}
 
-std::unique_ptr<rt::IntervalClock> PageToolkit::timer() { return std::make_unique<PageTimer>(); }
+std::unique_ptr<rt::IntervalClock> PageToolkit::timer()
+{
+    return std::make_unique<PageTimer>();
+}
 
 void PageToolkit::infoBox(const std::string& title, const std::string& text, std::function<void()> dismissed)
 {

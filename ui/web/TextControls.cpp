@@ -97,9 +97,10 @@ public:
     PageField(val& parent, const Rect& place, const THIEdit::Settings& settings, THIEdit& element)
         : input_(parent, "input", "text", place, settings.colour, settings.font, settings.name,
                  Css()
-                     .set("text-align", settings.alignment == Alignment::Centre ? "center"
-                                        : settings.alignment == Alignment::Right ? "right"
-                                                                                 : "left")
+                     .set("text-align",
+                          settings.alignment == Alignment::Centre      ? "center"
+                              : settings.alignment == Alignment::Right ? "right"
+                                                                       : "left")
                      .set("border", settings.sunkenEdge ? "2px inset #c0c0c0" : "none")),
           edits_(reportEdits(input_, element))
     {
@@ -143,8 +144,8 @@ public:
         : form_(form), place_(place),
           // No scroll bars, as on the desktop; keys and the wheel still scroll.
           area_(form.box(), "textarea", "",
-                {place.left + edge, place.top + edge, place.width - 2 * edge, place.height - 2 * edge},
-                settings.colour, settings.font, settings.name,
+                {place.left + edge, place.top + edge, place.width - 2 * edge, place.height - 2 * edge}, settings.colour,
+                settings.font, settings.name,
                 Css()
                     .set("resize", "none")
                     .set("overflow", "auto")

@@ -43,7 +43,8 @@ HBRUSH Box::colour(HDC dc)
     return textColours(dc, colour_);
 }
 
-std::unique_ptr<CheckBoxControl> makeCheckBox(const Surface& on, const THICheckBox::Settings& settings, THICheckBox& element)
+std::unique_ptr<CheckBoxControl> makeCheckBox(const Surface& on, const THICheckBox::Settings& settings,
+                                              THICheckBox& element)
 {
     auto control = makeBox(on, settings);
     Box& box = *control;
@@ -51,6 +52,5 @@ std::unique_ptr<CheckBoxControl> makeCheckBox(const Surface& on, const THICheckB
     attachHandler(box.box, &box);
     return control;
 }
-
 
 } // namespace ui::win32

@@ -26,9 +26,9 @@ std::unique_ptr<Field> makeField(const Surface& parent, const THIEdit::Settings&
 {
     // ES_AUTOHSCROLL: without it the control refuses text wider than itself,
     // and the program's texts may be longer than the field.
-    HWND edit = createControl(parent, settings.sunkenEdge ? WS_EX_CLIENTEDGE : 0, L"EDIT", L"",
-                                     WS_TABSTOP | ES_AUTOHSCROLL | alignmentStyle(settings.alignment), settings.rect,
-                                     settings.font);
+    HWND edit =
+        createControl(parent, settings.sunkenEdge ? WS_EX_CLIENTEDGE : 0, L"EDIT", L"",
+                      WS_TABSTOP | ES_AUTOHSCROLL | alignmentStyle(settings.alignment), settings.rect, settings.font);
     // The typing limit is the rules' to keep: the control holds any length.
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
     return std::make_unique<Field>(edit, settings.colour);

@@ -30,8 +30,8 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 HICON iconResource(const std::string& name, int size)
 {
-    auto icon = static_cast<HICON>(
-        LoadImageW(instance(), fromUtf8(name).c_str(), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    auto icon =
+        static_cast<HICON>(LoadImageW(instance(), fromUtf8(name).c_str(), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
     if (!icon)
         fail(L"The icon resource \"" + fromUtf8(name) + L"\" could not be loaded.");
     return icon;

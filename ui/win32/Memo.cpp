@@ -14,8 +14,8 @@ std::unique_ptr<MemoBox> makeMemo(const Surface& parent, const THIMemo::Settings
     // refuses any text, typed or the program's, beyond the lines it shows,
     // and a long conversion would be lost.
     HWND edit = createControl(parent, WS_EX_CLIENTEDGE, L"EDIT", L"",
-                                     WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_NOHIDESEL,
-                                     settings.rect, settings.font);
+                              WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_NOHIDESEL, settings.rect,
+                              settings.font);
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
     return std::make_unique<MemoBox>(edit, settings.colour);
 }

@@ -10,8 +10,8 @@ namespace {
 
 std::unique_ptr<Bar> makeBar(const Surface& parent, const THIScrollBar::Settings& settings)
 {
-    HWND bar = createControl(parent, 0, L"SCROLLBAR", L"",
-                                    WS_TABSTOP | (settings.vertical ? SBS_VERT : SBS_HORZ), settings.rect, Font{});
+    HWND bar = createControl(parent, 0, L"SCROLLBAR", L"", WS_TABSTOP | (settings.vertical ? SBS_VERT : SBS_HORZ),
+                             settings.rect, Font{});
     // The control's maximum counts the page: the thumb's top stops at the
     // highest position.
     SCROLLINFO range{};
@@ -98,7 +98,8 @@ HBRUSH Bar::colour(HDC)
     return brushOf(colour_);
 }
 
-std::unique_ptr<ScrollBarControl> makeScrollBar(const Surface& on, const THIScrollBar::Settings& settings, THIScrollBar& element)
+std::unique_ptr<ScrollBarControl> makeScrollBar(const Surface& on, const THIScrollBar::Settings& settings,
+                                                THIScrollBar& element)
 {
     auto control = makeBar(on, settings);
     Bar& bar = *control;
@@ -106,6 +107,5 @@ std::unique_ptr<ScrollBarControl> makeScrollBar(const Surface& on, const THIScro
     attachHandler(bar.bar, &bar);
     return control;
 }
-
 
 } // namespace ui::win32

@@ -28,8 +28,7 @@ HFONT fontOf(const Font& font)
     const BYTE pitch = font.fixedPitch() ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE;
     HFONT handle = CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                font.cyrillic ? RUSSIAN_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitch,
-                               fromUtf8(font.family).c_str());
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitch, fromUtf8(font.family).c_str());
     if (!handle)
         handle = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     fonts.emplace(key, handle);
@@ -73,16 +72,16 @@ HBRUSH textColours(HDC dc, Colour colour)
     return brushOf(colour);
 }
 
-HWND createControl(const Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                   const Rect& rect, const Font& font)
+HWND createControl(const Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text,
+                   DWORD style, const Rect& rect, const Font& font)
 {
     const Rect place = parent.place(rect);
     // Visible from the start: the main window shows them when it shows, and
     // showing each afterwards would cost Wine a trip to its server per
     // control.
-    HWND control = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-                                   rect.width, rect.height, static_cast<Form&>(parent.window()).window(), nullptr,
-                                   instance(), nullptr);
+    HWND control = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left,
+                                   place.top, rect.width, rect.height, static_cast<Form&>(parent.window()).window(),
+                                   nullptr, instance(), nullptr);
     if (!control)
         fail(L"The control \"" + std::wstring(windowClass) + L"\" could not be created.");
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(font)), FALSE);

@@ -18,7 +18,7 @@ HBRUSH textColours(HDC dc, Colour colour);
 
 // Creates a visible child control on the surface at rect, with the font set; ends
 // the program through fail() when the system refuses.
-HWND createControl(const Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                   const Rect& rect, const Font& font);
+HWND createControl(const Surface& parent, DWORD exStyle, const wchar_t* windowClass, const std::wstring& text,
+                   DWORD style, const Rect& rect, const Font& font);
 
 } // namespace ui::win32

@@ -65,7 +65,8 @@ std::unique_ptr<ScrollBarControl> Win32Toolkit::scrollBar(Surface& on, const THI
     return makeScrollBar(on, settings, element);
 }
 
-std::unique_ptr<StatusBarControl> Win32Toolkit::statusBar(FormControl& formControl, const THIStatusBar::Settings& settings)
+std::unique_ptr<StatusBarControl> Win32Toolkit::statusBar(FormControl& formControl,
+                                                          const THIStatusBar::Settings& settings)
 {
     auto& form = static_cast<Form&>(formControl);
     // No SBARS_SIZEGRIP: the window cannot be resized.

@@ -132,7 +132,8 @@ LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPAR
             {
                 ScenePainter painter(dc);
                 const RECT& dirty = paint.rcPaint;
-                form->scene().paint(painter, {dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top});
+                form->scene().paint(painter,
+                                    {dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top});
             }
             EndPaint(window, &paint);
             return 0;

@@ -36,7 +36,8 @@ TEST_P(CheckBoxContract, SetStateAlwaysFiresCheckAndNeverClick)
         rt::TData value;
         int state;
     };
-    const Case cases[] = {{0, 0}, {0, 0}, {1, 1}, {1, 1}, {rt::TData(), 1}, {"0", 1}, {5, 1}, {-1, 1}, {0.0, 1}, {0, 0}};
+    const Case cases[] = {{0, 0},   {0, 0}, {1, 1},  {1, 1},   {rt::TData(), 1},
+                          {"0", 1}, {5, 1}, {-1, 1}, {0.0, 1}, {0, 0}};
     for (const Case& c : cases) {
         capture.log.clear();
         box->doCheck(c.value);

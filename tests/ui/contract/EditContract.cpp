@@ -11,8 +11,8 @@ protected:
     void build(ui::THIEdit::Mode mode, int typingLimit, const char* text = "")
     {
         edit = &this->scheme.template make<ui::THIEdit>(
-            this->surface, ui::THIEdit::Settings{
-                               .rect = {10, 10, 65, 20}, .text = text, .mode = mode, .typingLimit = typingLimit});
+            this->surface,
+            ui::THIEdit::Settings{.rect = {10, 10, 65, 20}, .text = text, .mode = mode, .typingLimit = typingLimit});
         this->scheme.link(edit->onChange, this->capture.input("change"));
         this->start();
         field = this->stage->drive(*edit);
@@ -60,13 +60,14 @@ TEST_P(EditContract, TextModeReportsEveryUserChangeWithTheWholeTextInWindows1251
     keys("<all>");
     keys("<del>");
 
-    EXPECT_EQ(capture.log, (Log{{"change", "a"},
-                                {"change", "a\xC6"},
-                                {"change", "a"},
-                                {"change", "a?"},
-                                {"change", ""},
-                                {"change", "b"},
-                                {"change", ""}}));
+    EXPECT_EQ(capture.log,
+              (Log{{"change", "a"},
+                   {"change", "a\xC6"},
+                   {"change", "a"},
+                   {"change", "a?"},
+                   {"change", ""},
+                   {"change", "b"},
+                   {"change", ""}}));
     EXPECT_EQ(field->text(), u"");
 }
 
@@ -288,8 +289,12 @@ INSTANTIATE_TEST_SUITE_P(
             NumberCase{"plus", nullptr, {"+5"}, {{"change", 5}}, "+5", 2},
             NumberCase{"unfinishedStays", nullptr, {"$"}, {}, "$", 1},
             NumberCase{"typingLimit", nullptr, {"1234"}, {{"change", 1}, {"change", 12}, {"change", 123}}, "123", 3},
-            NumberCase{"rejectedGoesBackWithItsCaret", nullptr, {"12", "<home>", "z"},
-                       {{"change", 1}, {"change", 12}}, "12", 2},
+            NumberCase{"rejectedGoesBackWithItsCaret",
+                       nullptr,
+                       {"12", "<home>", "z"},
+                       {{"change", 1}, {"change", 12}},
+                       "12",
+                       2},
             NumberCase{"rejectedLetter", nullptr, {"12a"}, {{"change", 1}, {"change", 12}}, "12", 2},
             NumberCase{"rejectedCyrillic", nullptr, {"1Ж"}, {{"change", 1}}, "1", 1},
             NumberCase{"rejectedBeforeAnyAcceptedEmpties", nullptr, {"x"}, {}, "", 0},
@@ -297,11 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
             NumberCase{"programTextIsNotAccepted", "7", {"<end>", "x"}, {}, "", 0},
             NumberCase{"emptiedBecomesZero", nullptr, {"7", "<bs>"}, {{"change", 7}}, "0", 0},
             NumberCase{"zeroAfterEmptyingIsAccepted", nullptr, {"7", "<bs>", "<end>", "z"}, {{"change", 7}}, "0", 0},
-            NumberCase{"typingAfterTheZero", nullptr, {"7", "<bs>", "<end>", "5"}, {{"change", 7}, {"change", 5}},
-                       "05", 2},
+            NumberCase{
+                "typingAfterTheZero", nullptr, {"7", "<bs>", "<end>", "5"}, {{"change", 7}, {"change", 5}}, "05", 2},
             NumberCase{"replacingTheSelection", "143", {"<all>", "1"}, {{"change", 1}}, "1", 1},
-            NumberCase{"sameValueAgain", "7", {"<all>", "007"}, {{"change", 0}, {"change", 0}, {"change", 7}}, "007",
-                       3})),
+            NumberCase{
+                "sameValueAgain", "7", {"<all>", "007"}, {{"change", 0}, {"change", 0}, {"change", 7}}, "007", 3})),
     [](const testing::TestParamInfo<std::tuple<Realisation, NumberCase>>& info) {
         return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
     });

@@ -55,8 +55,8 @@ TEST_P(ImgBtnContract, VisibleAsSetAndAsTheValueIsTrue)
         rt::TData value;
         bool shown;
     };
-    for (const Case& c : {Case{1, true}, Case{0, false}, Case{rt::TData(), true}, Case{0, false}, Case{"0", true},
-                          Case{2, true}}) {
+    for (const Case& c :
+         {Case{1, true}, Case{0, false}, Case{rt::TData(), true}, Case{0, false}, Case{"0", true}, Case{2, true}}) {
         button.doVisible(c.value);
         EXPECT_EQ(button.drawn()->visible, c.shown);
     }

@@ -42,10 +42,11 @@ TEST_P(MemoContract, AppendLineRules)
 {
     struct Case {
         const char* before;
-        const char* line; // Windows-1251
+        const char* line;  // Windows-1251
         const char* shown; // UTF-8, "\n" line breaks
         const char* read;
     };
+    // clang-format off
     const Case cases[] = {
         {"", "", "\n", "\r\n"},              // an empty line after a clear leaves one break
         {"", "a\r\nb", "a\nb", "a\r\nb"},    // a CR LF inside the line is one break
@@ -56,6 +57,7 @@ TEST_P(MemoContract, AppendLineRules)
         {"x", "", "x\n\n", "x\r\n\r\n"},
         {"", "\xC0\xFF", "Ая", "\xC0\xFF"},  // Windows-1251 in, shown as such
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto& element = build(c.before);
         element.doAdd(rt::TData(c.line));
@@ -129,7 +131,10 @@ TEST_P(MemoContract, NoBreakSpaceStaysOne)
     capture.log.clear();
     memo->paste("A\u00A0B");
     EXPECT_EQ(memo->text(), u16("A\u00A0B"));
-    EXPECT_EQ(capture.log, (Log{{"change", "A\xA0" "B"}}));
+    EXPECT_EQ(capture.log,
+              (Log{{"change",
+                    "A\xA0"
+                    "B"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Contract, MemoContract, testing::ValuesIn(realisationsUnderTest()), RealisationName{});

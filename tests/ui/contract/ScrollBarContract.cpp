@@ -43,9 +43,9 @@ TEST_P(ScrollBarContract, EveryKeyReportsThePosition)
         ScrollKey key;
         int position;
     };
-    const Step steps[] = {{ScrollKey::Down, 1},   {ScrollKey::PageDown, 33}, {ScrollKey::Up, 32},
-                          {ScrollKey::End, 255},  {ScrollKey::Down, 255},    {ScrollKey::PageUp, 223},
-                          {ScrollKey::Home, 0},   {ScrollKey::Up, 0},        {ScrollKey::PageUp, 0}};
+    const Step steps[] = {{ScrollKey::Down, 1},  {ScrollKey::PageDown, 33}, {ScrollKey::Up, 32},
+                          {ScrollKey::End, 255}, {ScrollKey::Down, 255},    {ScrollKey::PageUp, 223},
+                          {ScrollKey::Home, 0},  {ScrollKey::Up, 0},        {ScrollKey::PageUp, 0}};
     Log expected;
     for (const Step& s : steps) {
         driver->press(s.key);
@@ -63,6 +63,7 @@ TEST_P(ScrollBarContract, EachActionStepsClampsAndReports)
         int track;
         int position;
     };
+    // clang-format off
     const Step steps[] = {
         {ScrollAction::LineDown, 0, 1},   {ScrollAction::PageDown, 0, 33}, {ScrollAction::LineUp, 0, 32},
         {ScrollAction::Bottom, 0, 255},   {ScrollAction::LineDown, 0, 255}, {ScrollAction::PageDown, 0, 255},
@@ -71,6 +72,7 @@ TEST_P(ScrollBarContract, EachActionStepsClampsAndReports)
         {ScrollAction::Track, 100, 100},  {ScrollAction::Track, 999, 255},  {ScrollAction::Track, -5, 0},
         {ScrollAction::Track, INT_MAX, 255}, {ScrollAction::End, 0, 255},
     };
+    // clang-format on
     Log expected;
     for (const Step& s : steps) {
         bar->userScrolled(s.action, s.track);
@@ -97,8 +99,8 @@ TEST_P(ScrollBarContract, StepsOfItsOwnSettings)
     bar->userScrolled(ScrollAction::LineUp);
     bar->userScrolled(ScrollAction::PageUp);
     bar->userScrolled(ScrollAction::PageUp);
-    EXPECT_EQ(capture.log, (Log{{"position", 20}, {"position", 16}, {"position", 13}, {"position", 10},
-                                {"position", 10}}));
+    EXPECT_EQ(capture.log,
+              (Log{{"position", 20}, {"position", 16}, {"position", 13}, {"position", 10}, {"position", 10}}));
     EXPECT_EQ(driver->position(), 10);
 }
 
@@ -125,14 +127,15 @@ TEST_P(ScrollBarContract, MouseStepsEndByRepeatingThePosition)
     driver->click(ScrollPart::TroughAfter);
     driver->click(ScrollPart::UpArrow);
     driver->click(ScrollPart::TroughBefore);
-    EXPECT_EQ(capture.log, (Log{{"position", 1},
-                                {"position", 1},
-                                {"position", 33},
-                                {"position", 33},
-                                {"position", 32},
-                                {"position", 32},
-                                {"position", 0},
-                                {"position", 0}}));
+    EXPECT_EQ(capture.log,
+              (Log{{"position", 1},
+                   {"position", 1},
+                   {"position", 33},
+                   {"position", 33},
+                   {"position", 32},
+                   {"position", 32},
+                   {"position", 0},
+                   {"position", 0}}));
 }
 
 // The report comes after the thumb has moved, so a position the chain of the

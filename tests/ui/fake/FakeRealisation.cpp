@@ -19,11 +19,16 @@ public:
     {
         using ui::fake::Key;
         switch (key) {
-        case contract::Key::Backspace: return control_.press(Key::Backspace);
-        case contract::Key::Delete: return control_.press(Key::Delete);
-        case contract::Key::Home: return control_.press(Key::Home);
-        case contract::Key::End: return control_.press(Key::End);
-        case contract::Key::SelectAll: return control_.press(Key::CtrlA);
+        case contract::Key::Backspace:
+            return control_.press(Key::Backspace);
+        case contract::Key::Delete:
+            return control_.press(Key::Delete);
+        case contract::Key::Home:
+            return control_.press(Key::Home);
+        case contract::Key::End:
+            return control_.press(Key::End);
+        case contract::Key::SelectAll:
+            return control_.press(Key::CtrlA);
         }
     }
     void paste(const std::string& utf8) override { control_.paste(utf8); }
@@ -60,22 +65,32 @@ public:
     {
         using ui::fake::ScrollPart;
         switch (part) {
-        case contract::ScrollPart::UpArrow: return bar_.click(ScrollPart::UpArrow);
-        case contract::ScrollPart::DownArrow: return bar_.click(ScrollPart::DownArrow);
-        case contract::ScrollPart::TroughBefore: return bar_.click(ScrollPart::TroughBefore);
-        case contract::ScrollPart::TroughAfter: return bar_.click(ScrollPart::TroughAfter);
+        case contract::ScrollPart::UpArrow:
+            return bar_.click(ScrollPart::UpArrow);
+        case contract::ScrollPart::DownArrow:
+            return bar_.click(ScrollPart::DownArrow);
+        case contract::ScrollPart::TroughBefore:
+            return bar_.click(ScrollPart::TroughBefore);
+        case contract::ScrollPart::TroughAfter:
+            return bar_.click(ScrollPart::TroughAfter);
         }
     }
     void press(ScrollKey key) override
     {
         using ui::ScrollAction;
         switch (key) {
-        case ScrollKey::Up: return bar_.key(ScrollAction::LineUp);
-        case ScrollKey::Down: return bar_.key(ScrollAction::LineDown);
-        case ScrollKey::PageUp: return bar_.key(ScrollAction::PageUp);
-        case ScrollKey::PageDown: return bar_.key(ScrollAction::PageDown);
-        case ScrollKey::Home: return bar_.key(ScrollAction::Top);
-        case ScrollKey::End: return bar_.key(ScrollAction::Bottom);
+        case ScrollKey::Up:
+            return bar_.key(ScrollAction::LineUp);
+        case ScrollKey::Down:
+            return bar_.key(ScrollAction::LineDown);
+        case ScrollKey::PageUp:
+            return bar_.key(ScrollAction::PageUp);
+        case ScrollKey::PageDown:
+            return bar_.key(ScrollAction::PageDown);
+        case ScrollKey::Home:
+            return bar_.key(ScrollAction::Top);
+        case ScrollKey::End:
+            return bar_.key(ScrollAction::Bottom);
         }
     }
     int position() const override { return bar_.position(); }

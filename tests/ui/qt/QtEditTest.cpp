@@ -20,10 +20,11 @@ class QtEdit : public testing_support::WindowSchemeFixture {
 protected:
     void build(ui::THIEdit::Mode mode, int typingLimit)
     {
-        edit = &scheme.make<ui::THIEdit>(surface, ui::THIEdit::Settings{.rect = {10, 10, 65, 20},
-                                                                         .mode = mode,
-                                                                         .typingLimit = typingLimit,
-                                                                         .alignment = ui::Alignment::Centre});
+        edit = &scheme.make<ui::THIEdit>(surface,
+                                         ui::THIEdit::Settings{.rect = {10, 10, 65, 20},
+                                                               .mode = mode,
+                                                               .typingLimit = typingLimit,
+                                                               .alignment = ui::Alignment::Centre});
         scheme.link(edit->onChange, capture.input("change"));
         start();
         top.resize(100, 40);

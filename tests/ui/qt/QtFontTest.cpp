@@ -20,8 +20,11 @@ QString familyOfTheList(const ui::Font& font)
 
 TEST(QtDesignFont, IsTheOneItsListOfFamiliesShowsAtItsSizeAndWeight)
 {
-    const ui::Font fonts[] = {{}, {.bold = true}, {.family = "Arial", .points = 10, .bold = true},
-                              {.family = "Consolas", .points = 10}, {.family = "No Such Family Anywhere"}};
+    const ui::Font fonts[] = {{},
+                              {.bold = true},
+                              {.family = "Arial", .points = 10, .bold = true},
+                              {.family = "Consolas", .points = 10},
+                              {.family = "No Such Family Anywhere"}};
     for (const ui::Font& font : fonts) {
         SCOPED_TRACE(font.family);
         const QFont shown = ui::qt::fontOf(font);

@@ -6,9 +6,10 @@
 // not abort the program; waiting twice is harmless.
 TEST(QtFontconfigPreload, EndsItsThreadWhetherWaitedForOrNot)
 {
-    { ui::qt::FontconfigPreload dropped; }
+    {
+        ui::qt::FontconfigPreload dropped;
+    }
     ui::qt::FontconfigPreload waited;
     waited.wait();
     waited.wait();
 }
-

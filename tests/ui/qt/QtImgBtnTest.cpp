@@ -28,7 +28,8 @@ protected:
     {
         top.resize(60, 40);
         panel = &scheme.make<ui::THIPanel>(surface, ui::THIPanel::Settings{{0, 0, 60, 40}, ui::Colour::Black});
-        button = &scheme.make<ui::THIImgBtn>(panel->surface(), ui::THIImgBtn::Settings{rect, "TESTSHAPE", mode, visible});
+        button =
+            &scheme.make<ui::THIImgBtn>(panel->surface(), ui::THIImgBtn::Settings{rect, "TESTSHAPE", mode, visible});
         scheme.link(button->onClick, capture.input("click"));
         // A press the pictures do not take goes on to the window.
         top.installEventFilter(&panelPresses);
@@ -38,10 +39,7 @@ protected:
     }
 
     // Clicks the window at a point given relative to the button.
-    void clickButtonAt(QPoint point)
-    {
-        QTest::mouseClick(top.windowHandle(), Qt::LeftButton, {}, buttonAt + point);
-    }
+    void clickButtonAt(QPoint point) { QTest::mouseClick(top.windowHandle(), Qt::LeftButton, {}, buttonAt + point); }
 
     int clicks() const { return static_cast<int>(capture.log.size()); }
 
@@ -199,15 +197,12 @@ TEST_P(QtPictureVisibility, ShownForAnythingButTheInteger0)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, QtPictureVisibility,
-                         testing::Values(VisibleCase{"integer 0", rt::TData(0), false},
-                                         VisibleCase{"integer 1", rt::TData(1), true},
-                                         VisibleCase{"integer -1", rt::TData(-1), true},
-                                         VisibleCase{"integer 256", rt::TData(256), true},
-                                         VisibleCase{"null", rt::TData(), true},
-                                         VisibleCase{"string 0", rt::TData("0"), true},
-                                         VisibleCase{"empty string", rt::TData(""), true},
-                                         VisibleCase{"real 0", rt::TData(0.0), true}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, QtPictureVisibility,
+    testing::Values(VisibleCase{"integer 0", rt::TData(0), false}, VisibleCase{"integer 1", rt::TData(1), true},
+                    VisibleCase{"integer -1", rt::TData(-1), true}, VisibleCase{"integer 256", rt::TData(256), true},
+                    VisibleCase{"null", rt::TData(), true}, VisibleCase{"string 0", rt::TData("0"), true},
+                    VisibleCase{"empty string", rt::TData(""), true}, VisibleCase{"real 0", rt::TData(0.0), true}));
 
 TEST(QtImgBtn, OutlivingThePanelItStandsOnIsHarmless)
 {

@@ -8,8 +8,9 @@ TEST(QtLabel, StandsAtItsCornerAndAutoSizeFitsTheCaption)
 {
     testing_support::TestWindow window;
     ui::THILabel fixed(window.surface, {.rect = {155, 15, 26, 17}, .caption = "Char", .autoSize = false});
-    ui::THILabel fitted(window.surface, {.rect = {65, 32, 11, 17}, .caption = "a", .alignment = ui::Alignment::Centre,
-                                         .font = {.bold = true}});
+    ui::THILabel fitted(
+        window.surface,
+        {.rect = {65, 32, 11, 17}, .caption = "a", .alignment = ui::Alignment::Centre, .font = {.bold = true}});
     ui::THILabel longer(window.surface, {.rect = {65, 32, 11, 17}, .caption = "a much longer caption"});
 
     EXPECT_EQ(fixed.drawn().place, (ui::Rect{155, 15, 26, 17}));
@@ -26,8 +27,8 @@ TEST(QtLabel, StandsAtItsCornerAndAutoSizeFitsTheCaption)
 TEST(QtLabel, ItsCaptionIsDrawnOnItsBackground)
 {
     testing_support::TestWindow window;
-    ui::THILabel label(window.surface, {.rect = {10, 10, 60, 20}, .caption = "Hex", .autoSize = false,
-                                        .colour = ui::Colour::Black});
+    ui::THILabel label(window.surface,
+                       {.rect = {10, 10, 60, 20}, .caption = "Hex", .autoSize = false, .colour = ui::Colour::Black});
     const QImage image = window.client.grab().toImage();
     // Black text on black: the whole rectangle is black, and only it.
     EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::black));

@@ -30,7 +30,6 @@ protected:
         return memo;
     }
     static QPlainTextEdit* edit(ui::THIMemo& memo) { return ui::qt::widgetOf(memo); }
-
 };
 
 TEST_F(QtMemo, TextOutsideTheCodePageBecomesQuestionMarksInTheMemo)

@@ -69,18 +69,22 @@ public:
             else if (c < 0x80)
                 QTest::keyClick(widget_, static_cast<char>(c));
             else
-                QTest::sendKeyEvent(QTest::KeyAction::Click, widget_, Qt::Key_unknown,
-                                    QString::fromUcs4(&c, 1), {});
+                QTest::sendKeyEvent(QTest::KeyAction::Click, widget_, Qt::Key_unknown, QString::fromUcs4(&c, 1), {});
         }
     }
     void press(Key key) override
     {
         switch (key) {
-        case Key::Backspace: return QTest::keyClick(widget_, Qt::Key_Backspace);
-        case Key::Delete: return QTest::keyClick(widget_, Qt::Key_Delete);
-        case Key::Home: return QTest::keyClick(widget_, Qt::Key_Home);
-        case Key::End: return QTest::keyClick(widget_, Qt::Key_End);
-        case Key::SelectAll: return QTest::keyClick(widget_, Qt::Key_A, Qt::ControlModifier);
+        case Key::Backspace:
+            return QTest::keyClick(widget_, Qt::Key_Backspace);
+        case Key::Delete:
+            return QTest::keyClick(widget_, Qt::Key_Delete);
+        case Key::Home:
+            return QTest::keyClick(widget_, Qt::Key_Home);
+        case Key::End:
+            return QTest::keyClick(widget_, Qt::Key_End);
+        case Key::SelectAll:
+            return QTest::keyClick(widget_, Qt::Key_A, Qt::ControlModifier);
         }
     }
     void paste(const std::string& utf8) override

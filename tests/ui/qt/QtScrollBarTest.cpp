@@ -29,7 +29,8 @@ protected:
     QScrollBar* bar() const { return ui::qt::widgetOf(scrollBar); }
 
     QLineEdit& before = *new QLineEdit(&top); // the control Tab comes from
-    ui::THIScrollBar& scrollBar = scheme.make<ui::THIScrollBar>(surface, ui::THIScrollBar::Settings{.rect = {57, 10, 20, 110}});
+    ui::THIScrollBar& scrollBar =
+        scheme.make<ui::THIScrollBar>(surface, ui::THIScrollBar::Settings{.rect = {57, 10, 20, 110}});
 };
 
 TEST_F(QtScrollBar, RangeIsZeroTo255WithAPageOf32)

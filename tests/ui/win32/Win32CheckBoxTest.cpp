@@ -29,8 +29,12 @@ std::vector<std::uint32_t> printed(HWND window)
     RECT client{};
     GetClientRect(window, &client);
     BITMAPINFO info{};
-    info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER), .biWidth = client.right, .biHeight = -client.bottom,
-                      .biPlanes = 1, .biBitCount = 32, .biCompression = BI_RGB};
+    info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                      .biWidth = client.right,
+                      .biHeight = -client.bottom,
+                      .biPlanes = 1,
+                      .biBitCount = 32,
+                      .biCompression = BI_RGB};
     void* bits = nullptr;
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -51,8 +55,8 @@ protected:
     HWND box(const std::string& caption, const std::string& name)
     {
         auto& made = scheme.make<ui::THICheckBox>(
-            form.clientArea(), ui::THICheckBox::Settings{.rect = {10, 10 + 25 * boxes++, 150, 20}, .caption = caption,
-                                                         .name = name});
+            form.clientArea(),
+            ui::THICheckBox::Settings{.rect = {10, 10 + 25 * boxes++, 150, 20}, .caption = caption, .name = name});
         return dynamic_cast<ui::win32::Box&>(made.control()).box;
     }
 
