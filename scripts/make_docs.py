@@ -84,7 +84,41 @@ def glyph_sheet(segments):
     return make
 
 
+def help_formats(program):
+    """The formats as --help lists them from their rows: name, what it
+    writes and its example, as rows of a Markdown table."""
+    help_text = codes(program, "--help")
+    section = help_text[help_text.index("\nFormats:\n") + len("\nFormats:\n"):].split("\n\n", 1)[0]
+    formats = []
+    for line in section.splitlines():
+        entry = re.match(r"^  (\S+)\s+(.*)$", line)
+        example = re.match(r"^    \$ brindlemax-codes (.*)$", line)
+        if entry:
+            formats.append({"name": entry.group(1), "help": entry.group(2), "example": None, "prints": []})
+        elif example:
+            formats[-1]["example"] = example.group(1)
+        elif formats[-1]["example"] is not None:
+            formats[-1]["prints"].append(line.strip())
+        else:
+            formats[-1]["help"] += " " + line.strip()
+    return formats
+
+
+def formats_table(program):
+    def cell(text):
+        return text.replace("|", "\\|")
+
+    rows = ["", "| format | what it writes | for example |", "| --- | --- | --- |"]
+    for row in help_formats(program):
+        example = f"`brindlemax-codes {row['example']}`" if row["example"] else ""
+        if row["prints"]:
+            example += " prints `" + " ".join(row["prints"]) + "`"
+        rows.append(f"| `{row['name']}` | {cell(row['help'])} | {cell(example)} |")
+    return "\n".join(rows) + "\n\n"
+
+
 SECTIONS = {
+    "formats": formats_table,
     "glyphs-14": glyph_sheet(14),
     "glyphs-16": glyph_sheet(16),
     "show-example": examples(["--segments", "14", "--show", "Привет 42"],
