@@ -11,9 +11,9 @@ namespace {
 using Mode = ui::THIImgBtn::Mode;
 
 // TESTSHAPE is 12 x 8 with its shape the rectangle x 3..8, y 2..5.
-class PicturesForAssistiveTools : public testing_support::WindowSchemeFixture {
+class QtPicturesForAssistiveTools : public testing_support::WindowSchemeFixture {
 protected:
-    PicturesForAssistiveTools()
+    QtPicturesForAssistiveTools()
     {
         struct Made {
             ui::Rect rect;
@@ -55,7 +55,7 @@ protected:
     std::vector<ui::THIImgBtn*> buttons;
 };
 
-TEST_F(PicturesForAssistiveTools, EachNamedShapedPictureIsAButtonShownAsItsPictureIs)
+TEST_F(QtPicturesForAssistiveTools, EachNamedShapedPictureIsAButtonShownAsItsPictureIs)
 {
     ASSERT_NE(area(), nullptr);
     const auto children = buttonChildren();
@@ -78,7 +78,7 @@ TEST_F(PicturesForAssistiveTools, EachNamedShapedPictureIsAButtonShownAsItsPictu
     EXPECT_FALSE(children.at("segment B")->state().invisible);
 }
 
-TEST_F(PicturesForAssistiveTools, PressingAShownButtonClicksItAndAHiddenOneNot)
+TEST_F(QtPicturesForAssistiveTools, PressingAShownButtonClicksItAndAHiddenOneNot)
 {
     const auto children = buttonChildren();
     for (const char* name : {"segment A", "segment B"}) {
@@ -90,7 +90,7 @@ TEST_F(PicturesForAssistiveTools, PressingAShownButtonClicksItAndAHiddenOneNot)
     EXPECT_EQ(capture.log, (std::vector<testing_support::Capture::Entry>{{"segment A", rt::TData()}}));
 }
 
-TEST_F(PicturesForAssistiveTools, APointFindsTheButtonOnlyOnItsShape)
+TEST_F(QtPicturesForAssistiveTools, APointFindsTheButtonOnlyOnItsShape)
 {
     const auto children = buttonChildren();
     const auto at = [&](QPoint point) {
