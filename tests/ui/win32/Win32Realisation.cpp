@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <cwchar>
 
 // The contract on the Win32 realisation: its native controls in a shown
 // window, worked by the messages a user's keys and mouse put in the thread's
@@ -117,6 +118,34 @@ void putOnClipboard(HWND owner, const std::string& utf8)
     CloseClipboard();
 }
 
+// Watches the messages sent on the thread while a context menu opens (an
+// EDIT's menu asks for no notifications, so the first message to the menu's
+// window tells it), and puts the key of the menu's Paste item in the queue
+// for the menu's loop, read from the item as the prefix's language names
+// it. A menu without the item is closed with Escape instead of waiting.
+bool menuSeen = false;
+
+LRESULT CALLBACK choosePasteOfOpeningMenu(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    std::array<wchar_t, 16> windowClass{};
+    if (code == HC_ACTION && !menuSeen
+        && GetClassNameW(sent->hwnd, windowClass.data(), static_cast<int>(windowClass.size()))
+        && std::wcscmp(windowClass.data(), L"#32768") == 0) {
+        if (auto menu = reinterpret_cast<HMENU>(SendMessageW(sent->hwnd, MN_GETHMENU, 0, 0))) {
+            menuSeen = true;
+            std::array<wchar_t, 64> item{};
+            GetMenuStringW(menu, WM_PASTE, item.data(), static_cast<int>(item.size()), MF_BYCOMMAND);
+            const wchar_t* mnemonic = std::wcschr(item.data(), L'&');
+            if (mnemonic && mnemonic[1])
+                PostMessageW(sent->hwnd, WM_CHAR, mnemonic[1], 1);
+            else
+                PostMessageW(sent->hwnd, WM_KEYDOWN, VK_ESCAPE, 1);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // A field or a memo: an EDIT control, single- or multi-line.
 class Win32Text final : public TextDriver {
 public:
@@ -164,10 +193,13 @@ public:
     {
         putOnClipboard(edit_, utf8);
         const POINT at = centreOf(edit_);
+        menuSeen = false;
+        HHOOK watch = SetWindowsHookExW(WH_CALLWNDPROC, choosePasteOfOpeningMenu, nullptr, GetCurrentThreadId());
+        ASSERT_NE(watch, nullptr);
         PostMessageW(edit_, WM_RBUTTONDOWN, MK_RBUTTON, pointParameter(at));
         PostMessageW(edit_, WM_RBUTTONUP, 0, pointParameter(at));
-        PostMessageW(edit_, WM_CHAR, L'p', 1);
         runQueue();
+        UnhookWindowsHookEx(watch);
     }
     // A click at the left edge of the character the caret goes before, or
     // past the end of the last line for the end of the text.
