@@ -5,7 +5,7 @@
 // empty does not draw the name it carries.
 #include "ui/CheckBox.h"
 #include "ui/MainForm.h"
-#include "ui/win32/CheckBoxNative.h"
+#include "ui/win32/Controls.h"
 #include "ui/win32/Win32Toolkit.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ protected:
         auto& made = scheme.make<ui::THICheckBox>(
             form.clientArea(),
             ui::THICheckBox::Settings{.rect = {10, 10 + 25 * boxes++, 150, 20}, .caption = caption, .name = name});
-        return dynamic_cast<ui::win32::Box&>(made.control()).box;
+        return ui::win32::handleOf(made);
     }
 
     ui::win32::Win32Toolkit toolkit;
