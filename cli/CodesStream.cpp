@@ -61,7 +61,7 @@ private:
 void pump(Source& source, std::size_t blockSize, bool utf8, bool dropFinalBreak, TextScanner& scanner,
           OutputBuffer& out)
 {
-    const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(carryRoom + blockSize);
+    const std::unique_ptr<unsigned char[]> buffer(new unsigned char[carryRoom + blockSize]);
     unsigned char* const start = buffer.get() + carryRoom;
     std::size_t carried = 0;
     bool carriedBreak = false;

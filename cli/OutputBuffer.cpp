@@ -16,7 +16,7 @@ constexpr std::size_t grownSize = 1 << 19;
 } // namespace
 
 OutputBuffer::OutputBuffer(Sink& sink)
-    : sink_(sink), buffer_(std::make_unique_for_overwrite<char[]>(initialSize)), capacity_(initialSize)
+    : sink_(sink), buffer_(std::unique_ptr<char[]>(new char[initialSize])), capacity_(initialSize)
 {
 }
 
@@ -31,7 +31,7 @@ void OutputBuffer::makeRoom(std::size_t n)
     send(false);
     if (capacity_ - used_ < n) {
         const std::size_t capacity = std::max({used_ + n, 2 * capacity_, grownSize});
-        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        std::unique_ptr<char[]> grown(new char[capacity]);
         std::memcpy(grown.get(), buffer_.get(), used_);
         buffer_ = std::move(grown);
         capacity_ = capacity;
