@@ -438,4 +438,23 @@ std::string optionsDigest()
     return text;
 }
 
+std::vector<OptionDescription> optionDescriptions()
+{
+    std::vector<OptionDescription> rows;
+    for (const auto& [category, title] : categories)
+        for (const OptionRow& row : optionTable)
+            if (row.category == category)
+                rows.push_back(
+                    {row.name, title, row.value, row.doc,
+                     std::string(row.help.empty() ? row.doc : row.help) + (row.moreHelp ? "\n" + row.moreHelp() : ""),
+                     row.defaultValue});
+    return rows;
+}
+
+std::span<const std::string_view> encodingNames()
+{
+    static constexpr std::string_view names[] = {"utf-8", "cp1251"};
+    return names;
+}
+
 } // namespace codes

@@ -79,4 +79,22 @@ std::string optionsHelp();
 // The same as -h lists them: one line each.
 std::string optionsDigest();
 
+// One option of the command line as its help describes it, in the order
+// --help lists them within a category.
+struct OptionDescription {
+    std::string_view name;
+    std::string_view category;
+    // Empty for an option without a value.
+    std::string_view valueName;
+    std::string_view doc;
+    // The paragraph of --help, with the lines made from another table.
+    std::string help;
+    // The value taken when the value is left out; empty when it may not be.
+    std::string_view defaultValue;
+};
+std::vector<OptionDescription> optionDescriptions();
+
+// The names --encoding takes, the first of each pair of spellings.
+std::span<const std::string_view> encodingNames();
+
 } // namespace codes
