@@ -1,0 +1,260 @@
+#!/usr/bin/python3
+"""The generator page (brindlemax-codes.html) in headless Chromium, held to
+the native brindlemax-codes it is compiled from.
+Usage: codes.py PAGE NATIVE_PROGRAM STORY"""
+
+import base64
+import os
+import shlex
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+from urllib.parse import quote
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select
+
+from browser import chromium, page_url, wait_for
+
+# Option sets as the link gives them, (name, value) or (name, None) for a
+# flag, in the order of the options' table, which the page keeps, and the
+# TEXT (None for none): text and font, 7, 14 and 16 segments,
+# text and binary formats.
+CASES = [
+    ([], "HELLO"),
+    ([("merge-dots", None), ("format", "c")], "3.14"),
+    ([("segments", "14"), ("profile", "ht16k33"), ("format", "arduino"), ("font", "32-126")], None),
+    ([("segments", "16"), ("format", "hex")], "Привет, 16!"),
+    ([("segments", "16"), ("format", "rom"), ("font", "0-255")], None),
+    ([("format", "ihex"), ("font", "0-255")], None),
+    ([("anode", None), ("rotate", "180"), ("format", "verilog"), ("font", "48-57")], None),
+    ([("format", "rom-decimal"), ("blank-zeros", None)], None),
+    ([("segments", "14"), ("format", "map-seg14")], None),
+    ([("segments", "16"), ("format", "svg")], "AB"),
+    ([("format", "c"), ("frames", None), ("digits", "4"), ("reverse-digits", None)], "12"),
+    ([("order", "HABCDEFG"), ("mirror", None), ("format", "python"), ("name", "digits")], "0123"),
+    ([("format", "dec")], "12中"),
+]
+
+
+def query_of(options, text):
+    parts = [quote(name) if value is None else f"{quote(name)}={quote(value, safe='')}" for name, value in options]
+    if text is not None:
+        parts.append("text=" + quote(text, safe=""))
+    return "?" + "&".join(parts) if parts else ""
+
+
+def arguments_of(options, text):
+    args = []
+    for name, value in options:
+        args += [f"--{name}"] + ([] if value is None else [value])
+    return args + ([] if text is None else [text])
+
+
+def native(program, args, cwd=None):
+    env = {key: value for key, value in os.environ.items() if key not in ("COLUMNS", "LC_ALL", "LC_CTYPE")}
+    env["LANG"] = "C.UTF-8"
+    return subprocess.run([program] + args, stdin=subprocess.DEVNULL, capture_output=True, env=env, cwd=cwd,
+                          check=False)
+
+
+def open_page(driver, page_file, query=""):
+    driver.get(page_url(page_file, query))
+    wait_for("the page to start", lambda: driver.execute_script("return document.body.dataset.ready === 'true'"))
+
+
+def text_of(driver, element_id):
+    return driver.execute_script(
+        "const e = document.getElementById(arguments[0]); return e.value !== undefined ? e.value : e.textContent;",
+        element_id)
+
+
+def download_bytes(driver):
+    """The bytes behind the download link, as a click would save them."""
+    encoded = driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "const link = document.getElementById('download');"
+        "if (link.hidden || !link.href.startsWith('blob:')) { done(null); return; }"
+        "fetch(link.href).then(r => r.arrayBuffer()).then(b => {"
+        "  let s = ''; for (const x of new Uint8Array(b)) s += String.fromCharCode(x); done(btoa(s)); });")
+    return None if encoded is None else base64.b64decode(encoded)
+
+
+def outputs_match(driver, page_file, program):
+    failures = []
+    for options, text in CASES:
+        args = arguments_of(options, text)
+        expected = native(program, args)
+        if expected.returncode >= 2:
+            raise AssertionError(f"the native program refuses {args}: {expected.stderr.decode()}")
+        open_page(driver, page_file, query_of(options, text))
+        got = download_bytes(driver)
+        command = text_of(driver, "command")
+        if got != expected.stdout:
+            failures.append(f"{args}: the download is {got[:80]!r}, the program writes {expected.stdout[:80]!r}")
+        if command != shlex.join(["brindlemax-codes"] + args):
+            failures.append(f"{args}: the command line shown is {command!r}")
+        shown = text_of(driver, "output")
+        binary = any(name == "format" and value in ("rom", "rom-decimal", "map-seg7", "map-seg14")
+                     for name, value in options)
+        if binary:
+            first = " ".join(f"{b:02X}" for b in expected.stdout[:16])
+            if not shown.startswith("00000000  " + first):
+                failures.append(f"{args}: the hex dump begins {shown[:60]!r}, not with {first!r}")
+        elif shown != expected.stdout.decode("utf-8").replace("\r\n", "\n"):
+            failures.append(f"{args}: the output box shows {shown[:80]!r}")
+        errors = text_of(driver, "error")
+        expected_errors = expected.stderr.decode("utf-8").rstrip()
+        if errors != expected_errors:
+            failures.append(f"{args}: the messages are {errors!r}, the program's {expected_errors!r}")
+        print(f"{shlex.join(args)}: {len(got or b'')} bytes")
+    if failures:
+        raise AssertionError("\n".join(failures))
+
+
+def query_round_trip(driver, page_file, program):
+    query = "?segments=14&profile=ht16k33&format=arduino&font=32-126"
+    open_page(driver, page_file, query)
+    segments = Select(driver.find_element(By.ID, "option-segments"))
+    checks = [("segments", segments.first_selected_option.get_attribute("value"), "14"),
+              ("wiring", Select(driver.find_element(By.ID, "wiring-mode")).first_selected_option
+               .get_attribute("value"), "profile"),
+              ("profile", driver.find_element(By.ID, "option-profile").get_attribute("value"), "ht16k33"),
+              ("format", driver.find_element(By.ID, "option-format").get_attribute("value"), "arduino"),
+              ("font mode", driver.find_element(By.ID, "mode-font").is_selected(), True),
+              ("range", driver.find_element(By.ID, "font-range").get_attribute("value"), "32-126"),
+              ("link", driver.execute_script("return location.search"), query)]
+    wrong = [f"{what} is {seen!r}, not {wanted!r}" for what, seen, wanted in checks if seen != wanted]
+    if wrong:
+        raise AssertionError("after opening the link: " + "; ".join(wrong))
+    # Changing controls changes the link and the command line.
+    driver.find_element(By.ID, "option-anode").click()
+    driver.find_element(By.ID, "mode-text").click()
+    field = driver.find_element(By.ID, "text")
+    field.clear()
+    field.send_keys("Hi 'x'")
+    wanted = "?segments=14&anode&profile=ht16k33&format=arduino&text=Hi%20%27x%27"
+    wait_for("the link after the changes", lambda: driver.execute_script("return location.search") == wanted)
+    wanted_command = shlex.join(["brindlemax-codes", "--segments", "14", "--anode", "--profile", "ht16k33",
+                                 "--format", "arduino", "Hi 'x'"])
+    wait_for("the command line after the changes", lambda: text_of(driver, "command") == wanted_command)
+    # The new link, opened afresh, makes the same output.
+    before = text_of(driver, "output")
+    open_page(driver, page_file, wanted)
+    if not driver.find_element(By.ID, "option-anode").is_selected() or text_of(driver, "text") != "Hi 'x'":
+        raise AssertionError("the changed link does not restore --anode and the text")
+    if text_of(driver, "output") != before or not before:
+        raise AssertionError(f"the changed link shows {text_of(driver, 'output')!r}, not {before!r}")
+    # A bad value: that control at its default, the program's message shown,
+    # the rest kept.
+    open_page(driver, page_file, "?segments=9&format=hex&text=12")
+    expected = native(program, ["--segments", "9", "--format", "hex", "12"]).stderr.decode().strip()
+    if text_of(driver, "error") != expected:
+        raise AssertionError(f"a bad --segments shows {text_of(driver, 'error')!r}, not {expected!r}")
+    if Select(driver.find_element(By.ID, "option-segments")).first_selected_option.get_attribute("value") != "7":
+        raise AssertionError("a bad --segments does not leave the control at its default")
+    if text_of(driver, "output") != native(program, ["--format", "hex", "12"]).stdout.decode():
+        raise AssertionError(f"after a bad --segments the output is {text_of(driver, 'output')!r}")
+    open_page(driver, page_file, "?colour=red&text=1")
+    expected = native(program, ["--colour=red"]).stderr.decode().strip()
+    if text_of(driver, "error") != expected or text_of(driver, "output") != "$06,\n":
+        raise AssertionError(f"an unknown option shows {text_of(driver, 'error')!r} and {text_of(driver, 'output')!r}")
+
+
+def error_mended(driver, page_file, program):
+    open_page(driver, page_file, "?text=12")
+    Select(driver.find_element(By.ID, "wiring-mode")).select_by_value("order")
+    order = driver.find_element(By.ID, "option-order")
+    order.send_keys("HABCDEFX")
+    expected = native(program, ["--order", "HABCDEFX", "12"]).stderr.decode().strip()
+    wait_for("the program's message for a bad order", lambda: text_of(driver, "error") == expected)
+    for element_id in ("output",):
+        if text_of(driver, element_id):
+            raise AssertionError(f"{element_id} still shows {text_of(driver, element_id)!r} under an error")
+    if not driver.find_element(By.ID, "download").get_attribute("hidden"):
+        raise AssertionError("the download is offered under an error")
+    if driver.find_element(By.ID, "picture").get_attribute("src"):
+        raise AssertionError("the picture is shown under an error")
+    order.send_keys("\b", "G")
+    mended = native(program, ["--order", "HABCDEFG", "12"]).stdout.decode()
+    wait_for("the output once the order is mended", lambda: text_of(driver, "output") == mended)
+    if text_of(driver, "error"):
+        raise AssertionError(f"the message stays: {text_of(driver, 'error')!r}")
+    wait_for("the picture once the order is mended",
+             lambda: driver.find_element(By.ID, "picture").get_attribute("src").startswith("blob:"))
+
+
+def picture(driver, page_file, program):
+    """The picture is the program's own SVG of the same codes."""
+    for options, text in [([("segments", "16")], "AB"), ([("format", "c"), ("font", "48-57")], None)]:
+        open_page(driver, page_file, query_of(options, text))
+        drawn = driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "fetch(document.getElementById('picture').src).then(r => r.text()).then(done);")
+        svg_options = [o for o in options if o[0] != "format"] + [("format", "svg")]
+        expected = native(program, arguments_of(svg_options, text)).stdout.decode()
+        if drawn != expected:
+            raise AssertionError(f"{options}: the picture is {drawn[:120]!r}, the program draws {expected[:120]!r}")
+
+
+def from_file_and_linked(driver, page_file, program):
+    window_page = Path(page_file).with_name("brindlemax.html")
+    if not window_page.is_file():
+        raise AssertionError(f"no window page at {window_page}: build the brindlemax target")
+    driver.get(page_url(window_page))
+    link = wait_for("the window page's link to the generator",
+                    lambda: driver.find_elements(By.CSS_SELECTOR, "a[href='brindlemax-codes.html']"))
+    link[0].click()
+    wait_for("the generator opened from the window page's link",
+             lambda: driver.current_url.startswith("file://") and driver.execute_script(
+                 "return document.body && document.body.dataset.ready === 'true'"))
+    if not driver.current_url.split("?")[0].endswith("/brindlemax-codes.html"):
+        raise AssertionError(f"the link opened {driver.current_url}")
+    if text_of(driver, "output") != native(program, ["HELLO"]).stdout.decode():
+        raise AssertionError(f"the page from file:// shows {text_of(driver, 'output')!r}")
+    back = driver.find_element(By.ID, "window-link")
+    if back.get_attribute("href").split("/")[-1] != "brindlemax.html":
+        raise AssertionError(f"the generator links to {back.get_attribute('href')}")
+
+
+# The ten digits of a common-anode board's demo, as its C source has them.
+LEARNED_TABLE = "const uint8_t digits[] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8, 0x80, 0x90};\n"
+
+
+def learning(driver, page_file, program):
+    open_page(driver, page_file, "?text=2026")
+    Select(driver.find_element(By.ID, "wiring-mode")).select_by_value("learn")
+    box = driver.find_element(By.ID, "wiring-table")
+    driver.execute_script("arguments[0].value = arguments[1];"
+                          "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));", box, LEARNED_TABLE)
+    # Under the name the page gives it, as a report may name the file.
+    with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "my-table.txt").write_text(LEARNED_TABLE, encoding="utf-8")
+        report = native(program, ["--wiring-from", "my-table.txt"], cwd=folder)
+        learned = native(program, ["--wiring-from", "my-table.txt", "2026"], cwd=folder)
+    if report.returncode >= 2:
+        raise AssertionError("the native program does not learn the table: " + report.stderr.decode())
+    wait_for("the report", lambda: text_of(driver, "wiring-report") == report.stdout.decode())
+    wait_for("the output in the learned wiring", lambda: text_of(driver, "output") == learned.stdout.decode())
+    wanted = "wiring=" + quote(LEARNED_TABLE, safe="")
+    if wanted not in driver.execute_script("return location.search"):
+        raise AssertionError(f"the link does not hold the table: {driver.execute_script('return location.search')}")
+
+
+STORIES = {story.__name__: story for story in (outputs_match, query_round_trip, error_mended, picture,
+                                               from_file_and_linked, learning)}
+
+
+def main():
+    page_file, program, story = sys.argv[1], str(Path(sys.argv[2]).resolve()), sys.argv[3]
+    if not Path(program).is_file():
+        raise SystemExit(f"no native brindlemax-codes at {program}: build it first (cmake --preset default && "
+                         "cmake --build build --target brindlemax-codes), or set BRINDLEMAX_NATIVE_CODES")
+    with chromium() as driver:
+        STORIES[story](driver, page_file, program)
+    print(f"{story}: passed")
+
+
+if __name__ == "__main__":
+    main()
