@@ -187,8 +187,11 @@ def error_mended(driver, page_file, program):
 
 def picture(driver, page_file, program):
     """The picture is the program's own SVG of the same codes."""
-    for options, text in [([("segments", "16")], "AB"), ([("format", "c"), ("font", "48-57")], None)]:
+    for options, text in [([("segments", "16")], "AB"), ([("segments", "14"), ("rotate", "180"), ("format", "c")],
+                                                          "12:30")]:
         open_page(driver, page_file, query_of(options, text))
+        wait_for("the picture", lambda: driver.execute_script(
+            "return document.getElementById('picture').dataset.drawn === 'true'"))
         drawn = driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "fetch(document.getElementById('picture').src).then(r => r.text()).then(done);")
