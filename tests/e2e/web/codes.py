@@ -221,6 +221,30 @@ def from_file_and_linked(driver, page_file, program):
         raise AssertionError(f"the generator links to {back.get_attribute('href')}")
 
 
+def table_file(driver, page_file, program):
+    """A table chosen from disk or pasted is read by the program's own
+    loader: its codes, and its messages for a file that is not UTF-8."""
+    cases = [("digits.txt", "1~$77,;\n2~$11,;\n".encode(), "12"),
+             ("latin1.txt", "\u00e9~$01,;\n".encode("latin-1"), "1")]
+    with tempfile.TemporaryDirectory() as folder:
+        for name, content, text in cases:
+            Path(folder, name).write_bytes(content)
+            expected = native(program, ["--table", name, text], cwd=folder)
+            open_page(driver, page_file, "?text=" + text)
+            driver.find_element(By.ID, "option-table").send_keys(str(Path(folder, name)))
+            wanted = (expected.stdout.decode(), expected.stderr.decode().rstrip())
+            wait_for(f"{name} read by the program",
+                     lambda: (text_of(driver, "output"), text_of(driver, "error")) == wanted)
+            if text_of(driver, "command") != shlex.join(["brindlemax-codes", "--table", name, text]):
+                raise AssertionError(f"the command line for {name} is {text_of(driver, 'command')!r}")
+        open_page(driver, page_file, "?text=12")
+        paste = driver.find_element(By.ID, "option-table-text")
+        paste.send_keys("1~$77,;")
+        Path(folder, "table.txt").write_text("1~$77,;", encoding="utf-8")
+        expected = native(program, ["--table", "table.txt", "12"], cwd=folder)
+        wait_for("the pasted table read by the program", lambda: text_of(driver, "output") == expected.stdout.decode())
+
+
 # The ten digits of a common-anode board's demo, as its C source has them.
 LEARNED_TABLE = "const uint8_t digits[] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8, 0x80, 0x90};\n"
 
@@ -246,7 +270,7 @@ def learning(driver, page_file, program):
 
 
 STORIES = {story.__name__: story for story in (outputs_match, query_round_trip, error_mended, picture,
-                                               from_file_and_linked, learning)}
+                                               from_file_and_linked, table_file, learning)}
 
 
 def main():
