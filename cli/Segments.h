@@ -85,6 +85,9 @@ struct SegmentLayout {
     // The built-in glyphs: the shapes, then those redrawn for this layout.
     GlyphShapes glyphs = nullptr;
     GlyphShapes redrawn = nullptr;
+    // Other shapes a board's own table may give a character, beside the
+    // built-in one.
+    GlyphShapes variants = nullptr;
     // The window's own indicator: its built-in tables are the window's
     // resources, for common cathode and common anode, and its code texts are
     // the window's ("$3F,", nothing wider), copied as they stand.
