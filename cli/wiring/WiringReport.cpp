@@ -36,6 +36,21 @@ std::vector<int> withoutTopNothing(std::vector<int> segmentOfBit)
     return segmentOfBit;
 }
 
+// The order without its highest bits that carry nothing, where the codes
+// are as wide without them: the same codes, in fewer words.
+BitOrder trimmed(const BitOrder& order)
+{
+    BitOrder shorter{withoutTopNothing(order.segmentOfBit)};
+    while (shorter.width() != order.width())
+        shorter.segmentOfBit.push_back(-1);
+    return shorter;
+}
+
+std::string segmentsOption(const LearnedWiring& wiring)
+{
+    return wiring.layout == &segmentLayouts().front() ? "" : "--segments " + std::to_string(wiring.layout->count) + " ";
+}
+
 std::string profileMatching(const LearnedWiring& wiring)
 {
     for (const Profile& profile : profiles()) {
@@ -45,7 +60,7 @@ std::string profileMatching(const LearnedWiring& wiring)
         if (std::holds_alternative<BitOrder>(order)
             && withoutTopNothing(std::get<BitOrder>(order).segmentOfBit)
                 == withoutTopNothing(wiring.order.segmentOfBit))
-            return "--profile " + std::string(profile.name) + (wiring.anode ? " --anode" : "");
+            return segmentsOption(wiring) + "--profile " + std::string(profile.name) + (wiring.anode ? " --anode" : "");
     }
     return {};
 }
@@ -91,12 +106,10 @@ std::string entryPlace(const LearnedEntry& entry, std::size_t index)
 
 std::string sameWiringOptions(const LearnedWiring& wiring)
 {
-    const std::string order = orderText(*wiring.layout, wiring.order);
+    const std::string order = orderText(*wiring.layout, trimmed(wiring.order));
     if (!std::holds_alternative<BitOrder>(parseBitOrder(*wiring.layout, order)))
         return {};
-    const std::string segments =
-        wiring.layout == &segmentLayouts().front() ? "" : "--segments " + std::to_string(wiring.layout->count) + " ";
-    return segments + "--order " + order + (wiring.anode ? " --anode" : "");
+    return segmentsOption(wiring) + "--order " + order + (wiring.anode ? " --anode" : "");
 }
 
 std::string wiringReport(const LearnedWiring& wiring)

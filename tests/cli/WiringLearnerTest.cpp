@@ -78,6 +78,15 @@ std::string cArray(const std::vector<Code>& codes, int bits)
     return text + "\n};\n";
 }
 
+// Whether two orders write every segment to the same bit at the same width.
+bool sameCodes(const BitOrder& one, const BitOrder& other, const SegmentLayout& layout)
+{
+    bool same = one.width() == other.width();
+    for (std::size_t s = 0; s < layout.names.size(); ++s)
+        same = same && one.apply(Code{1} << s) == other.apply(Code{1} << s);
+    return same;
+}
+
 std::string fontFrom32()
 {
     std::string characters;
@@ -114,7 +123,7 @@ TEST(WiringLearner, BuiltInTablesInRandomWiringsAreLearnedBack)
             const LearnedWiring learned = learnWiring({cArray(codes, board.bits), "table.h", {}, {}});
             EXPECT_EQ(learned.layout, &layout);
             EXPECT_EQ(learned.anode, wiring.anode);
-            EXPECT_EQ(learned.order, wiring.order);
+            EXPECT_TRUE(sameCodes(learned.order, wiring.order, layout)) << codes::orderText(layout, learned.order);
             EXPECT_EQ(learned.unlearned, 0u);
             EXPECT_EQ(learned.misfits(), 0u);
         }
@@ -143,7 +152,7 @@ TEST(WiringLearner, AFlippedBitIsNamed)
                          + ", entry " + std::to_string(entry + 1) + " bit " + std::to_string(bit));
             try {
                 const LearnedWiring learned = learnWiring({cArray(codes, board.bits), "table.h", {}, {}});
-                EXPECT_EQ(learned.order, wiring.order);
+                EXPECT_TRUE(sameCodes(learned.order, wiring.order, layout)) << codes::orderText(layout, learned.order);
                 EXPECT_EQ(learned.anode, wiring.anode);
                 std::vector<std::size_t> misfits;
                 for (std::size_t i = 0; i < learned.entries.size(); ++i)
