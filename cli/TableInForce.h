@@ -40,14 +40,14 @@ public:
     bool naturalOrder() const { return natural_; }
     // A code with its segments moved by --rotate and --mirror.
     Code moved(Code code) const;
-    // Whether the code lights only segments the bit order carries: with a
-    // wiring learned from a table, those the table lights.
-    bool writable(Code code) const { return (lit(code) & unlearned_) == 0; }
+    // Whether the code, moved, lights only segments the bit order carries:
+    // with a wiring learned from a table, those the table lights.
+    bool writable(Code code) const { return !unlearned_ || (lit(moved(code)) & unlearned_) == 0; }
     // Throws TableError for a code that is not writable.
     void requireWritable(Code code) const
     {
         if (!writable(code))
-            refuseUnlearned(lit(code));
+            refuseUnlearned(lit(moved(code)));
     }
     // The same as written, in the bit order in force. Throws as
     // requireWritable does.

@@ -232,6 +232,10 @@ LearnedWiring learned(const WiringRequest& request, const Trial& trial, std::vec
         entry.character = trial.reading->characters[i];
         entry.shaped = !trial.problem.shapes[i].empty();
         entry.fit = entryFit(trial.problem, fit, i);
+        // Many tables carry no point at all; the report says so once, and
+        // the shapes that light it are not held against them for it.
+        if (result.unlearned & trial.layout->point())
+            entry.fit.tooFew &= ~trial.layout->point();
         result.entries.push_back(std::move(entry));
     }
     return result;

@@ -133,7 +133,10 @@ std::string wiringReport(const LearnedWiring& wiring)
             + ": codes that need them are refused until a table with letters (a font from 32, say) shows them.\n";
     else if (wiring.unlearned)
         text += "The table never lights the point " + segmentNames(layout, wiring.unlearned)
-            + ", and no bit is left for it: codes that light it are refused.\n";
+            + (std::count(wiring.order.segmentOfBit.begin(), wiring.order.segmentOfBit.end(), -1) == 0
+                   ? ", and no bit is left for it"
+                   : ", nor tells which of the bits left carries it")
+            + ": codes that light it are refused.\n";
 
     text += "\nentry  code        character\n";
     for (std::size_t i = 0; i < wiring.entries.size(); ++i) {
