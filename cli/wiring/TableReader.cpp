@@ -165,7 +165,7 @@ std::optional<std::vector<TableEntry>> intelHexEntries(const Reading& reading)
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
         end = end == std::string_view::npos ? text.size() : end;
-        std::size_t first = at, last = end;
+        std::size_t first = at == 0 && text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : at, last = end;
         while (first < last && (text[first] == ' ' || text[first] == '\t' || text[first] == '\r'))
             ++first;
         while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t' || text[last - 1] == '\r'))
@@ -471,13 +471,17 @@ std::vector<Group> groupsOf(std::string_view text, const std::vector<Token>& tok
     // without a search through the others.
     std::array<std::size_t, 3> openCount{};
     const auto kindOf = [](char bracket) { return bracket == '(' ? 0 : bracket == '[' ? 1 : 2; };
-    const auto classify = [&](const Open& o) {
+    // closer: the token that closes it, or 0 for one left open.
+    const auto classify = [&](const Open& o, std::size_t closer) {
         const std::size_t k = o.token;
         const bool afterName = k > 0
             && ((tokens[k - 1].kind == TokenKind::Word && !isOneOf(tokens[k - 1].in(text), valueKeywords))
                 || isMark(tokens, k - 1, text, "]") || isMark(tokens, k - 1, text, ")"));
+        // Go's [10]byte{...}: a size before the element type.
+        const bool beforeType = closer > 0 && closer + 2 < tokens.size() && tokens[closer + 1].kind == TokenKind::Word
+            && isMark(tokens, closer + 2, text, "{");
         if (o.bracket == '[')
-            groups[k] = afterName || o.semicolon ? Group::Index : Group::List;
+            groups[k] = afterName || beforeType || o.semicolon ? Group::Index : Group::List;
         else if (o.bracket == '{')
             groups[k] = o.semicolon || o.assignment ? Group::Block : Group::List;
         else
@@ -501,7 +505,7 @@ std::vector<Group> groupsOf(std::string_view text, const std::vector<Token>& tok
             // Brackets left open inside it close with it.
             const std::size_t matched = static_cast<std::size_t>(open.rend() - match) - 1;
             while (open.size() > matched) {
-                classify(open.back());
+                classify(open.back(), open.size() == matched + 1 ? k : 0);
                 --openCount[kindOf(open.back().bracket)];
                 open.pop_back();
             }
@@ -512,7 +516,7 @@ std::vector<Group> groupsOf(std::string_view text, const std::vector<Token>& tok
         }
     }
     for (const Open& o : open)
-        classify(o);
+        classify(o, 0);
     return groups;
 }
 
@@ -523,7 +527,8 @@ std::vector<Group> groupsOf(std::string_view text, const std::vector<Token>& tok
 // where some numbers are written in hexadecimal or binary, the numbers
 // written only in decimal beside them (a list of pins, a delay) are no
 // codes: a list all in decimal is taken whole only where nothing else is.
-std::vector<TableEntry> listEntries(const Reading& reading, const std::vector<Token>& tokens, Dialect dialect)
+std::vector<TableEntry> listEntries(const Reading& reading, const std::vector<Token>& tokens, Dialect dialect,
+                                    bool& fromLists)
 {
     const std::string_view text = reading.text;
     const std::vector<Group> groups = groupsOf(text, tokens, dialect);
@@ -582,6 +587,7 @@ std::vector<TableEntry> listEntries(const Reading& reading, const std::vector<To
         found.push_back({numberEntry(reading, tokens, k), inside == Group::List ? unit : 0});
     }
     const bool lists = std::any_of(found.begin(), found.end(), [](const Found& f) { return f.unit != 0; });
+    fromLists = lists;
     std::vector<bool> notatedUnit(lastUnit + 1, false);
     for (const Found& f : found)
         if (f.entry.notatedBits > 0)
@@ -615,12 +621,16 @@ std::vector<TableEntry> readTableEntries(std::string_view text, std::string_view
         dialect = Dialect::Vhdl;
         tokens = tokenize(text, dialect);
     }
-    entries = caseEntries(reading, tokens, dialect);
-    if (!entries.empty())
-        return entries;
     if (std::optional<std::vector<TableEntry>> bare = bareEntries(reading, tokens, fileName))
         return std::move(*bare);
-    return listEntries(reading, tokens, dialect);
+    std::vector<TableEntry> arms = caseEntries(reading, tokens, dialect);
+    bool fromLists = false;
+    entries = listEntries(reading, tokens, dialect, fromLists);
+    // A decoder's arms, unless the text's lists hold more codes: a sketch's
+    // switch over its modes beside its table of digits.
+    if (!arms.empty() && (!fromLists || arms.size() >= entries.size()))
+        return arms;
+    return entries;
 }
 
 } // namespace codes::wiring

@@ -34,6 +34,8 @@ public:
 
     std::vector<Token> run()
     {
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF")
+            i_ = 3;
         while (i_ < text_.size())
             step();
         return std::move(tokens_);

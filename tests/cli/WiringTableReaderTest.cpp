@@ -82,6 +82,16 @@ void loop() {
 };)", {{0x3F, 8}, {0x06, 8}, {0x5B, 8}, {0x4F, 8}, {0x66, 8}, {0x6D, 8}, {0x7D, 7}, {0x07, 8}, {0x7F, 8}, {0x6F, 8}}},
     {"c_decimal_list_with_sizes", "", "static const int16_t font[2][5] = {{63, 6, 91, 79, 102}, {109, 125, 7, 127, 111}};",
      codesOf(cathode, 0)},
+    {"sketch_with_a_switch_beside_its_table", "", R"(const uint8_t digits[] = {0x3F, 0x06, 0x5B, 0x4F};
+void loop() {
+  switch (mode) { case 0: delay(100); break; case 1: show(0x40); break; }
+})", codesOf({0x3F, 0x06, 0x5B, 0x4F}, 8)},
+    {"calls_without_a_list_and_defines", "", R"(#define BLANK 0xFF
+#define MINUS \
+    0xBF
+void loop() { tm.setSegments(0x3F); delay(1000); tm.setSegments(0b00000110); }
+)", codesOf({0x3F, 0x06}, 8)},
+    {"go_array_size_before_its_type", "", "var digits = [3]byte{63, 6, 91}", codesOf({63, 6, 91}, 0)},
     {"c_wide_codes", "", "const uint16_t font14[] = { 0x0C3F, 0x0406, 0x00DB };",
      codesOf({0x0C3F, 0x0406, 0x00DB}, 16)},
     {"c_switch", "", R"(uint8_t seg(int d) {
@@ -162,6 +172,7 @@ end a; -- std_logic
 constant ROM : rom_t := (x"3F", x"06", x"5B");)", codesOf({0x3F, 0x06, 0x5B}, 8)},
     {"readmemh_file", "font.mem", "// digits\n@0000\n3F 06\n5B // two\n4F\n66\n6D\n7D\n07\n7F\n6F\n",
      codesOf(cathode, 8)},
+    {"readmemh_with_byte_order_mark", "", "\xEF\xBB\xBF" "3F\r\n06\r\n", codesOf({0x3F, 0x06}, 8)},
     {"readmemh_digits_only_by_name", "d.memh", "06\n07\n", codesOf({0x06, 0x07}, 8)},
     {"bare_hex_by_letters", "", "3F 06 5B", codesOf({0x3F, 0x06, 0x5B}, 8)},
     {"bare_hex_by_padding", "", "06 10 12", codesOf({0x06, 0x10, 0x12}, 8)},
