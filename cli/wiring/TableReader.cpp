@@ -450,6 +450,18 @@ std::optional<std::vector<TableEntry>> bareEntries(const Reading& reading, const
     return entries;
 }
 
+// Whether the number token k stands on a side of == or != (=== and !==).
+bool isComparison(std::string_view text, const std::vector<Token>& tokens, std::size_t k)
+{
+    const auto equalsAt = [&](std::size_t first) {
+        return first + 1 < tokens.size() && isMark(tokens, first + 1, text, "=")
+            && tokens[first].end == tokens[first + 1].begin
+            && (isMark(tokens, first, text, "=") || isMark(tokens, first, text, "!"));
+    };
+    const std::size_t before = k > 0 && isMark(tokens, k - 1, text, "~") ? k - 1 : k;
+    return (before >= 2 && equalsAt(before - 2)) || equalsAt(k + 1);
+}
+
 enum class Group { Paren, List, Index, Block };
 
 // What each bracket opened in the text is: a list of values (C's and
@@ -583,6 +595,10 @@ std::vector<TableEntry> listEntries(const Reading& reading, const std::vector<To
             continue;
         // A dictionary's key, {0: 0x3F}.
         if (inside == Group::List && isMark(tokens, k + 1, text, ":"))
+            continue;
+        // What a value is compared with, as in a decoder of ternaries
+        // (d == 4'd0) ? 7'h3F : ..., is the character, not its code.
+        if (isComparison(text, tokens, k))
             continue;
         found.push_back({numberEntry(reading, tokens, k), inside == Group::List ? unit : 0});
     }

@@ -143,6 +143,10 @@ always @(*) case (x) 0: seg = 8'hC0; 1: seg = 8'hF9; 2: seg = 8'hA4; default: se
 )", codesOf({0xC0, 0xF9, 0xA4}, 8)},
     {"verilog_complements_and_literals", "", R"(assign digits = '{~7'b0111111, ~'h06, 8'h5B, 'h4F};)",
      {{0x40, 7}, {0xF9, 8}, {0x5B, 8}, {0x4F, 8}}},
+    {"verilog_ternary_decoder", "", R"(assign seg = (bcd == 4'd0) ? 7'h3F :
+             (bcd == 4'd1) ? 7'h06 :
+             (4'd2 === bcd) ? 7'h5B : 7'h00;
+if (d != 0) led = 1'b1;)", {{0x3F, 7}, {0x06, 7}, {0x5B, 7}, {0x00, 7}, {0x01, 1}}},
     {"verilog_rom_assignments", "", R"(reg [6:0] rom [0:9];
 initial begin
   rom[0] = 7'h3F; rom[1] = 7'h06; rom[2] = 7'h5B;
