@@ -628,7 +628,9 @@ std::vector<TableEntry> readTableEntries(std::string_view text, std::string_view
     const Reading reading{text, LineIndex(text)};
     if (std::optional<std::vector<TableEntry>> records = intelHexEntries(reading))
         return std::move(*records);
-    std::vector<TableEntry> entries = assemblerEntries(reading);
+    // A $readmemh file's line "DB 06" is two codes, not a data directive.
+    const bool memoryFile = endsWith(fileName, ".mem") || endsWith(fileName, ".memh") || endsWith(fileName, ".memb");
+    std::vector<TableEntry> entries = memoryFile ? std::vector<TableEntry>() : assemblerEntries(reading);
     if (!entries.empty())
         return entries;
     Dialect dialect = Dialect::Generic;

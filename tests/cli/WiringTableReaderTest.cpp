@@ -178,6 +178,7 @@ constant ROM : rom_t := (x"3F", x"06", x"5B");)", codesOf({0x3F, 0x06, 0x5B}, 8)
      codesOf(cathode, 8)},
     {"readmemh_with_byte_order_mark", "", "\xEF\xBB\xBF" "3F\r\n06\r\n", codesOf({0x3F, 0x06}, 8)},
     {"readmemh_digits_only_by_name", "d.memh", "06\n07\n", codesOf({0x06, 0x07}, 8)},
+    {"readmemh_line_that_starts_like_a_directive", "f.mem", "DB 06\n", codesOf({0xDB, 0x06}, 8)},
     {"bare_hex_by_letters", "", "3F 06 5B", codesOf({0x3F, 0x06, 0x5B}, 8)},
     {"bare_hex_by_padding", "", "06 10 12", codesOf({0x06, 0x10, 0x12}, 8)},
     {"bare_binary", "", "00111111 00000110\n1011011", {{0x3F, 8}, {0x06, 8}, {0x5B, 7}}},
