@@ -37,8 +37,13 @@ with tempfile.TemporaryDirectory() as folder:
         "writing the font": writing,
         "--version": [program, "--version"],
     }
+    # The report leaves out the top bits that carry nothing while the codes
+    # stay 32 bits wide.
+    shortest = bits[:]
+    while shortest[0] == "-" and len(shortest) > 17:
+        shortest.pop(0)
     learned = subprocess.run(commands["learning (--wiring-from font.h)"], capture_output=True, text=True)
-    if learned.returncode != 0 or f"--order {order}" not in learned.stdout:
+    if learned.returncode != 0 or f"--order {','.join(shortest)}\n" not in learned.stdout:
         sys.exit(f"the font's wiring was not learned back (exit {learned.returncode}):\n{learned.stdout}{learned.stderr}")
     times = {name: [] for name in commands}
     for _ in range(runs):

@@ -94,8 +94,8 @@ const uint8_t digits[10] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8, 0x80
 
 
 def wiring_example(program):
-    """A board's table, what --wiring-from learns from it, and the start of
-    the whole font it then writes."""
+    """A board's table, what --wiring-from learns from it, and the digits
+    and capitals of the whole font it then writes."""
     with tempfile.TemporaryDirectory() as folder:
         (Path(folder) / "digits.h").write_text(BOARD_DIGITS, encoding="utf-8")
         report = codes(program, "--wiring-from", "digits.h", folder=folder)
@@ -103,7 +103,8 @@ def wiring_example(program):
                      folder=folder)
     shown = ("$ cat digits.h\n" + BOARD_DIGITS + "$ build/brindlemax-codes --wiring-from digits.h\n" + report
              + "$ build/brindlemax-codes --wiring-from digits.h --font --format arduino --name font > font.h\n"
-             + "$ head -4 font.h\n" + "".join(font.splitlines(keepends=True)[:4]))
+             + "$ grep -E \"'[0-9A-F]'\" font.h\n"
+             + "".join(line for line in font.splitlines(keepends=True) if re.search(r"'[0-9A-F]'", line)))
     return "\n" + indented(shown) + "\n"
 
 

@@ -55,7 +55,8 @@ std::vector<Reading> readingsOf(const WiringRequest& request, std::size_t entrie
         const std::size_t named = request.characters->size();
         if (named != entries)
             throw TableError("--wiring-chars names " + std::to_string(named) + " characters, and "
-                             + printable(request.name) + " has " + std::to_string(entries) + " codes");
+                             + printable(request.name) + " has " + std::to_string(entries)
+                             + (entries == 1 ? " code" : " codes"));
         return {readingOf("the characters --wiring-chars names", *request.characters, entries)};
     }
     if (entries < digits.size())
@@ -160,6 +161,23 @@ Trial tried(const SegmentLayout& layout, const Reading& reading, const std::vect
 std::string wiringWords(const Trial& trial, const WiringFit& fit)
 {
     return "--order " + orderText(*trial.layout, BitOrder{fit.segmentOfBit}) + (trial.anode ? " --anode" : "");
+}
+
+// Characters whose built-in shapes light some of the segments but not all:
+// entries for them would tell apart wirings that differ in those.
+std::string tellingCharacters(const ShapeBook& book, Code segments)
+{
+    std::string characters;
+    int found = 0;
+    for (const std::string_view range : {std::string_view("0123456789"), std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                                         std::string_view("abcdefghijklmnopqrstuvwxyz-_=")})
+        for (const char c : range) {
+            const std::span<const Code> shapes = book.shapesOf(static_cast<unsigned char>(c));
+            if (!shapes.empty() && (shapes.front() & segments) != 0 && (shapes.front() & segments) != segments
+                && found++ < 5)
+                characters += (characters.empty() ? "" : ", ") + std::string(1, c);
+        }
+    return characters;
 }
 
 // The segments the two wirings give different bits.
@@ -275,6 +293,7 @@ LearnedWiring learnWiring(const WiringRequest& request)
     std::optional<std::string> unfixable;
     std::vector<std::unique_ptr<ShapeBook>> books;
     std::optional<Trial> best, bestOtherPolarity;
+    const ShapeBook* bestBook = nullptr;
     for (const SegmentLayout* layout : layouts) {
         books.push_back(std::make_unique<ShapeBook>(*layout));
         for (const Reading& reading : readings) {
@@ -297,6 +316,7 @@ LearnedWiring learnWiring(const WiringRequest& request)
             if (!best || cathode.fit.fitsBetterThan(best->fit)) {
                 best = std::move(cathode);
                 bestOtherPolarity = std::move(anode);
+                bestBook = books.back().get();
             }
         }
     }
@@ -316,11 +336,13 @@ LearnedWiring learnWiring(const WiringRequest& request)
                          + "); entries for more characters, or --wiring-chars, would tell them apart");
     if (const auto rival = equallyFittingRival(best->problem, best->fit)) {
         const Code open = disputed(best->fit, *rival);
+        const std::string telling = tellingCharacters(*bestBook, open);
         throw TableError(name + " fits two wirings equally well: " + wiringWords(*best, taken(*best, best->fit))
                          + " and " + wiringWords(*best, taken(*best, *rival)) + " (taken for " + best->reading->words
                          + "); they differ in " + segmentNames(*best->layout, open)
-                         + ", and an entry for a character that lights one of those without the other would tell "
-                           "them apart, or --wiring-chars if the entries stand for other characters");
+                         + ", and an entry for a character that lights some of those but not all"
+                         + (telling.empty() ? "" : " (such as " + telling + ")")
+                         + " would tell them apart, or --wiring-chars if the entries stand for other characters");
     }
     return learned(request, *best, std::move(entries));
 }
