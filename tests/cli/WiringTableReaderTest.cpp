@@ -160,7 +160,8 @@ architecture rtl of seg7 is begin
   process (bcd) begin
     case bcd is
       when "0001" => seg <= "1111001";
-      when "0000" => seg <= "1000000";
+      when "0000" => -- 0x3F for common cathode
+        seg <= "1000000";
       when x"2" => seg <= b"010_0100";
       when others => seg <= "1111111";
     end case;
