@@ -198,6 +198,7 @@ TABLE:  DB 0C0H, 0F9H, 0A4h, 0B0h   ; 0-3
         mov a, #3Fh
 )", codesOf({0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92}, 8)},
     {"z80_listing", "", "digits: DEFB 3Fh,06h\n        defb 5BH ; two\n", codesOf({0x3F, 0x06, 0x5B}, 8)},
+    {"6502_listing", "", "digits: .byte $3F, $06, %01011011 ; 0-2\n        lda #$3F\n", codesOf({0x3F, 0x06, 0x5B}, 8)},
     {"masm_label_without_colon", "", "SEGS DB 3Fh, 06h\n", codesOf({0x3F, 0x06}, 8)},
     {"pic_table", "digits.inc", R"(digits
     addwf PCL, f
