@@ -338,7 +338,7 @@ std::vector<TableEntry> caseEntries(const Reading& reading, const std::vector<To
         }
         // Label:, after "case", at the start of an arm of a case statement.
         if (isMark(tokens, k + 1, text, ":")) {
-            const bool afterCase = isWord(tokens, k - (k > 0 ? 1 : 0), text, "case") && k > 0;
+            const bool afterCase = k > 0 && isWord(tokens, k - 1, text, "case");
             if (token.kind == TokenKind::Word && isOneOf(written, defaults) && (afterCase || colonLabels)) {
                 awaiting.reset();
                 continue;

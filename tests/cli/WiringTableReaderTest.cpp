@@ -160,7 +160,8 @@ architecture rtl of seg7 is begin
   process (bcd) begin
     case bcd is
       when "0001" => seg <= "1111001";
-      when "0000" => seg <= "1000000";
+      when "0000" => -- 0x3F for common cathode
+        seg <= "1000000";
       when x"2" => seg <= b"010_0100";
       when others => seg <= "1111111";
     end case;
@@ -197,6 +198,7 @@ TABLE:  DB 0C0H, 0F9H, 0A4h, 0B0h   ; 0-3
         mov a, #3Fh
 )", codesOf({0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92}, 8)},
     {"z80_listing", "", "digits: DEFB 3Fh,06h\n        defb 5BH ; two\n", codesOf({0x3F, 0x06, 0x5B}, 8)},
+    {"6502_listing", "", "digits: .byte $3F, $06, %01011011 ; 0-2\n        lda #$3F\n", codesOf({0x3F, 0x06, 0x5B}, 8)},
     {"masm_label_without_colon", "", "SEGS DB 3Fh, 06h\n", codesOf({0x3F, 0x06}, 8)},
     {"pic_table", "digits.inc", R"(digits
     addwf PCL, f
