@@ -241,11 +241,19 @@ std::vector<TableEntry> assemblerEntries(const Reading& reading)
     return entries;
 }
 
-bool isVhdl(std::string_view text, const std::vector<Token>& tokens)
+bool endsWith(std::string_view name, std::string_view lowerEnd)
 {
-    static constexpr std::array<std::string_view, 5> words = {"entity", "architecture", "std_logic", "std_logic_vector",
-                                                              "downto"};
-    return std::any_of(tokens.begin(), tokens.end(),
+    return name.size() >= lowerEnd.size() && equalsLower(name.substr(name.size() - lowerEnd.size()), lowerEnd);
+}
+
+// By its name, or by words no other language here has: a pasted snippet
+// of a decoder has its "process" and "when others" without its "entity".
+bool isVhdl(std::string_view text, const std::vector<Token>& tokens, std::string_view fileName)
+{
+    static constexpr std::array<std::string_view, 8> words = {"entity", "architecture", "std_logic", "std_logic_vector",
+                                                              "downto", "process",      "elsif",     "others"};
+    return endsWith(fileName, ".vhd") || endsWith(fileName, ".vhdl")
+        || std::any_of(tokens.begin(), tokens.end(),
                        [&](const Token& t) { return t.kind == TokenKind::Word && isOneOf(t.in(text), words); });
 }
 
@@ -381,11 +389,6 @@ std::vector<TableEntry> caseEntries(const Reading& reading, const std::vector<To
     for (Arm& arm : *chosen)
         entries.push_back(std::move(arm.entry));
     return entries;
-}
-
-bool endsWith(std::string_view name, std::string_view lowerEnd)
-{
-    return name.size() >= lowerEnd.size() && equalsLower(name.substr(name.size() - lowerEnd.size()), lowerEnd);
 }
 
 // A text of bare numbers only (3F 06 5B, 00111111 00000110, 63 6 91),
@@ -635,7 +638,7 @@ std::vector<TableEntry> readTableEntries(std::string_view text, std::string_view
         return entries;
     Dialect dialect = Dialect::Generic;
     std::vector<Token> tokens = tokenize(text, dialect);
-    if (isVhdl(text, tokens)) {
+    if (isVhdl(text, tokens, fileName)) {
         dialect = Dialect::Vhdl;
         tokens = tokenize(text, dialect);
     }

@@ -153,7 +153,8 @@ TEST(CodesWiring, EachNotationIsLearned)
          "static const unsigned char digits[] = {(unsigned char)0b01111110, 0b00110000, 0b01101101, 0b01111001,\n"
          "    0b00110011, 0b01011011, 0b01011111, 0b01110000, 0b01111111, 0b01111011};\n",
          "--order HABCDEFG"},
-        {"segments.py", "# MicroPython, a 74HC595\nDIGITS = bytes([0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f])\n",
+        {"segments.py",
+         "# MicroPython, a 74HC595\nDIGITS = bytes([0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f])\n",
          "--order HGFEDCBA"},
         {"bytes.py", "FONT = b\"\\xc0\\xf9\\xa4\\xb0\\x99\\x92\\x82\\xf8\\x80\\x90\"\n", "--order HGFEDCBA --anode"},
         {"font.rs", "pub const DIGITS: [u8; 10] = [0x7E, 0x30, 0x6D, 0x79, 0x33, 0x5B, 0x5F, 0x70, 0x7F, 0x7B];\n",
@@ -214,7 +215,7 @@ TEST(CodesWiring, EachNotationIsLearned)
         const ProgramRun run = codes({"--wiring-from", table});
         EXPECT_EQ(run.status, 0) << run.err << run.out;
         const std::string options = written[0] == "--profile" ? "--order HABCDEFG"
-            : written[1] == "14" ? "--segments 14 --order DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A"
+            : written[1] == "14"                              ? "--segments 14 --order DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A"
                                  : "--segments 16 --order A1,A2,B,C,D1,D2,E,F,G1,G2,H,I,J,K,L,M,DP";
         EXPECT_NE(run.out.find("The same wiring: " + options + "\n"), std::string::npos) << run.out;
     }

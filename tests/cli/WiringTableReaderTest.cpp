@@ -168,6 +168,13 @@ architecture rtl of seg7 is begin
   end process;
 end rtl;
 )", codesOf({0x40, 0x79, 0x24}, 7)},
+    // Pasted without its entity: its -- comments are still comments.
+    {"vhdl_case_snippet", "", R"(case digit is
+  when "0000" => seg <= "1000000"; -- 0
+  when "0001" => seg <= "1111001"; -- 1
+  when others => seg <= "1111111";
+end case;
+)", codesOf({0x40, 0x79}, 7)},
     {"vhdl_selected_and_conditional", "", R"(architecture a of b is begin
   with bcd select seg <= x"C0" when "0000", x"F9" when "0001", x"FF" when others;
   led <= "0100100" when bcd = "0010" else "0110000" when bcd = "0011" else "1111111";
