@@ -202,11 +202,12 @@ std::optional<std::string> applyTranspose(Parsing& p, const std::string&)
     return std::nullopt;
 }
 
-std::optional<std::string> applyTable(Parsing& p, const std::string& value)
+template <std::optional<std::string> Options::*file>
+std::optional<std::string> setFile(Parsing& p, const std::string& value)
 {
     if (value.empty())
         return "is not a file name";
-    p.options.tableFile = value;
+    p.options.*file = value;
     return std::nullopt;
 }
 
@@ -218,14 +219,6 @@ std::optional<std::string> applyEncoding(Parsing& p, const std::string& value)
         p.options.encoding = InputEncoding::Cp1251;
     else
         return "is not an encoding (expected utf-8 or cp1251)";
-    return std::nullopt;
-}
-
-std::optional<std::string> applyWiringFrom(Parsing& p, const std::string& value)
-{
-    if (value.empty())
-        return "is not a file name";
-    p.options.wiringFile = value;
     return std::nullopt;
 }
 
@@ -252,7 +245,7 @@ const OptionRow optionTable[] = {
      "a table in the window's format (\"find~$XX,;\" rows, one to a line, \"\\ \\\" for a space) instead of the "
      "built-in one, read as UTF-8; --anode inverts its codes. For 14 and 16 segments \"find~$XXXX,;\" (or eight "
      "digits), bits in the order of --segments",
-     applyTable},
+     setFile<&Options::tableFile>},
     {"--table-cp1251", Input, "", "read the table file as Windows-1251", {}, set<&Options::tableCp1251>},
     {"--skip-unknown", Input, "", "exit status 0 when characters are left out",
      "except in code, characters without a row are reported on standard error with their line and column and left "
@@ -285,7 +278,7 @@ const OptionRow optionTable[] = {
      "code text. Alone it prints what it learned (the options that give the same wiring, the character taken for "
      "each entry, the entries that fit no shape), exit status 1 when any does not fit; with TEXT or --font the "
      "wiring is in force, the table's codes standing for its own characters. --segments narrows the counts tried",
-     applyWiringFrom},
+     setFile<&Options::wiringFile>},
     {"--wiring-chars", Segments, "TEXT", "the characters the table's codes stand for",
      "the characters the codes of --wiring-from stand for, one each, e.g. \"0123456789-\"; by default they are found "
      "from the count of codes: ten digits, sixteen hexadecimal digits 0-9 A-F, or a font from 32 or from 0",

@@ -109,6 +109,8 @@ struct SegmentLayout {
     constexpr Code point() const { return Code{1} << (names.size() - 1); }
     // The segment's bit in a table's code, or -1 for a name the layout lacks.
     int segmentNamed(std::string_view name) const;
+    // The names of the segments, parted by spaces.
+    std::string namesOf(Code segments) const;
     bool isWindowsOwn() const { return !windowTables[0].empty(); }
 };
 

@@ -11,17 +11,6 @@ namespace codes::wiring {
 
 namespace {
 
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsLower(std::string_view word, std::string_view lowerWord)
-{
-    return word.size() == lowerWord.size()
-        && std::equal(word.begin(), word.end(), lowerWord.begin(), [](char a, char b) { return lower(a) == b; });
-}
-
 template <std::size_t N>
 bool isOneOf(std::string_view word, const std::array<std::string_view, N>& lowerWords)
 {

@@ -17,17 +17,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsLower(std::string_view word, std::string_view lowerWord)
-{
-    return word.size() == lowerWord.size()
-        && std::equal(word.begin(), word.end(), lowerWord.begin(), [](char a, char b) { return lower(a) == b; });
-}
-
 class Tokenizer {
 public:
     Tokenizer(std::string_view text, Dialect dialect) : text_(text), dialect_(dialect) {}
@@ -301,6 +290,13 @@ private:
 std::vector<Token> tokenize(std::string_view text, Dialect dialect)
 {
     return Tokenizer(text, dialect).run();
+}
+
+bool equalsLower(std::string_view word, std::string_view lowerWord)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return word.size() == lowerWord.size()
+        && std::equal(word.begin(), word.end(), lowerWord.begin(), [&](char a, char b) { return lower(a) == b; });
 }
 
 } // namespace codes::wiring

@@ -36,4 +36,7 @@ struct Token {
 
 std::vector<Token> tokenize(std::string_view text, Dialect dialect);
 
+// Whether the word, in any case, is lowerWord (written in lower case).
+bool equalsLower(std::string_view word, std::string_view lowerWord);
+
 } // namespace codes::wiring

@@ -84,15 +84,6 @@ std::vector<Reading> readingsOf(const WiringRequest& request, std::size_t entrie
     return readings;
 }
 
-std::string segmentNames(const SegmentLayout& layout, Code segments)
-{
-    std::string names;
-    for (std::size_t s = 0; s < layout.names.size(); ++s)
-        if (segments >> s & 1)
-            names += (names.empty() ? "" : " ") + std::string(layout.names[s]);
-    return names;
-}
-
 // Why the characters' shapes cannot fix the wiring on the layout, if they
 // cannot: two segments that their built-in shapes light on the same
 // entries, or no segment lit at all.
@@ -339,7 +330,7 @@ LearnedWiring learnWiring(const WiringRequest& request)
         const std::string telling = tellingCharacters(*bestBook, open);
         throw TableError(name + " fits two wirings equally well: " + wiringWords(*best, taken(*best, best->fit))
                          + " and " + wiringWords(*best, taken(*best, *rival)) + " (taken for " + best->reading->words
-                         + "); they differ in " + segmentNames(*best->layout, open)
+                         + "); they differ in " + best->layout->namesOf(open)
                          + ", and an entry for a character that lights some of those but not all"
                          + (telling.empty() ? "" : " (such as " + telling + ")")
                          + " would tell them apart, or --wiring-chars if the entries stand for other characters");

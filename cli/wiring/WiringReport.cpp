@@ -11,15 +11,6 @@ namespace codes::wiring {
 
 namespace {
 
-std::string segmentNames(const SegmentLayout& layout, Code segments)
-{
-    std::string names;
-    for (std::size_t s = 0; s < layout.names.size(); ++s)
-        if (segments >> s & 1)
-            names += (names.empty() ? "" : " ") + std::string(layout.names[s]);
-    return names;
-}
-
 std::string characterText(int character)
 {
     if (character < 0)
@@ -81,9 +72,9 @@ std::string howItDiffers(const LearnedWiring& wiring, const LearnedEntry& entry)
     const SegmentLayout& layout = *wiring.layout;
     std::vector<std::string> parts;
     if (entry.fit.tooFew)
-        parts.push_back(segmentNames(layout, entry.fit.tooFew) + " dark");
+        parts.push_back(layout.namesOf(entry.fit.tooFew) + " dark");
     if (entry.fit.tooMany)
-        parts.push_back(segmentNames(layout, entry.fit.tooMany) + " lit too");
+        parts.push_back(layout.namesOf(entry.fit.tooMany) + " lit too");
     for (int bit = 0; bit < 32; ++bit)
         if (entry.fit.strayBits >> bit & 1) {
             const bool set = (entry.entry.value >> bit & 1) != 0;
@@ -129,10 +120,10 @@ std::string wiringReport(const LearnedWiring& wiring)
             + " (? carries nothing or a segment never lit).\n";
     }
     if (wiring.unlearned & ~layout.point() || (wiring.unlearned && options.empty()))
-        text += "The table never lights " + segmentNames(layout, wiring.unlearned)
+        text += "The table never lights " + layout.namesOf(wiring.unlearned)
             + ": codes that need them are refused until a table with letters (a font from 32, say) shows them.\n";
     else if (wiring.unlearned)
-        text += "The table never lights the point " + segmentNames(layout, wiring.unlearned)
+        text += "The table never lights the point " + layout.namesOf(wiring.unlearned)
             + (std::count(wiring.order.segmentOfBit.begin(), wiring.order.segmentOfBit.end(), -1) == 0
                    ? ", and no bit is left for it"
                    : ", nor tells which of the bits left carries it")
@@ -173,7 +164,7 @@ std::vector<std::string> misfitLines(const LearnedWiring& wiring)
 
 std::string unlearnedRefusal(const LearnedWiring& wiring, Code needed)
 {
-    return "a code needs " + segmentNames(*wiring.layout, needed & wiring.unlearned) + ", which "
+    return "a code needs " + wiring.layout->namesOf(needed & wiring.unlearned) + ", which "
         + printable(wiring.tableName)
         + " never lights: learn the wiring from a table with letters (a font from 32, say)";
 }
