@@ -13,6 +13,7 @@
 #include "runtime/Cp1251.h"
 #include "runtime/Utf8.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -160,21 +161,40 @@ void requireCodes(const CodeTable& table)
     }
 }
 
-CodeTable tableFromFile(const std::string& path, const SegmentLayout& layout, bool cp1251, bool anode)
+std::string fileBytes(const std::string& path, std::string_view what)
 {
-    const std::string named = printable(path);
-    const std::filesystem::path tablePath = pathOfArgument(path);
+    const std::string named = std::string(what) + " " + printable(path);
+    const std::filesystem::path filePath = pathOfArgument(path);
     std::error_code error;
-    if (std::filesystem::is_directory(tablePath, error))
-        throw TableError("cannot read table " + named + ": it is a folder");
-    std::ifstream file(tablePath, std::ios::binary);
+    if (std::filesystem::is_directory(filePath, error))
+        throw TableError("cannot read " + named + ": it is a folder");
+    std::ifstream file(filePath, std::ios::binary);
     if (!file)
-        throw TableError("cannot read table " + named);
+        throw TableError("cannot read " + named);
     std::ostringstream content;
     content << file.rdbuf();
     if (file.bad())
-        throw TableError("cannot read table " + named);
-    return tableFromBytes(content.str(), named, layout, cp1251, anode);
+        throw TableError("cannot read " + named);
+    return content.str();
+}
+
+CodeTable tableFromFile(const std::string& path, const SegmentLayout& layout, bool cp1251, bool anode)
+{
+    return tableFromBytes(fileBytes(path, "table"), printable(path), layout, cp1251, anode);
+}
+
+void setCode(CodeTable& table, unsigned char character, Code code)
+{
+    const std::string find(1, static_cast<char>(character));
+    const auto row =
+        std::find_if(table.rows.begin(), table.rows.end(), [&](const convert::TableRow& r) { return r.find == find; });
+    const std::size_t k = static_cast<std::size_t>(row - table.rows.begin());
+    if (row == table.rows.end()) {
+        table.rows.push_back({find, {}});
+        table.codes.emplace_back();
+    }
+    table.codes[k] = code;
+    table.rows[k].code = codeTextOf(code, *table.layout);
 }
 
 CodeTable tableFromBytes(const std::string& bytes, const std::string& path, const SegmentLayout& layout, bool cp1251,

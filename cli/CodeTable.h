@@ -47,6 +47,10 @@ CodeTable builtInTable(const SegmentLayout& layout, bool anode);
 // Throws TableError when the file cannot be read, holds a character outside
 // Windows-1251, a code wider than the layout's segments, or (when anode) a
 // row whose code text is not a code.
+// The bytes of a file the command line names; what names it in errors
+// ("table"). Throws TableError when it cannot be read.
+std::string fileBytes(const std::string& path, std::string_view what);
+
 CodeTable tableFromFile(const std::string& path, const SegmentLayout& layout, bool cp1251, bool anode);
 // The same for the file's bytes; path only names it in errors.
 CodeTable tableFromBytes(const std::string& bytes, const std::string& path, const SegmentLayout& layout, bool cp1251,
@@ -55,6 +59,10 @@ CodeTable tableFromBytes(const std::string& bytes, const std::string& path, cons
 // The code of a code text: "$", hexadecimal digits of either case, ","; two
 // digits for the window's own layout, two, four or eight for the others.
 std::optional<Code> readCode(std::string_view text, const SegmentLayout& layout);
+
+// Gives the character (a Windows-1251 byte) alone the code, in its first
+// row that finds it alone or, when none does, in a row added at the end.
+void setCode(CodeTable& table, unsigned char character, Code code);
 
 // Throws TableError naming the first row with a find text whose code text
 // is not a code: needed wherever codes are worked with as numbers.

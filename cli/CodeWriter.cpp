@@ -73,7 +73,11 @@ void CodeWriter::updateFast()
     for (int byte = 0; byte < 256; ++byte) {
         const std::int32_t row = rowOfByte_[static_cast<std::size_t>(byte)];
         FastEntry& entry = fastTable_[static_cast<std::size_t>(byte)];
-        if (row >= 0) {
+        // A code the order cannot write goes the slow way, to be refused.
+        if (row >= 0 && codes_[static_cast<std::size_t>(row)]
+            && !table_.writable(*codes_[static_cast<std::size_t>(row)])) {
+            entry = FastEntry{};
+        } else if (row >= 0) {
             const auto r = static_cast<std::size_t>(row);
             if (verbatim_)
                 entry = entryOf(codeTextUtf8_[r]);
@@ -92,6 +96,8 @@ void CodeWriter::updateFast()
 void CodeWriter::code(std::size_t row, const Piece& piece)
 {
     if (verbatim_) {
+        if (codes_[row])
+            table_.requireWritable(*codes_[row]);
         out_.put(codeTextUtf8_[row]);
         return;
     }
@@ -140,6 +146,7 @@ void CodeWriter::writeCode(Code code)
         return;
     }
     if (frames_) {
+        table_.requireWritable(code);
         frameLayout_->code(table_.moved(code));
         return;
     }

@@ -4,6 +4,8 @@
 #include "cli/OptionConflicts.h"
 #include "cli/Printable.h"
 #include "cli/Profiles.h"
+#include "runtime/Cp1251.h"
+#include "runtime/Utf8.h"
 
 #include <algorithm>
 
@@ -96,6 +98,7 @@ std::optional<std::string> applySegments(Parsing& p, const std::string& value)
     for (const SegmentLayout& layout : segmentLayouts())
         if (value == std::to_string(layout.count)) {
             p.options.segments = layout.count;
+            p.options.segmentsGiven = true;
             return std::nullopt;
         }
     return "is not a segment count (expected " + layoutCounts("") + ")";
@@ -199,11 +202,12 @@ std::optional<std::string> applyTranspose(Parsing& p, const std::string&)
     return std::nullopt;
 }
 
-std::optional<std::string> applyTable(Parsing& p, const std::string& value)
+template <std::optional<std::string> Options::*file>
+std::optional<std::string> setFile(Parsing& p, const std::string& value)
 {
     if (value.empty())
         return "is not a file name";
-    p.options.tableFile = value;
+    p.options.*file = value;
     return std::nullopt;
 }
 
@@ -218,6 +222,18 @@ std::optional<std::string> applyEncoding(Parsing& p, const std::string& value)
     return std::nullopt;
 }
 
+std::optional<std::string> applyWiringChars(Parsing& p, const std::string& value)
+{
+    const std::u32string characters = rt::decodeUtf8(value);
+    if (characters.empty())
+        return "names no character";
+    for (const char32_t c : characters)
+        if (!rt::hasCp1251(c))
+            return "has a character outside Windows-1251, which the tables are in";
+    p.options.wiringCharacters = rt::cp1251FromUtf8(value);
+    return std::nullopt;
+}
+
 using enum Category;
 
 // clang-format off
@@ -229,7 +245,7 @@ const OptionRow optionTable[] = {
      "a table in the window's format (\"find~$XX,;\" rows, one to a line, \"\\ \\\" for a space) instead of the "
      "built-in one, read as UTF-8; --anode inverts its codes. For 14 and 16 segments \"find~$XXXX,;\" (or eight "
      "digits), bits in the order of --segments",
-     applyTable},
+     setFile<&Options::tableFile>},
     {"--table-cp1251", Input, "", "read the table file as Windows-1251", {}, set<&Options::tableCp1251>},
     {"--skip-unknown", Input, "", "exit status 0 when characters are left out",
      "except in code, characters without a row are reported on standard error with their line and column and left "
@@ -256,6 +272,17 @@ const OptionRow optionTable[] = {
      applyOrder},
     {"--profile", Segments, "NAME", "the bit order of a driver chip",
      "the bit order of a driver chip; --order after it overrides it:", applyProfile, profilesHelp},
+    {"--wiring-from", Segments, "FILE", "learn the wiring from the board's own table",
+     "learn the wiring (the bit order, the polarity, the segment count) from the codes of a table that works on the "
+     "board: the ten digits of its demo, a font, as C, Arduino, Python, Rust, Verilog, VHDL, $readmemh, assembler or "
+     "code text. Alone it prints what it learned (the options that give the same wiring, the character taken for "
+     "each entry, the entries that fit no shape), exit status 1 when any does not fit; with TEXT or --font the "
+     "wiring is in force, the table's codes standing for its own characters. --segments narrows the counts tried",
+     setFile<&Options::wiringFile>},
+    {"--wiring-chars", Segments, "TEXT", "the characters the table's codes stand for",
+     "the characters the codes of --wiring-from stand for, one each, e.g. \"0123456789-\"; by default they are found "
+     "from the count of codes: ten digits, sixteen hexadecimal digits 0-9 A-F, or a font from 32 or from 0",
+     applyWiringChars},
     {"--rotate", Segments, "180", "for a display mounted upside down",
      "for a display mounted upside down: every segment moved to where it lies on the turned digit, the digits in "
      "reverse order; the point keeps its bit (the turned digit has no point where it would land)",

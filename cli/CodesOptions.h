@@ -52,6 +52,12 @@ struct Options {
     // locale is UTF-8.
     std::size_t terminalColumns = 80;
     bool unicodeTerminal = true;
+    // --wiring-from: the board's own table the wiring is learned from, and
+    // --wiring-chars: the characters its codes stand for (Windows-1251).
+    std::optional<std::string> wiringFile;
+    std::optional<std::string> wiringCharacters;
+    // --segments was given: the only count a table is learned for.
+    bool segmentsGiven = false;
     // -h or --help; -h asks for the short one.
     bool help = false;
     bool shortHelp = false;
@@ -64,6 +70,12 @@ struct Options {
     // Whether the digits of a text run back to front: turned or mirrored,
     // but not both (turning and mirroring keeps their order).
     bool reversesDigits() const { return rotate != mirror; }
+    // --wiring-from without TEXT, --font or --frames, for a format that
+    // reads text: only the report of what the table shows.
+    bool reportsWiring() const
+    {
+        return wiringFile && words.empty() && !font && !frames && format->kind != FormatKind::DeviceImage;
+    }
 };
 
 // A command line that cannot be run: the one line to show.

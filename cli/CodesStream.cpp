@@ -4,6 +4,8 @@
 #include "cli/FontListing.h"
 #include "cli/TableInForce.h"
 #include "cli/TextScanner.h"
+#include "cli/WiringInForce.h"
+#include "cli/wiring/WiringReport.h"
 
 #include <algorithm>
 #include <memory>
@@ -203,9 +205,10 @@ Status writeListing(const Options& options, const TableInForce& table, Source& s
     return statusOf(reporter, options);
 }
 
-Status write(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
+Status write(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize,
+             const wiring::LearnedWiring* learned)
 {
-    const TableInForce table(options);
+    const TableInForce table(options, learned);
     const FormatRow& format = *options.format;
     if (format.binary && sink.isTerminal())
         throw Refusal{"--format " + std::string(format.name) + " writes binary bytes: send standard output to a file"};
@@ -228,13 +231,35 @@ Status write(const Options& options, Source& source, Sink& sink, const ReportLin
     return status;
 }
 
+// --wiring-from: the report alone, or the conversion in the learned wiring,
+// the entries that fit no shape named first.
+Status writeLearned(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
+{
+    const wiring::LearnedWiring learned = learnedWiring(options);
+    const Status fit = learned.misfits() > 0 ? Status::leftOut : Status::done;
+    if (options.reportsWiring()) {
+        OutputBuffer out(sink);
+        out.put(wiring::wiringReport(learned));
+        out.finish();
+        return fit;
+    }
+    const auto inForce = withLearnedWiring(options, learned);
+    if (const auto* refusal = std::get_if<std::string>(&inForce))
+        throw Refusal{*refusal};
+    for (const std::string& line : wiring::misfitLines(learned))
+        report(line);
+    const Status status = write(std::get<Options>(inForce), source, sink, report, blockSize, &learned);
+    return status == Status::done ? fit : status;
+}
+
 } // namespace
 
 Status convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report,
                      std::size_t blockSize)
 {
     try {
-        return write(options, source, sink, report, blockSize);
+        return options.wiringFile ? writeLearned(options, source, sink, report, blockSize)
+                                  : write(options, source, sink, report, blockSize, nullptr);
     } catch (const TableError& error) {
         report(error.what());
         return Status::unusable;

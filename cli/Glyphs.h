@@ -20,6 +20,12 @@ namespace codes::glyphs {
 std::span<const GlyphShape> fourteenSegments();
 std::span<const GlyphShape> sixteenSegmentsRedrawn();
 
+// Shapes other than the built-in ones that boards' own tables commonly give
+// a digit (a 6 without its top bar, a 7 with its upper left bar, ...): a
+// table learned from takes any of them.
+std::span<const GlyphShape> sevenSegmentVariants();
+std::span<const GlyphShape> alphanumericVariants();
+
 struct Glyph {
     char32_t character;
     Code segments;

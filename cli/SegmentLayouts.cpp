@@ -91,11 +91,13 @@ constexpr auto cells16 = cellsNamed(names16, alphanumericCells);
 
 // clang-format off
 constexpr SegmentLayout layouts[] = {
-    laidOut({.names = names7, .drawing = drawing7, .cells = cells7, .windowTables = {"Str1", "Str2"},
+    laidOut({.names = names7, .drawing = drawing7, .cells = cells7, .variants = glyphs::sevenSegmentVariants,
+             .windowTables = {"Str1", "Str2"},
              .lettersOrder = "eight distinct letters A to H (the segment of bit 7 first)"}),
-    laidOut({.names = names14, .drawing = drawing14, .cells = cells14, .glyphs = glyphs::fourteenSegments}),
+    laidOut({.names = names14, .drawing = drawing14, .cells = cells14, .glyphs = glyphs::fourteenSegments,
+             .variants = glyphs::alphanumericVariants}),
     laidOut({.names = names16, .drawing = drawing16, .cells = cells16, .glyphs = glyphs::fourteenSegments,
-             .redrawn = glyphs::sixteenSegmentsRedrawn}),
+             .redrawn = glyphs::sixteenSegmentsRedrawn, .variants = glyphs::alphanumericVariants}),
 };
 // clang-format on
 

@@ -42,6 +42,15 @@ int SegmentLayout::segmentNamed(std::string_view name) const
     return at == names.end() ? -1 : static_cast<int>(at - names.begin());
 }
 
+std::string SegmentLayout::namesOf(Code segments) const
+{
+    std::string text;
+    for (std::size_t s = 0; s < names.size(); ++s)
+        if (segments >> s & 1)
+            text += (text.empty() ? "" : " ") + std::string(names[s]);
+    return text;
+}
+
 std::string layoutCounts(std::string_view defaultMark)
 {
     std::string text;

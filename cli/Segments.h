@@ -85,6 +85,9 @@ struct SegmentLayout {
     // The built-in glyphs: the shapes, then those redrawn for this layout.
     GlyphShapes glyphs = nullptr;
     GlyphShapes redrawn = nullptr;
+    // Other shapes a board's own table may give a character, beside the
+    // built-in one.
+    GlyphShapes variants = nullptr;
     // The window's own indicator: its built-in tables are the window's
     // resources, for common cathode and common anode, and its code texts are
     // the window's ("$3F,", nothing wider), copied as they stand.
@@ -106,6 +109,8 @@ struct SegmentLayout {
     constexpr Code point() const { return Code{1} << (names.size() - 1); }
     // The segment's bit in a table's code, or -1 for a name the layout lacks.
     int segmentNamed(std::string_view name) const;
+    // The names of the segments, parted by spaces.
+    std::string namesOf(Code segments) const;
     bool isWindowsOwn() const { return !windowTables[0].empty(); }
 };
 

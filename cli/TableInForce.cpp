@@ -2,22 +2,29 @@
 
 #include "cli/CodesOptions.h"
 #include "cli/SegmentMoves.h"
+#include "cli/wiring/WiringReport.h"
 
 namespace codes {
 
 namespace {
 
-CodeTable loaded(const Options& options)
+CodeTable loaded(const Options& options, const wiring::LearnedWiring* learned)
 {
-    return options.tableFile ? tableFromFile(*options.tableFile, options.layout(), options.tableCp1251, options.anode)
-                             : builtInTable(options.layout(), options.anode);
+    CodeTable table = options.tableFile
+        ? tableFromFile(*options.tableFile, options.layout(), options.tableCp1251, options.anode)
+        : builtInTable(options.layout(), options.anode);
+    if (learned)
+        for (const auto& [character, segments] : learned->ownCodes())
+            setCode(table, character, table.anode ? table.layout->all() & ~segments : segments);
+    return table;
 }
 
 } // namespace
 
-TableInForce::TableInForce(const Options& options)
-    : table_(loaded(options)), rowOfByte_(table_.rowOfByte()), order_(options.order),
-      natural_(options.order == BitOrder::natural(*table_.layout)), rotate_(options.rotate), mirror_(options.mirror)
+TableInForce::TableInForce(const Options& options, const wiring::LearnedWiring* learned)
+    : table_(loaded(options, learned)), rowOfByte_(table_.rowOfByte()), order_(options.order),
+      natural_(options.order == BitOrder::natural(*table_.layout)), rotate_(options.rotate), mirror_(options.mirror),
+      learned_(learned), unlearned_(learned ? learned->unlearned : 0)
 {
     try {
         codes::requireCodes(table_);
@@ -37,6 +44,11 @@ std::optional<Code> TableInForce::codeOfByte(unsigned char byte) const
     requireCodes();
     const std::int32_t row = rowOfByte_[byte];
     return row >= 0 ? table_.codes[static_cast<std::size_t>(row)] : std::nullopt;
+}
+
+void TableInForce::refuseUnlearned(Code segments) const
+{
+    throw TableError(wiring::unlearnedRefusal(*learned_, segments));
 }
 
 Code TableInForce::moved(Code code) const

@@ -10,6 +10,9 @@
 namespace codes {
 
 struct Options;
+namespace wiring {
+struct LearnedWiring;
+}
 
 // The table as the options put it in force, prepared once for every way of
 // writing: loaded (the file's or the built-in one) with its polarity, its
@@ -17,8 +20,10 @@ struct Options;
 // --mirror, then in the bit order).
 class TableInForce {
 public:
-    // Throws TableError when the table cannot be loaded.
-    explicit TableInForce(const Options& options);
+    // Throws TableError when the table cannot be loaded. With a wiring
+    // learned from a board's table, that table's codes stand for its own
+    // characters; learned outlives this.
+    explicit TableInForce(const Options& options, const wiring::LearnedWiring* learned = nullptr);
 
     const CodeTable& table() const { return table_; }
     const SegmentLayout& layout() const { return *table_.layout; }
@@ -35,12 +40,29 @@ public:
     bool naturalOrder() const { return natural_; }
     // A code with its segments moved by --rotate and --mirror.
     Code moved(Code code) const;
-    // The same as written, in the bit order in force.
-    Code shown(Code code) const { return order_.apply(moved(code)); }
+    // Whether the code, moved, lights only segments the bit order carries:
+    // with a wiring learned from a table, those the table lights.
+    bool writable(Code code) const { return !unlearned_ || (lit(moved(code)) & unlearned_) == 0; }
+    // Throws TableError for a code that is not writable.
+    void requireWritable(Code code) const
+    {
+        if (!writable(code))
+            refuseUnlearned(lit(moved(code)));
+    }
+    // The same as written, in the bit order in force. Throws as
+    // requireWritable does.
+    Code shown(Code code) const
+    {
+        requireWritable(code);
+        return order_.apply(moved(code));
+    }
     // No segment lit, as written.
     Code blank() const { return order_.apply(table_.anode ? table_.layout->all() : 0); }
 
 private:
+    Code lit(Code code) const { return table_.anode ? ~code : code; }
+    [[noreturn]] void refuseUnlearned(Code segments) const;
+
     CodeTable table_;
     std::array<std::int32_t, 256> rowOfByte_;
     std::optional<std::string> notCodes_;
@@ -48,6 +70,8 @@ private:
     bool natural_;
     bool rotate_;
     bool mirror_;
+    const wiring::LearnedWiring* learned_;
+    Code unlearned_;
 };
 
 } // namespace codes

@@ -43,6 +43,24 @@ constexpr codes::CommandExample examples[] = {
     {"--mirror --format hex 12", "6D 30"},
 };
 
+// Laid out as it stands, with the report that the program prints for it
+// (tests/cli/CodesWiringCliTest.cpp holds the two together).
+constexpr const char* wiringExample = R"(Learning a board's wiring: digits.h holds the ten digits of a common-anode
+board's demo,
+    const uint8_t digits[10] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99,
+                                0x92, 0x82, 0xF8, 0x80, 0x90};
+  $ brindlemax-codes --wiring-from digits.h
+  digits.h: 10 codes, 7 segments, common anode, taken for the ten digits 0-9.
+  The same wiring: --order HGFEDCBA --anode
+               or: --profile tm1637 --anode
+  ... (each entry and the character it was taken for)
+  Every entry fits a shape of its character.
+and the board's whole font in its wiring, the ten digits as the table has
+them:
+  $ brindlemax-codes --wiring-from digits.h --font --format arduino \
+        --name font > font.h
+)";
+
 constexpr const char* usage = "Usage: brindlemax-codes [OPTIONS] [TEXT...]\n";
 
 int fail(const std::string& message)
@@ -76,6 +94,7 @@ int main(int argc, char** argv)
                       << "\nExamples (each format's own are under Formats):\n";
             for (const codes::CommandExample& example : examples)
                 std::cout << codes::helpEntry("brindlemax-codes " + std::string(example.arguments), example.prints, 41);
+            std::cout << '\n' << wiringExample;
         }
         return 0;
     }

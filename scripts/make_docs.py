@@ -27,6 +27,7 @@ import re
 import shlex
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -35,10 +36,12 @@ END = "<!-- end -->"
 ENVIRONMENT = {"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8", "COLUMNS": "76"}
 
 
-def codes(program, *arguments):
-    """brindlemax-codes' standard output for the arguments, under the fixed locale and width."""
+def codes(program, *arguments, folder=None):
+    """brindlemax-codes' standard output for the arguments, under the fixed
+    locale and width, started in folder (by default this one)."""
     environment = {**os.environ, **ENVIRONMENT}
-    result = subprocess.run([program, *arguments], env=environment, capture_output=True, check=False)
+    result = subprocess.run([os.path.abspath(program), *arguments], env=environment, capture_output=True,
+                            check=False, cwd=folder)
     if result.returncode != 0:
         raise SystemExit(f"make_docs: {program} {' '.join(arguments)} exited with status "
                          f"{result.returncode}: {result.stderr.decode(errors='replace').strip()}")
@@ -84,6 +87,27 @@ def glyph_sheet(segments):
     return make
 
 
+# The ten digits of a common-anode board's demo, as its vendor writes them.
+BOARD_DIGITS = """// Digits 0-9 for the common-anode display
+const uint8_t digits[10] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8, 0x80, 0x90};
+"""
+
+
+def wiring_example(program):
+    """A board's table, what --wiring-from learns from it, and the digits
+    and capitals of the whole font it then writes."""
+    with tempfile.TemporaryDirectory() as folder:
+        (Path(folder) / "digits.h").write_text(BOARD_DIGITS, encoding="utf-8")
+        report = codes(program, "--wiring-from", "digits.h", folder=folder)
+        font = codes(program, "--wiring-from", "digits.h", "--font", "--format", "arduino", "--name", "font",
+                     folder=folder)
+    shown = ("$ cat digits.h\n" + BOARD_DIGITS + "$ build/brindlemax-codes --wiring-from digits.h\n" + report
+             + "$ build/brindlemax-codes --wiring-from digits.h --font --format arduino --name font > font.h\n"
+             + "$ grep -E \"'[0-9A-F]'\" font.h\n"
+             + "".join(line for line in font.splitlines(keepends=True) if re.search(r"'[0-9A-F]'", line)))
+    return "\n" + indented(shown) + "\n"
+
+
 def help_formats(program):
     """The formats as --help lists them from their rows: name, what it
     writes and its example, as rows of a Markdown table."""
@@ -124,6 +148,7 @@ SECTIONS = {
     "show-example": examples(["--segments", "14", "--show", "Привет 42"],
                              ["--segments", "16", "--format", "svg", "HELLO", "> hello.svg"]),
     "readme-example": examples(["--format", "c", "--name", "hello", "HELLO"]),
+    "wiring-example": wiring_example,
     "turned-examples": examples(["--rotate", "180", "12"], ["--mirror", "--format", "hex", "12"]),
 }
 

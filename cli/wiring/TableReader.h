@@ -22,8 +22,8 @@ struct TableEntry {
     // 8'h3F, 7 for 7'b0111111, 16 for 0x003F; 0 where it tells nothing (a
     // decimal number).
     int notatedBits = 0;
-    // Where it starts in the text, from 1, and how it is written there:
-    // for the report.
+    // Where it starts in the text, from 1 (columns count bytes), and how it
+    // is written there: for the report. A "~" in front is part of it.
     std::size_t line = 1, column = 1;
     std::string written;
 };
@@ -33,6 +33,25 @@ struct TableEntry {
 // hexadecimal. Numbers that are no codes (an array's size, the 8 of
 // uint8_t, a case label) are left out, and so is anything wider than 32
 // bits. Never throws for any bytes; empty when nothing is a code.
+//
+// Which numbers are codes, the first rule that applies:
+// - Intel HEX (every line a record): the data records' bytes.
+// - Assembler data lines (.db, DB, DEFB, .byte, .dw, DEFW, retlw, dt ...):
+//   each operand that is one number; nothing else in the text.
+// - A case decoder (Verilog's 4'h0:, C's case 0:, VHDL's when "0000" =>,
+//   Rust's 0 =>, VHDL's x"C0" when "0000"): the code after each label, in
+//   the labels' order when all are numbers; of several case statements the
+//   one with the most arms; a default arm is none. Lists holding more codes
+//   win over it.
+// - A text of bare numbers: hexadecimal by the file's name or a letter,
+//   binary when each is seven or more 0s and 1s, hexadecimal when all are
+//   two, four or eight digits wide and one starts with 0, else decimal.
+// - Lists ({...}, [...], VHDL's (...)) and byte strings (b"\x3f", each
+//   byte a code, printable characters too): their numbers, not those
+//   outside; with no list, every number. A number in an index's or a
+//   size's brackets is none. Where some numbers are notated in hexadecimal
+//   or binary, lists (with no list, numbers) written only in decimal are
+//   none: pins, delays, counts.
 std::vector<TableEntry> readTableEntries(std::string_view text, std::string_view fileName = {});
 
 } // namespace codes::wiring

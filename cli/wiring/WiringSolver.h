@@ -1,0 +1,78 @@
+#pragma once
+
+#include "cli/Segments.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace codes::wiring {
+
+// A table's codes set against the shapes of the characters they stand
+// for, on one layout, in one polarity.
+struct WiringProblem {
+    const SegmentLayout* layout = nullptr;
+    // How wide the written codes are.
+    int bits = 8;
+    // Each entry's written bits, a set bit read as lit (for common anode,
+    // the codes already inverted within bits).
+    std::vector<Code> lit;
+    // The shapes each entry's character may take, in the layout's natural
+    // bits; empty for an entry whose character has none, which the wiring
+    // is not learned from.
+    std::vector<std::span<const Code>> shapes;
+
+    // The segments some shape of some entry lights: the only ones a bit can
+    // be found for.
+    Code shownSegments() const;
+};
+
+// Which segment each written bit carries, and how far the entries are
+// from their characters under it.
+struct WiringFit {
+    // -1: the bit carries none of the segments shown.
+    std::vector<int> segmentOfBit;
+    // For each entry, the shape of its character it comes nearest (an index
+    // into its shapes; 0 for an entry without shapes).
+    std::vector<std::size_t> shapeOf;
+    // The segments and the bits that carry nothing, summed over the entries,
+    // by which each entry differs from its shape; and how many entries do.
+    std::int64_t distance = 0;
+    std::size_t misfits = 0;
+
+    // The better fit is the nearer, then the one with fewer entries off.
+    bool fitsBetterThan(const WiringFit& other) const
+    {
+        return distance != other.distance ? distance < other.distance : misfits < other.misfits;
+    }
+    bool fitsAsWellAs(const WiringFit& other) const { return distance == other.distance && misfits == other.misfits; }
+};
+
+// How one entry stands under a wiring.
+struct EntryFit {
+    // The segments its bits light, in the layout's natural bits.
+    Code segments = 0;
+    // The bits set where the bit's other entries leave them clear, or clear
+    // where they set them, among the bits that carry nothing.
+    Code strayBits = 0;
+    // Against the nearest shape of its character.
+    Code tooMany = 0, tooFew = 0;
+};
+
+EntryFit entryFit(const WiringProblem& problem, const WiringFit& fit, std::size_t entry);
+
+// The wiring nearest the shapes: bits are given segments by a least-cost
+// assignment (each segment's cost for a bit being the entries on which
+// they differ), then each entry takes the shape of its character nearest
+// that wiring, and again until no entry changes its shape. No bit may
+// carry a segment that forbiddenPairs names with it (bit, segment).
+WiringFit nearestWiring(const WiringProblem& problem, std::span<const std::pair<int, int>> forbiddenPairs = {});
+
+// Another wiring that fits as well as best and gives a different bit to a
+// segment the entries light; none when best is the only one.
+std::optional<WiringFit> equallyFittingRival(const WiringProblem& problem, const WiringFit& best);
+
+} // namespace codes::wiring

@@ -1,0 +1,256 @@
+// brindlemax-codes --wiring-from: the report of a board's own table, the
+// learned wiring in force, and the command lines it refuses.
+
+#include "CodesCases.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using testing_support::codes;
+using testing_support::expectCases;
+using testing_support::expectUsageErrors;
+using testing_support::ProgramRun;
+using testing_support::TemporaryFolder;
+
+namespace {
+
+// The ten digits of a common-anode board, bit 0 = A ... bit 7 = the point.
+constexpr const char* anodeDigits =
+    "// the vendor's demo\nconst unsigned char digits[] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8, 0x80, "
+    "0x90};\n";
+// A common-cathode board in the MAX7219's order, its 7 lit with F.
+constexpr const char* max7219Digits = "DIGITS = [0x7E, 0x30, 0x6D, 0x79, 0x33, 0x5B, 0x1F, 0x72, 0x7F, 0x73]\n";
+
+TEST(CodesWiring, AloneItReportsWhatTheTableShows)
+{
+    TemporaryFolder folder;
+    const std::string digits = folder.file("digits.h", anodeDigits);
+    const ProgramRun run = codes({"--wiring-from", digits});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const std::string& line : std::vector<std::string>{
+             digits + ": 10 codes, 7 segments, common anode, taken for the ten digits 0-9.\n",
+             "The same wiring: --order HGFEDCBA --anode\n             or: --profile tm1637 --anode\n",
+             "    1  0xC0        0\n",
+             "   10  0x90        9\n",
+             "Every entry fits a shape of its character.\n",
+         })
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "in\n" << run.out;
+
+    // A typo: the 4's point lit.
+    const std::string typo = folder.file("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    const ProgramRun typoRun = codes({"--wiring-from", typo});
+    EXPECT_EQ(typoRun.status, 1);
+    EXPECT_NE(typoRun.out.find("1 entry fits no shape of its character:\n  " + typo
+                               + " entry 5 (0x19 at line 1, column 26), taken for 4: H lit too\n"),
+              std::string::npos)
+        << typoRun.out;
+}
+
+// --help's worked example: its table, and what it says the program prints
+// for it, line for line.
+TEST(CodesWiring, TheHelpsExampleIsWhatTheProgramPrints)
+{
+    const std::string help = codes({"--help"}).out;
+    const std::size_t example = help.find("Learning a board's wiring:");
+    ASSERT_NE(example, std::string::npos);
+    const std::size_t table = help.find("{", example), tableEnd = help.find("};", example);
+    ASSERT_LT(table, tableEnd);
+    TemporaryFolder folder;
+    const std::string digits =
+        folder.file("digits.h", "const uint8_t digits[10] = " + help.substr(table, tableEnd + 2 - table));
+    ProgramRun run = codes({"--wiring-from", digits});
+    EXPECT_EQ(run.status, 0);
+    for (std::size_t at; (at = run.out.find(folder.path() + "/")) != std::string::npos;)
+        run.out.erase(at, folder.path().size() + 1);
+
+    std::istringstream shown(help.substr(help.find("  $ brindlemax-codes --wiring-from digits.h\n", example)));
+    std::string line;
+    std::getline(shown, line);
+    int lines = 0;
+    while (std::getline(shown, line) && line.starts_with("  ") && !line.starts_with("  $")) {
+        if (line.starts_with("  ..."))
+            continue;
+        EXPECT_NE(run.out.find(line.substr(2) + "\n"), std::string::npos) << line << " in\n" << run.out;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 4);
+}
+
+TEST(CodesWiring, TheLearnedWiringIsInForce)
+{
+    TemporaryFolder folder;
+    const std::string anode = folder.file("anode.h", anodeDigits);
+    const std::string max7219 = folder.file("max.py", max7219Digits);
+    const std::string typo = folder.file("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    // The same bytes as the options the report names.
+    for (const auto& [learned, given] : std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{
+             {{"--wiring-from", anode, "--font", "--format", "arduino", "--name", "font"},
+              {"--anode", "--font", "--format", "arduino", "--name", "font"}},
+             {{"--wiring-from", anode, "--format", "hex", "HELLO 42"}, {"--anode", "--format", "hex", "HELLO 42"}},
+             {{"--wiring-from", max7219, "--format", "c", "HELLO"}, {"--profile", "max7219", "--format", "c", "HELLO"}},
+         }) {
+        const ProgramRun want = codes(given);
+        const ProgramRun run = codes(learned);
+        EXPECT_EQ(run.out, want.out) << learned[1];
+        EXPECT_EQ(run.status, 0);
+    }
+    expectCases({
+        // The board's own 7 (with F) stands for 7; the rest of the font is
+        // the built-in one in its wiring.
+        {{"--wiring-from", max7219, "--font", "48-57", "--format", "hex"}, "", "7E 30 6D 79 33 5B 1F 72 7F 73"},
+        {{"--wiring-from", max7219, "--format", "hex", "7A"}, "", "72 77"},
+        // An entry that fits no shape is named, its code used as it stands,
+        // and the output still written.
+        {{"--wiring-from", typo, "--format", "hex", "43"},
+         "",
+         "19 B0",
+         1,
+         "brindlemax-codes: " + typo + " entry 5 (0x19 at line 1, column 26), taken for 4: H lit too\n"},
+    });
+}
+
+TEST(CodesWiring, SegmentsTheTableNeverLightsAreRefused)
+{
+    TemporaryFolder folder;
+    // 14-segment digits in the kernel's order, 0 unslashed and 1 without
+    // its flag: of the diagonals only the 5's is lit.
+    const std::string table =
+        folder.file("kernel14.h", "0x003F, 0x0006, 0x00DB, 0x00CF, 0x00E6, 0x2069, 0x00FD, 0x0007, 0x00FF, 0x00EF\n");
+    const ProgramRun report = codes({"--wiring-from", table});
+    EXPECT_EQ(report.status, 0);
+    EXPECT_NE(report.out.find("The table never lights H I J K L DP"), std::string::npos) << report.out;
+    expectCases({
+        {{"--wiring-from", table, "--format", "hex", "HELLO 25"}, "", "00F6 0079 0038 0038 003F 0000 00DB 2069"},
+    });
+    const ProgramRun refused = codes({"--wiring-from", table, "--format", "hex", "OK"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err,
+              "brindlemax-codes: a code needs J, which " + table
+                  + " never lights: learn the wiring from a table with letters (a font from 32, say)\n");
+}
+
+// A board's table in each notation people write one in, and the wiring it
+// is learned to, as the report's options give it.
+TEST(CodesWiring, EachNotationIsLearned)
+{
+    struct Notation {
+        std::string file, text, options;
+    };
+    const std::vector<Notation> notations = {
+        {"tm1637.ino",
+         "#include <TM1637Display.h>\n#define CLK 2\n#define DIO 3\n"
+         "const uint8_t SEG_DIGITS[10] PROGMEM = {\n  0x3Fu, 0x06u, 0x5Bu, 0x4Fu, 0x66u, // 0-4\n"
+         "  0x6Du, 0x7Du, 0x07u, 0x7Fu, 0x6Fu  /* 5-9 */\n};\n"
+         "void setup() { for (int i = 0; i < 4; i++) pinMode(i, OUTPUT); }\n",
+         "--order HGFEDCBA"},
+        {"anode.ino",
+         "byte digits[] = {B11000000, B11111001, B10100100, B10110000, B10011001,\n"
+         "                 B10010010, B10000010, B11111000, B10000000, B10010000};\n",
+         "--order HGFEDCBA --anode"},
+        {"digits.c",
+         "static const unsigned char digits[] = {(unsigned char)0b01111110, 0b00110000, 0b01101101, 0b01111001,\n"
+         "    0b00110011, 0b01011011, 0b01011111, 0b01110000, 0b01111111, 0b01111011};\n",
+         "--order HABCDEFG"},
+        {"segments.py",
+         "# MicroPython, a 74HC595\nDIGITS = bytes([0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f])\n",
+         "--order HGFEDCBA"},
+        {"bytes.py", "FONT = b\"\\xc0\\xf9\\xa4\\xb0\\x99\\x92\\x82\\xf8\\x80\\x90\"\n", "--order HGFEDCBA --anode"},
+        {"font.rs", "pub const DIGITS: [u8; 10] = [0x7E, 0x30, 0x6D, 0x79, 0x33, 0x5B, 0x5F, 0x70, 0x7F, 0x7B];\n",
+         "--order HABCDEFG"},
+        // A Basys-style decoder: seg[6] = a ... seg[0] = g, common anode, no
+        // point.
+        {"decoder.v",
+         "module decoder(input [3:0] d, output reg [6:0] seg);\n  always @* case (d)\n"
+         "    4'h0: seg = 7'b0000001;\n    4'h1: seg = 7'b1001111;\n    4'h2: seg = 7'b0010010;\n"
+         "    4'h3: seg = 7'b0000110;\n    4'h4: seg = 7'b1001100;\n    4'h5: seg = 7'b0100100;\n"
+         "    4'h6: seg = 7'b0100000;\n    4'h7: seg = 7'b0001111;\n    4'h8: seg = 7'b0000000;\n"
+         "    4'h9: seg = 7'b0000100;\n    default: seg = 7'b1111111;\n  endcase\nendmodule\n",
+         "--order A,B,C,D,E,F,G --anode"},
+        {"inverted.v",
+         "assign table[0] = ~8'h3F; assign table[1] = ~8'h06; assign table[2] = ~8'h5B; assign table[3] = ~8'h4F;\n"
+         "assign table[4] = ~8'h66; assign table[5] = ~8'h6D; assign table[6] = ~8'h7D; assign table[7] = ~8'h07;\n"
+         "assign table[8] = ~8'h7F; assign table[9] = ~8'h6F;\n",
+         "--order HGFEDCBA --anode"},
+        {"decoder.vhd",
+         "process (digit) begin\n  case digit is\n    when \"0000\" => seg <= \"1000000\"; -- 0\n"
+         "    when \"0001\" => seg <= \"1111001\";\n    when \"0010\" => seg <= \"0100100\";\n"
+         "    when \"0011\" => seg <= \"0110000\";\n    when \"0100\" => seg <= \"0011001\";\n"
+         "    when \"0101\" => seg <= \"0010010\";\n    when \"0110\" => seg <= \"0000010\";\n"
+         "    when \"0111\" => seg <= \"1111000\";\n    when \"1000\" => seg <= \"0000000\";\n"
+         "    when \"1001\" => seg <= \"0010000\";\n    when others => seg <= \"1111111\";\n  end case;\nend process;\n",
+         "--order G,F,E,D,C,B,A --anode"},
+        {"digits.mem", "// $readmemh\n3F\n06\n5B\n4F\n66\n6D\n7D\n07\n7F\n6F\n", "--order HGFEDCBA"},
+        {"digits.asm", "digits: .db 0x3F, 0x06, 0x5B, 0x4F, 0x66 ; 0-4\n        .db 0x6D, 0x7D, 0x07, 0x7F, 0x6F\n",
+         "--order HGFEDCBA"},
+        {"digits.a51", "TABLE:  DB 0C0H, 0F9H, 0A4H, 0B0H, 099H, 092H, 082H, 0F8H, 080H, 090H\n",
+         "--order HGFEDCBA --anode"},
+        {"digits.z80", "digits: DEFB $3F,$06,$5B,$4F,$66,$6D,$7D,$07,$7F,$6F\n", "--order HGFEDCBA"},
+        {"digits.pic",
+         "digits: addwf PCL, F\n  retlw b'00111111'\n  retlw b'00000110'\n  retlw b'01011011'\n  retlw b'01001111'\n"
+         "  retlw b'01100110'\n  retlw b'01101101'\n  retlw b'01111101'\n  retlw b'00000111'\n  retlw b'01111111'\n"
+         "  retlw b'01101111'\n",
+         "--order HGFEDCBA"},
+        {"codes.txt", "$C0,$F9,$A4,$B0,$99,$92,$82,$F8,$80,$90,\n", "--order HGFEDCBA --anode"},
+    };
+    TemporaryFolder folder;
+    for (const Notation& notation : notations) {
+        SCOPED_TRACE(notation.file);
+        const ProgramRun run = codes({"--wiring-from", folder.file(notation.file, notation.text)});
+        EXPECT_EQ(run.status, 0) << run.err << run.out;
+        EXPECT_NE(run.out.find("The same wiring: " + notation.options + "\n"), std::string::npos) << run.out;
+    }
+
+    // This program's own formats, written in a wiring, learned back.
+    for (const std::vector<std::string>& written : std::vector<std::vector<std::string>>{
+             {"--profile", "max7219", "--font", "48-57", "--format", "verilog"},
+             {"--profile", "max7219", "--font", "48-57", "--format", "vhdl"},
+             {"--profile", "max7219", "--font", "48-57", "--format", "bin"},
+             {"--segments", "14", "--profile", "ht16k33", "--font", "--format", "arduino"},
+             {"--segments", "16", "--order", "A1,A2,B,C,D1,D2,E,F,G1,G2,H,I,J,K,L,M,DP", "--font", "--format", "rust"},
+         }) {
+        SCOPED_TRACE(written[written.size() - 1]);
+        const std::string table = folder.file("written." + written.back(), codes(written).out);
+        const ProgramRun run = codes({"--wiring-from", table});
+        EXPECT_EQ(run.status, 0) << run.err << run.out;
+        const std::string options = written[0] == "--profile" ? "--order HABCDEFG"
+            : written[1] == "14"                              ? "--segments 14 --order DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A"
+                                 : "--segments 16 --order A1,A2,B,C,D1,D2,E,F,G1,G2,H,I,J,K,L,M,DP";
+        EXPECT_NE(run.out.find("The same wiring: " + options + "\n"), std::string::npos) << run.out;
+    }
+}
+
+TEST(CodesWiring, RefusedCommandLines)
+{
+    TemporaryFolder folder;
+    const std::string digits = folder.file("digits.h", anodeDigits);
+    const std::string few = folder.file("few.h", "0x3F 0x06 0x5B");
+    expectUsageErrors({
+        {{"--wiring-from", digits, "--order", "HGFEDCBA", "1"},
+         "--wiring-from learns the bit order and takes no --order or --profile"},
+        {{"--profile", "tm1637", "--wiring-from", digits, "1"},
+         "--wiring-from learns the bit order and takes no --order or --profile"},
+        {{"--wiring-from", digits, "--anode", "1"}, "--wiring-from learns the polarity and takes no --anode"},
+        {{"--wiring-chars", "0123456789", "1"}, "--wiring-chars needs --wiring-from FILE"},
+        {{"--wiring-from", digits, "--wiring-chars", "0123\xE2\x98\x83", "1"},
+         "--wiring-chars '0123\xE2\x98\x83' has a character outside Windows-1251, which the tables are in"},
+        {{"--wiring-from", digits, "--format", "map-seg7"},
+         "--format map-seg7 takes no --wiring-from (its bit order is the kernel's)"},
+        {{"--wiring-from", folder.path() + "/none.h", "1"}, "cannot read wiring table " + folder.path() + "/none.h"},
+        {{"--wiring-from", few},
+         "too few entries to fix the wiring: " + few
+             + " has 3 codes; the ten digits fix it, or --wiring-chars says which characters the codes stand for"},
+        {{"--wiring-from", digits, "--segments", "14", "1"},
+         digits
+             + " fits no wiring: at best 7 of its 10 entries fit no shape of their characters (taken for the ten "
+               "digits 0-9); is it a table of segment codes?"},
+        // The learned wiring is common anode, which a transposed grid takes
+        // no more than a given --anode.
+        {{"--wiring-from", digits, "--frames", "--digits", "8", "--transpose"},
+         "--transpose sets a bit for each lit segment and takes no --anode (a common-anode grid needs only the "
+         "transpose)"},
+    });
+}
+
+} // namespace
