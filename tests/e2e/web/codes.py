@@ -265,8 +265,23 @@ def learning(driver, page_file, program):
     wait_for("the report", lambda: text_of(driver, "wiring-report") == report.stdout.decode())
     wait_for("the output in the learned wiring", lambda: text_of(driver, "output") == learned.stdout.decode())
     wanted = "wiring=" + quote(LEARNED_TABLE, safe="")
-    if wanted not in driver.execute_script("return location.search"):
-        raise AssertionError(f"the link does not hold the table: {driver.execute_script('return location.search')}")
+    link = driver.execute_script("return location.search")
+    if wanted not in link:
+        raise AssertionError(f"the link does not hold the table: {link}")
+    # The link opened afresh learns the same.
+    open_page(driver, page_file, link)
+    if text_of(driver, "wiring-report") != report.stdout.decode() or text_of(driver, "output") != learned.stdout.decode():
+        raise AssertionError(f"the link with the table shows {text_of(driver, 'wiring-report')[:80]!r}")
+    # A table with no codes: the program's refusal, and no output.
+    with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "my-table.txt").write_text("no codes here\n", encoding="utf-8")
+        refused = native(program, ["--wiring-from", "my-table.txt", "2026"], cwd=folder)
+    driver.execute_script("arguments[0].value = 'no codes here\\n';"
+                          "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));",
+                          driver.find_element(By.ID, "wiring-table"))
+    wait_for("the refusal", lambda: text_of(driver, "error") == refused.stderr.decode().rstrip())
+    if refused.returncode != 2 or text_of(driver, "output"):
+        raise AssertionError(f"a refused table leaves {text_of(driver, 'output')!r} (the program exits {refused.returncode})")
 
 
 STORIES = {story.__name__: story for story in (outputs_match, query_round_trip, error_mended, picture,
