@@ -47,4 +47,21 @@ else()
     install(FILES ${PROJECT_BINARY_DIR}/packaging/brindlemax.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
+# The two pages for the browser, made by the web build (the `web` preset):
+# the window (brindlemax.html and its script) and the generator
+# (brindlemax-codes.html). Another build cannot make them, so the packages
+# carry them from the web build named here, which must be built before
+# cmake --install or cpack runs; empty, the packages carry no pages.
+set(BRINDLEMAX_WEB_PAGES "" CACHE PATH "A built web build (build-web) whose pages the packages carry; empty for none")
+if(BRINDLEMAX_WEB_PAGES AND NOT EMSCRIPTEN)
+    if(WIN32)
+        set(pages_folder .)
+    else()
+        set(pages_folder ${CMAKE_INSTALL_DATADIR}/brindlemax)
+    endif()
+    install(FILES ${BRINDLEMAX_WEB_PAGES}/brindlemax.html ${BRINDLEMAX_WEB_PAGES}/brindlemax.js
+                  ${BRINDLEMAX_WEB_PAGES}/brindlemax-codes.html
+            DESTINATION ${pages_folder})
+endif()
+
 include(CPack)

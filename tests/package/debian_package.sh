@@ -4,6 +4,8 @@
 # from the shared libraries the programs link, and apt resolves them.
 set -euo pipefail
 build=$1
+# The pages for the browser the package carries, when it carries them.
+pages=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "debian package: $*" >&2; exit 1; }
@@ -18,7 +20,7 @@ dpkg-deb -x "$deb" "$work/root"
 for file in usr/bin/brindlemax usr/bin/brindlemax-codes usr/share/applications/brindlemax.desktop \
             usr/share/icons/hicolor/{16x16,32x32,48x48,64x64}/apps/brindlemax.png \
             usr/share/doc/brindlemax/copyright usr/share/doc/brindlemax/changelog.gz \
-            usr/share/man/man1/brindlemax.1.gz usr/share/man/man1/brindlemax-codes.1.gz; do
+            usr/share/man/man1/brindlemax.1.gz usr/share/man/man1/brindlemax-codes.1.gz $pages; do
     [ -f "$work/root/$file" ] || fail "not in the package: $file"
 done
 grep -qx 'License: Expat' "$work/root/usr/share/doc/brindlemax/copyright" \

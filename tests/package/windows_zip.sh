@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cpack makes a .zip of the Windows build: one folder with the read-me, the
-# licence and the programs; brindlemax-codes.exe runs from it under Wine.
-# Usage: windows_zip.sh BUILD "PROGRAM.exe ..." WINE-LAUNCHER...
+# licence and the programs (and the pages for the browser, when it carries
+# them); brindlemax-codes.exe runs from it under Wine.
+# Usage: windows_zip.sh BUILD "PROGRAM.exe ... [PAGE ...]" WINE-LAUNCHER...
 set -euo pipefail
 build=$1
 programs=$2
