@@ -6,8 +6,6 @@
 
 namespace codes {
 
-namespace {
-
 FormatContext contextOf(const Options& options)
 {
     FormatContext context;
@@ -21,6 +19,8 @@ FormatContext contextOf(const Options& options)
     context.unicode = options.unicodeTerminal;
     return context;
 }
+
+namespace {
 
 // The writer of a listing's codes: they go into the listing, each with its
 // character, and never out as text.

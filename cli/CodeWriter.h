@@ -24,6 +24,9 @@ namespace codes {
 // for, with the bit order, the merged points and the report of characters
 // left out; or, in frames, one line of input as one frame of a fixed number
 // of digits.
+// What the options tell a format's writer.
+FormatContext contextOf(const Options& options);
+
 class CodeWriter {
 public:
     // Throws TableError when the options work with codes as numbers and a

@@ -169,9 +169,33 @@ Status writeText(const Options& options, const TableInForce& table, Source& sour
     return statusOf(reporter, options);
 }
 
+// Digits to a row of a font's glyph sheet: a row of a font table.
+constexpr std::size_t glyphsPerRow = 16;
+
+// --font in a picture format: the glyph sheet of the range, each digit over
+// its character, and a newline.
+Status drawFont(const Options& options, const TableInForce& table, OutputBuffer& out)
+{
+    const CodeListing font = fontOf(options, table);
+    const std::unique_ptr<Drawing> drawing = options.format->writer(contextOf(options))->drawing(out);
+    for (std::size_t i = 0; i < font.codes.size(); ++i) {
+        std::string label = characterLabel(font.codes[i].character);
+        if (label.starts_with('\''))
+            label = label.substr(1, label.size() - 2);
+        drawing->labelled(font.codes[i].code, label);
+        if ((i + 1) % glyphsPerRow == 0 && i + 1 < font.codes.size())
+            drawing->endRow();
+    }
+    drawing->finish();
+    out.put('\n');
+    return Status::done;
+}
+
 // --font in a streamed format: the range's codes and a newline.
 Status writeFont(const Options& options, const TableInForce& table, OutputBuffer& out)
 {
+    if (options.format->kind == FormatKind::Picture)
+        return drawFont(options, table, out);
     const CodeListing font = fontOf(options, table);
     FormatContext context;
     context.width = font.width;

@@ -35,6 +35,9 @@ class Drawing {
 public:
     virtual ~Drawing() = default;
     virtual void code(Code written) = 0;
+    // A code with the character it stands for (--font's glyph sheet),
+    // written under the digit where the drawing has room for it.
+    virtual void labelled(Code written, std::string_view) { code(written); }
     virtual void endRow() = 0;
     virtual void finish() = 0;
 };

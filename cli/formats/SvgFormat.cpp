@@ -15,6 +15,16 @@ constexpr int cellHeight = 24;
 constexpr int gap = 8;
 constexpr const char* litColour = "#d40000";
 constexpr const char* unlitColour = "#f4dede";
+// Under each digit of a glyph sheet, its character.
+constexpr int labelHeight = 16;
+
+std::string escapedXml(std::string_view text)
+{
+    std::string out;
+    for (const char c : text)
+        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&quot;" : std::string(1, c);
+    return out;
+}
 
 std::string shapeOf(const Cell& cell, int x, int y, const char* colour)
 {
@@ -47,7 +57,12 @@ public:
     {
     }
 
-    void code(Code written) override { rows_.back().push_back(written); }
+    void code(Code written) override { labelled(written, {}); }
+    void labelled(Code written, std::string_view label) override
+    {
+        rows_.back().push_back({written, std::string(label)});
+        labels_ = labels_ || !label.empty();
+    }
     void endRow() override { rows_.emplace_back(); }
     void finish() override
     {
@@ -58,29 +73,42 @@ public:
             widest = std::max(widest, row.size());
         const int digitWidth = picture_.layout().gridColumns * cellWidth;
         const int digitHeight = picture_.layout().gridRows * cellHeight;
+        const int rowHeight = digitHeight + (labels_ ? labelHeight : 0);
         const int width = gap + static_cast<int>(widest) * (digitWidth + gap);
-        const int height = gap + static_cast<int>(rows_.size()) * (digitHeight + gap);
+        const int height = gap + static_cast<int>(rows_.size()) * (rowHeight + gap);
         out_.put("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\""
                  + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height)
                  + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n");
         for (std::size_t r = 0; r < rows_.size(); ++r) {
             for (std::size_t d = 0; d < rows_[r].size(); ++d) {
                 const int left = gap + static_cast<int>(d) * (digitWidth + gap);
-                const int top = gap + static_cast<int>(r) * (digitHeight + gap);
+                const int top = gap + static_cast<int>(r) * (rowHeight + gap);
+                const Digit& digit = rows_[r][d];
                 for (const Cell& cell : picture_.layout().cells) {
-                    const bool lit = picture_.lit(rows_[r][d], cell);
+                    const bool lit = picture_.lit(digit.code, cell);
                     out_.put(shapeOf(cell, left + cell.column * cellWidth, top + cell.row * cellHeight,
                                      lit ? litColour : unlitColour));
                 }
+                if (!digit.label.empty())
+                    out_.put("<text x=\"" + std::to_string(left + digitWidth / 2) + "\" y=\""
+                             + std::to_string(top + digitHeight + labelHeight - 3)
+                             + "\" font-family=\"monospace\" font-size=\"12\" text-anchor=\"middle\">"
+                             + escapedXml(digit.label) + "</text>\n");
             }
         }
         out_.put("</svg>");
     }
 
 private:
+    struct Digit {
+        Code code;
+        std::string label;
+    };
+
     DigitPicture picture_;
     OutputBuffer& out_;
-    std::vector<std::vector<Code>> rows_{1};
+    std::vector<std::vector<Digit>> rows_{1};
+    bool labels_ = false;
 };
 
 } // namespace

@@ -186,9 +186,11 @@ def error_mended(driver, page_file, program):
 
 
 def picture(driver, page_file, program):
-    """The picture is the program's own SVG of the same codes."""
+    """The picture is the program's own SVG of the same codes, or of the
+    font's glyph sheet."""
     for options, text in [([("segments", "16")], "AB"), ([("segments", "14"), ("rotate", "180"), ("format", "c")],
-                                                          "12:30")]:
+                                                          "12:30"),
+                          ([("anode", None), ("format", "hex"), ("font", "48-57")], None)]:
         open_page(driver, page_file, query_of(options, text))
         wait_for("the picture", lambda: driver.execute_script(
             "return document.getElementById('picture').dataset.drawn === 'true'"))
