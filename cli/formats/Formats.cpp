@@ -56,11 +56,11 @@ const FormatRow table[] = {
     {"dec", FormatKind::Streamed, "decimal", {"--format dec 12", "6 91"}, {}, false, decWriter},
     {"show", FormatKind::Picture,
      "the codes drawn as digits of lit and unlit segments, in box characters (ASCII where the locale is not "
-     "UTF-8), as many to a row as the terminal is wide (also --show)",
+     "UTF-8), as many to a row as the terminal is wide, a --font range sixteen to a row (also --show)",
      {"--segments 16 --show HELLO"}, pictures, false, showWriter},
     {"svg", FormatKind::Picture,
      "the same as an SVG picture, lit segments red, unlit ones faint, one row of digits (one per frame with "
-     "--frames); written once the input has ended",
+     "--frames; a --font range sixteen to a row, each digit over its character); written once the input has ended",
      {"--segments 14 --format svg HELLO > hello.svg"}, pictures, false, svgWriter},
     {.name = "map-seg7", .kind = FormatKind::DeviceImage,
      .help = "the 128-byte table the Linux kernel's 7-segment drivers read from their map_seg7 file (one byte per "
