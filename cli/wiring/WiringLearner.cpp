@@ -3,6 +3,7 @@
 #include "cli/CodeTable.h"
 #include "cli/Printable.h"
 #include "cli/wiring/CharacterShapes.h"
+#include "runtime/Cp1251.h"
 
 #include <algorithm>
 #include <bit>
@@ -57,7 +58,8 @@ std::vector<Reading> readingsOf(const WiringRequest& request, std::size_t entrie
             throw TableError("--wiring-chars names " + std::to_string(named) + " characters, and "
                              + printable(request.name) + " has " + std::to_string(entries)
                              + (entries == 1 ? " code" : " codes"));
-        return {readingOf("the characters --wiring-chars names", *request.characters, entries)};
+        return {readingOf("the characters \"" + printable(rt::utf8FromCp1251(*request.characters)) + "\"",
+                          *request.characters, entries)};
     }
     if (entries < digits.size())
         throw TableError("too few entries to fix the wiring: " + printable(request.name) + " has "
