@@ -308,22 +308,28 @@ def _comment_line():
     return "// " + "x" * 76 + "\n"
 
 
-# Pasted megabytes: random characters, which the program refuses, and a real
-# table amid a megabyte of comments, which it learns.
+# Pasted megabytes, into the learning box or as the --table file: random
+# characters, which the program refuses, a real table amid a megabyte of
+# comments, which it learns, and a --table file of a megabyte, whose rows of
+# comments it names; the status the program exits with.
 MEGABYTES = [
-    ("random", "".join(chr(random.Random(34).randrange(1, 256)) for _ in range(1 << 20)), 2),
-    ("comments", _comment_line() * 6700 + LEARNED_TABLE + _comment_line() * 6700, 0),
+    ("random", "wiring-table", "".join(chr(random.Random(34).randrange(1, 256)) for _ in range(1 << 20)), 2),
+    ("comments", "wiring-table", _comment_line() * 6700 + LEARNED_TABLE + _comment_line() * 6700, 0),
+    ("--table", "option-table-text", "2~$11,;\n" * 140000 + _comment_line() * 2, 0),
 ]
 
 
 def megabyte_table(driver, page_file, program):
-    """A pasted megabyte is learned or refused by the page's worker as the
-    native program does, while the page takes and shows a keystroke; an
-    answer for the older text is never shown."""
-    for name, table, status in MEGABYTES:
+    """A pasted megabyte is learned or refused, or read as the --table
+    file, by the page's worker as the native program does, while the page
+    takes and shows a keystroke; an answer for the older text is never
+    shown."""
+    for name, box, table, status in MEGABYTES:
+        learning = box == "wiring-table"
         open_page(driver, page_file, "?text=2026")
-        Select(driver.find_element(By.ID, "wiring-mode")).select_by_value("learn")
-        held = paste_into(driver, "wiring-table", table)
+        if learning:
+            Select(driver.find_element(By.ID, "wiring-mode")).select_by_value("learn")
+        held = paste_into(driver, box, table)
         if len(held.encode()) <= 1 << 20:
             raise AssertionError(f"{name}: the box holds {len(held.encode())} bytes, not more than a megabyte")
         driver.find_element(By.ID, "text").send_keys("7")
@@ -332,18 +338,17 @@ def megabyte_table(driver, page_file, program):
             raise AssertionError(f"{name}: the keystroke is not in the command line: {now['command']!r}")
         if not now["busy"] or now["output"] or now["report"] or now["error"]:
             raise AssertionError(f"{name}: while the table is read the page shows {now!r}")
+        file, option = ("my-table.txt", "--wiring-from") if learning else ("table.txt", "--table")
         with tempfile.TemporaryDirectory() as folder:
-            Path(folder, "my-table.txt").write_bytes(held.encode())
-            report = native(program, ["--wiring-from", "my-table.txt"], cwd=folder)
-            older = native(program, ["--wiring-from", "my-table.txt", "2026"], cwd=folder)
-            newer = native(program, ["--wiring-from", "my-table.txt", "20267"], cwd=folder)
+            Path(folder, file).write_bytes(held.encode())
+            report = native(program, [option, file], cwd=folder)
+            older = native(program, [option, file, "2026"], cwd=folder)
+            newer = native(program, [option, file, "20267"], cwd=folder)
+            drawn = native(program, [option, file, "--format", "svg", "20267"], cwd=folder)
         if newer.returncode != status:
-            raise AssertionError(f"{name}: the native program exits {newer.returncode}: {newer.stderr.decode()}")
-        if status >= 2:
-            wanted = {"report": report.stdout.decode() + report.stderr.decode(), "output": "",
-                      "error": newer.stderr.decode().rstrip()}
-        else:
-            wanted = {"report": report.stdout.decode(), "output": newer.stdout.decode(), "error": ""}
+            raise AssertionError(f"{name}: the native program exits {newer.returncode}: {newer.stderr.decode()[:200]}")
+        wanted = {"output": newer.stdout.decode() if status < 2 else "", "error": newer.stderr.decode().rstrip(),
+                  "report": "" if not learning else report.stdout.decode() + report.stderr.decode()}
         stale = older.stdout.decode()
 
         def answered():
@@ -353,8 +358,14 @@ def megabyte_table(driver, page_file, program):
             return all(now[key] == value for key, value in wanted.items()) and not now["busy"]
         wait_for(f"{name}: the program's answer for the newer text", answered)
         if status < 2:
-            wait_for(f"{name}: the picture", lambda: driver.execute_script(
-                "return document.getElementById('picture').dataset.drawn === 'true'"))
+            picture = "true" if drawn.returncode < 2 else "none"
+            wait_for(f"{name}: the picture {picture}", lambda: driver.execute_script(
+                "return document.getElementById('picture').dataset.drawn") == picture)
+            if picture == "true" and driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "fetch(document.getElementById('picture').src).then(r => r.text()).then(done);") \
+                    != drawn.stdout.decode():
+                raise AssertionError(f"{name}: the picture is not the program's")
 
 
 STORIES = {story.__name__: story for story in (outputs_match, query_round_trip, error_mended, picture,
