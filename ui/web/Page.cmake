@@ -1,5 +1,5 @@
 # brindlemax_web_page(TARGET target TITLE title [TEMPLATE page.html.in]
-#                     [FILESYSTEM] [INLINE]): the page that runs the program
+#                     [FILESYSTEM] [INLINE] [WORKER]): the page that runs the program
 # target (an emscripten .js with its WebAssembly inside), written beside it
 # as target.html from the template (ui/web/page.html.in unless given), in
 # which @PAGE_TITLE@ is the title and @PAGE_SCRIPT@ the script's name. It
@@ -7,9 +7,10 @@
 # emscripten's in-memory file system, which the page writes into through
 # Module.FS. INLINE puts the script into the page, which is then the one
 # file to carry: the script's <script src="..."></script> becomes the
-# script itself.
+# script itself. WORKER lets the script run in a Web Worker too, which the
+# page starts from it.
 function(brindlemax_web_page)
-    cmake_parse_arguments(ARG "FILESYSTEM;INLINE" "TARGET;TITLE;TEMPLATE" "" ${ARGN})
+    cmake_parse_arguments(ARG "FILESYSTEM;INLINE;WORKER" "TARGET;TITLE;TEMPLATE" "" ${ARGN})
     if(NOT ARG_TEMPLATE)
         set(ARG_TEMPLATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page.html.in)
     endif()
@@ -26,11 +27,16 @@ function(brindlemax_web_page)
     else()
         set(file_system -sFILESYSTEM=0)
     endif()
+    if(ARG_WORKER)
+        set(environment -sENVIRONMENT=web,worker)
+    else()
+        set(environment -sENVIRONMENT=web)
+    endif()
     # Only a browser runs it. emmalloc is the smaller allocator: less
     # WebAssembly to load and compile before the first paint. Optimised for
     # size across the whole program, the libraries' bitcode with it; these
     # come after the build's cheap link options and win.
-    target_link_options(${ARG_TARGET} PRIVATE -lembind -sENVIRONMENT=web ${file_system} -sMALLOC=emmalloc
+    target_link_options(${ARG_TARGET} PRIVATE -lembind ${environment} ${file_system} -sMALLOC=emmalloc
                         -Os -flto -Wl,--lto-O2)
     add_custom_command(TARGET ${ARG_TARGET} POST_BUILD
                        COMMAND ${CMAKE_COMMAND} -DSCRIPT=$<TARGET_FILE:${ARG_TARGET}>

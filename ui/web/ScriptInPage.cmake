@@ -1,11 +1,12 @@
 # cmake -DSCRIPT=page.js -DPAGE=page.html -DOUTPUT=out.html -P ScriptInPage.cmake
 # Writes the page with the script in it: its <script src="page.js"></script>
-# replaced by the script's text. A script holding "</script" would end the
-# element early, and is refused.
+# (or <script id="..." src="page.js"></script>, the attributes before src
+# kept) loses its src and holds the script's text. A script holding "</script" would end the element early,
+# and is refused.
 get_filename_component(name ${SCRIPT} NAME)
 file(READ ${PAGE} page)
 file(READ ${SCRIPT} script)
-set(tag "<script src=\"${name}\"></script>")
+set(tag " src=\"${name}\"></script>")
 string(FIND "${page}" "${tag}" at)
 if(at EQUAL -1)
     message(FATAL_ERROR "${PAGE}: no ${tag} to put the script in")
@@ -15,5 +16,5 @@ string(FIND "${lower}" "</script" closing)
 if(NOT closing EQUAL -1)
     message(FATAL_ERROR "${SCRIPT} holds \"</script\" and cannot go inside a page")
 endif()
-string(REPLACE "${tag}" "<script>\n${script}\n</script>" page "${page}")
+string(REPLACE "${tag}" ">\n${script}\n</script>" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

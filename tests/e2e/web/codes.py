@@ -5,6 +5,7 @@ Usage: codes.py PAGE NATIVE_PROGRAM STORY"""
 
 import base64
 import os
+import random
 import shlex
 import subprocess
 import sys
@@ -266,10 +267,11 @@ def learning(driver, page_file, program):
         raise AssertionError("the native program does not learn the table: " + report.stderr.decode())
     wait_for("the report", lambda: text_of(driver, "wiring-report") == report.stdout.decode())
     wait_for("the output in the learned wiring", lambda: text_of(driver, "output") == learned.stdout.decode())
+    # The link follows the output's frame.
     wanted = "wiring=" + quote(LEARNED_TABLE, safe="")
-    link = driver.execute_script("return location.search")
-    if wanted not in link:
-        raise AssertionError(f"the link does not hold the table: {link}")
+    link = wait_for("the link with the table",
+                    lambda: (lambda search: search if wanted in search else None)(
+                        driver.execute_script("return location.search")))
     # The link opened afresh learns the same.
     open_page(driver, page_file, link)
     if text_of(driver, "wiring-report") != report.stdout.decode() or text_of(driver, "output") != learned.stdout.decode():
@@ -286,8 +288,88 @@ def learning(driver, page_file, program):
         raise AssertionError(f"a refused table leaves {text_of(driver, 'output')!r} (the program exits {refused.returncode})")
 
 
+def paste_into(driver, element_id, text):
+    """Sets a text box's text as a paste does, and returns the text the
+    box then holds."""
+    return driver.execute_script(
+        "const box = document.getElementById(arguments[0]); box.value = arguments[1];"
+        "box.dispatchEvent(new Event('input', {bubbles: true})); return box.value;", element_id, text)
+
+
+def shown(driver):
+    return driver.execute_script(
+        "const busy = document.getElementById('busy');"
+        "return {busy: !busy.hidden, report: document.getElementById('wiring-report').textContent,"
+        "        output: document.getElementById('output').value, error: document.getElementById('error').textContent,"
+        "        command: document.getElementById('command').textContent};")
+
+
+def _comment_line():
+    return "// " + "x" * 76 + "\n"
+
+
+# Pasted megabytes, into the learning box or as the --table file: random
+# characters, which the program refuses, a real table amid a megabyte of
+# comments, which it learns, and a --table file of a megabyte, whose rows of
+# comments it names; the status the program exits with.
+MEGABYTES = [
+    ("random", "wiring-table", "".join(chr(random.Random(34).randrange(1, 256)) for _ in range(1 << 20)), 2),
+    ("comments", "wiring-table", _comment_line() * 6700 + LEARNED_TABLE + _comment_line() * 6700, 0),
+    ("--table", "option-table-text", "2~$11,;\n" * 140000 + _comment_line() * 2, 0),
+]
+
+
+def megabyte_table(driver, page_file, program):
+    """A pasted megabyte is learned or refused, or read as the --table
+    file, by the page's worker as the native program does, while the page
+    takes and shows a keystroke; an answer for the older text is never
+    shown."""
+    for name, box, table, status in MEGABYTES:
+        learning = box == "wiring-table"
+        open_page(driver, page_file, "?text=2026")
+        if learning:
+            Select(driver.find_element(By.ID, "wiring-mode")).select_by_value("learn")
+        held = paste_into(driver, box, table)
+        if len(held.encode()) <= 1 << 20:
+            raise AssertionError(f"{name}: the box holds {len(held.encode())} bytes, not more than a megabyte")
+        driver.find_element(By.ID, "text").send_keys("7")
+        now = shown(driver)
+        if not now["command"].endswith(" 20267"):
+            raise AssertionError(f"{name}: the keystroke is not in the command line: {now['command']!r}")
+        if not now["busy"] or now["output"] or now["report"] or now["error"]:
+            raise AssertionError(f"{name}: while the table is read the page shows {now!r}")
+        file, option = ("my-table.txt", "--wiring-from") if learning else ("table.txt", "--table")
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, file).write_bytes(held.encode())
+            report = native(program, [option, file], cwd=folder)
+            older = native(program, [option, file, "2026"], cwd=folder)
+            newer = native(program, [option, file, "20267"], cwd=folder)
+            drawn = native(program, [option, file, "--format", "svg", "20267"], cwd=folder)
+        if newer.returncode != status:
+            raise AssertionError(f"{name}: the native program exits {newer.returncode}: {newer.stderr.decode()[:200]}")
+        wanted = {"output": newer.stdout.decode() if status < 2 else "", "error": newer.stderr.decode().rstrip(),
+                  "report": "" if not learning else report.stdout.decode() + report.stderr.decode()}
+        stale = older.stdout.decode()
+
+        def answered():
+            now = shown(driver)
+            if stale != newer.stdout.decode() and now["output"] == stale:
+                raise AssertionError(f"{name}: the answer for the older text is shown")
+            return all(now[key] == value for key, value in wanted.items()) and not now["busy"]
+        wait_for(f"{name}: the program's answer for the newer text", answered)
+        if status < 2:
+            picture = "true" if drawn.returncode < 2 else "none"
+            wait_for(f"{name}: the picture {picture}", lambda: driver.execute_script(
+                "return document.getElementById('picture').dataset.drawn") == picture)
+            if picture == "true" and driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "fetch(document.getElementById('picture').src).then(r => r.text()).then(done);") \
+                    != drawn.stdout.decode():
+                raise AssertionError(f"{name}: the picture is not the program's")
+
+
 STORIES = {story.__name__: story for story in (outputs_match, query_round_trip, error_mended, picture,
-                                               from_file_and_linked, table_file, learning)}
+                                               from_file_and_linked, table_file, learning, megabyte_table)}
 
 
 def main():
