@@ -192,15 +192,8 @@ Code disputed(const WiringFit& one, const WiringFit& other)
 WiringFit taken(const Trial& trial, WiringFit fit)
 {
     const SegmentLayout& layout = *trial.layout;
-    std::vector<std::size_t> setCount(fit.segmentOfBit.size(), 0);
-    std::size_t shaped = 0;
-    for (std::size_t i = 0; i < trial.problem.lit.size(); ++i) {
-        if (trial.problem.shapes[i].empty())
-            continue;
-        ++shaped;
-        for (std::size_t bit = 0; bit < setCount.size(); ++bit)
-            setCount[bit] += trial.problem.lit[i] >> bit & 1;
-    }
+    const std::vector<std::size_t> setCount = trial.problem.setCounts();
+    const std::size_t shaped = trial.problem.shapedCount();
     Code wired = 0;
     for (std::size_t bit = 0; bit < fit.segmentOfBit.size(); ++bit) {
         int& segment = fit.segmentOfBit[bit];
@@ -237,12 +230,13 @@ LearnedWiring learned(const WiringRequest& request, const Trial& trial, std::vec
     result.order = BitOrder{fit.segmentOfBit};
     result.unlearned = trial.layout->all() & ~wiredSegments(fit);
     result.characters = trial.reading->words;
+    const std::vector<EntryFit> fits = entryFits(trial.problem, fit);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         LearnedEntry entry;
         entry.entry = std::move(entries[i]);
         entry.character = trial.reading->characters[i];
         entry.shaped = !trial.problem.shapes[i].empty();
-        entry.fit = entryFit(trial.problem, fit, i);
+        entry.fit = fits[i];
         // Many tables carry no point at all; the report says so once, and
         // the shapes that light it are not held against them for it.
         if (result.unlearned & trial.layout->point())
@@ -316,8 +310,7 @@ LearnedWiring learnWiring(const WiringRequest& request)
     if (!best)
         throw TableError(*unfixable);
 
-    const std::size_t shaped = static_cast<std::size_t>(std::count_if(
-        best->problem.shapes.begin(), best->problem.shapes.end(), [](std::span<const Code> s) { return !s.empty(); }));
+    const std::size_t shaped = best->problem.shapedCount();
     if (2 * best->fit.misfits > shaped)
         throw TableError(name + " fits no wiring: at best " + std::to_string(best->fit.misfits) + " of its "
                          + std::to_string(shaped) + " entries fit no shape of their characters (taken for "

@@ -27,16 +27,6 @@ std::vector<int> shownSegmentList(const WiringProblem& problem)
     return segments;
 }
 
-// The entries the wiring is learned from: those with shapes.
-std::vector<std::size_t> shapedEntries(const WiringProblem& problem)
-{
-    std::vector<std::size_t> entries;
-    for (std::size_t i = 0; i < problem.lit.size(); ++i)
-        if (!problem.shapes[i].empty())
-            entries.push_back(i);
-    return entries;
-}
-
 // Which bits carry nothing, and the value most shaped entries give each.
 struct Leftovers {
     Code bits = 0;
@@ -45,15 +35,14 @@ struct Leftovers {
 
 Leftovers leftoversOf(const WiringProblem& problem, const std::vector<int>& segmentOfBit)
 {
-    const std::vector<std::size_t> shaped = shapedEntries(problem);
+    const std::vector<std::size_t> setCounts = problem.setCounts();
+    const std::size_t shaped = problem.shapedCount();
     Leftovers leftovers;
-    for (int bit = 0; bit < problem.bits; ++bit) {
-        if (segmentOfBit[static_cast<std::size_t>(bit)] >= 0)
+    for (std::size_t bit = 0; bit < setCounts.size(); ++bit) {
+        if (segmentOfBit[bit] >= 0)
             continue;
         leftovers.bits |= Code{1} << bit;
-        const std::size_t set = static_cast<std::size_t>(
-            std::count_if(shaped.begin(), shaped.end(), [&](std::size_t i) { return litIn(problem.lit[i], bit); }));
-        if (2 * set > shaped.size())
+        if (2 * setCounts[bit] > shaped)
             leftovers.usualValues |= Code{1} << bit;
     }
     return leftovers;
@@ -165,18 +154,37 @@ Code WiringProblem::shownSegments() const
     return shown;
 }
 
-EntryFit entryFit(const WiringProblem& problem, const WiringFit& fit, std::size_t entry)
+std::size_t WiringProblem::shapedCount() const
 {
-    EntryFit result;
-    result.segments = segmentsLit(problem, fit.segmentOfBit, problem.lit[entry]);
+    return static_cast<std::size_t>(
+        std::count_if(shapes.begin(), shapes.end(), [](std::span<const Code> s) { return !s.empty(); }));
+}
+
+std::vector<std::size_t> WiringProblem::setCounts() const
+{
+    std::vector<std::size_t> counts(static_cast<std::size_t>(bits), 0);
+    for (std::size_t i = 0; i < lit.size(); ++i)
+        if (!shapes[i].empty())
+            for (std::size_t bit = 0; bit < counts.size(); ++bit)
+                counts[bit] += lit[i] >> bit & 1;
+    return counts;
+}
+
+std::vector<EntryFit> entryFits(const WiringProblem& problem, const WiringFit& fit)
+{
     const Leftovers leftovers = leftoversOf(problem, fit.segmentOfBit);
-    if (problem.shapes[entry].empty())
-        return result;
-    result.strayBits = (problem.lit[entry] ^ leftovers.usualValues) & leftovers.bits;
-    const Code shape = problem.shapes[entry][fit.shapeOf[entry]];
-    result.tooMany = result.segments & ~shape;
-    result.tooFew = shape & ~result.segments;
-    return result;
+    std::vector<EntryFit> fits(problem.lit.size());
+    for (std::size_t i = 0; i < fits.size(); ++i) {
+        EntryFit& result = fits[i];
+        result.segments = segmentsLit(problem, fit.segmentOfBit, problem.lit[i]);
+        if (problem.shapes[i].empty())
+            continue;
+        result.strayBits = (problem.lit[i] ^ leftovers.usualValues) & leftovers.bits;
+        const Code shape = problem.shapes[i][fit.shapeOf[i]];
+        result.tooMany = result.segments & ~shape;
+        result.tooFew = shape & ~result.segments;
+    }
+    return fits;
 }
 
 WiringFit nearestWiring(const WiringProblem& problem, std::span<const std::pair<int, int>> forbiddenPairs)
@@ -200,15 +208,10 @@ std::optional<WiringFit> equallyFittingRival(const WiringProblem& problem, const
     // The second-cheapest assignment leaves out at least one pair of the
     // cheapest: the nearest wiring without each pair in turn finds it. Pairs
     // whose bit no entry sets tell nothing, and are not tried.
-    std::vector<bool> setSomewhere(static_cast<std::size_t>(problem.bits), false);
-    for (std::size_t i = 0; i < problem.lit.size(); ++i)
-        if (!problem.shapes[i].empty())
-            for (int bit = 0; bit < problem.bits; ++bit)
-                if (litIn(problem.lit[i], bit))
-                    setSomewhere[static_cast<std::size_t>(bit)] = true;
+    const std::vector<std::size_t> setCounts = problem.setCounts();
     for (int bit = 0; bit < problem.bits; ++bit) {
         const int segment = best.segmentOfBit[static_cast<std::size_t>(bit)];
-        if (segment < 0 || !setSomewhere[static_cast<std::size_t>(bit)])
+        if (segment < 0 || setCounts[static_cast<std::size_t>(bit)] == 0)
             continue;
         const std::pair<int, int> without[] = {{bit, segment}};
         WiringFit rival = nearestWiring(problem, without);

@@ -28,6 +28,9 @@ struct WiringProblem {
     // The segments some shape of some entry lights: the only ones a bit can
     // be found for.
     Code shownSegments() const;
+    // How many entries have shapes, and how many of those set each bit.
+    std::size_t shapedCount() const;
+    std::vector<std::size_t> setCounts() const;
 };
 
 // Which segment each written bit carries, and how far the entries are
@@ -62,7 +65,8 @@ struct EntryFit {
     Code tooMany = 0, tooFew = 0;
 };
 
-EntryFit entryFit(const WiringProblem& problem, const WiringFit& fit, std::size_t entry);
+// Each entry's stand under the wiring, in the order of the entries.
+std::vector<EntryFit> entryFits(const WiringProblem& problem, const WiringFit& fit);
 
 // The wiring nearest the shapes: bits are given segments by a least-cost
 // assignment (each segment's cost for a bit being the entries on which
