@@ -211,15 +211,22 @@ std::optional<std::string> setFile(Parsing& p, const std::string& value)
     return std::nullopt;
 }
 
+// Every spelling --encoding takes; each encoding's first is its name.
+constexpr std::pair<std::string_view, InputEncoding> encodingSpellings[] = {
+    {"utf-8", InputEncoding::Utf8},
+    {"utf8", InputEncoding::Utf8},
+    {"cp1251", InputEncoding::Cp1251},
+    {"windows-1251", InputEncoding::Cp1251},
+};
+
 std::optional<std::string> applyEncoding(Parsing& p, const std::string& value)
 {
-    if (value == "utf-8" || value == "utf8")
-        p.options.encoding = InputEncoding::Utf8;
-    else if (value == "cp1251" || value == "windows-1251")
-        p.options.encoding = InputEncoding::Cp1251;
-    else
-        return "is not an encoding (expected utf-8 or cp1251)";
-    return std::nullopt;
+    for (const auto& [spelling, encoding] : encodingSpellings)
+        if (value == spelling) {
+            p.options.encoding = encoding;
+            return std::nullopt;
+        }
+    return "is not an encoding (expected utf-8 or cp1251)";
 }
 
 std::optional<std::string> applyWiringChars(Parsing& p, const std::string& value)
@@ -480,7 +487,13 @@ std::vector<OptionDescription> optionDescriptions()
 
 std::span<const std::string_view> encodingNames()
 {
-    static constexpr std::string_view names[] = {"utf-8", "cp1251"};
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> first;
+        for (std::size_t i = 0; i < std::size(encodingSpellings); ++i)
+            if (i == 0 || encodingSpellings[i].second != encodingSpellings[i - 1].second)
+                first.push_back(encodingSpellings[i].first);
+        return first;
+    }();
     return names;
 }
 
