@@ -3,8 +3,8 @@
 // converter on 100 MB of UTF-8 text already in memory, written to a sink
 // that drops it, in the default and the c formats.
 
-#include "cli/CodesOptions.h"
-#include "cli/CodesStream.h"
+#include "cli/options/Options.h"
+#include "cli/stream/Conversion.h"
 #include "runtime/Utf8.h"
 
 #include <benchmark/benchmark.h>

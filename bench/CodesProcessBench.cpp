@@ -14,7 +14,7 @@
 //
 //   codes_process_bench [--size MB] [--memory-size MB] [--rounds N] [--baseline PROGRAM]
 
-#include "cli/CodeTable.h"
+#include "cli/table/CodeTable.h"
 
 #include <algorithm>
 #include <chrono>

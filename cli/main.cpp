@@ -2,12 +2,12 @@
 // line, streamed: standard input is read in blocks and each block's output
 // goes out before the next is read. Exit statuses are in CodesStream.h.
 
-#include "cli/CodesOptions.h"
-#include "cli/CodesStream.h"
-#include "cli/FormatsHelp.h"
-#include "cli/HelpText.h"
-#include "cli/PlatformConsole.h"
-#include "cli/StandardStreams.h"
+#include "cli/options/Options.h"
+#include "cli/stream/Conversion.h"
+#include "cli/formats/FormatsHelp.h"
+#include "cli/io/HelpText.h"
+#include "cli/io/PlatformConsole.h"
+#include "cli/io/StandardStreams.h"
 
 #include <cstdio>
 #include <iostream>

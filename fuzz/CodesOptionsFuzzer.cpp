@@ -8,8 +8,8 @@
 // when the status is 0 (map-seg7: exactly 128 bytes, no newline, bit 7
 // clear; map-seg14: 256 bytes, bits 14 and 15 of each big-endian entry
 // clear).
-#include "cli/CodesOptions.h"
-#include "cli/CodesStream.h"
+#include "cli/options/Options.h"
+#include "cli/stream/Conversion.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,8 +4,8 @@
 //
 // Checked: the output, the reports and the exit status are those of the
 // same input read in one piece.
-#include "cli/CodesOptions.h"
-#include "cli/CodesStream.h"
+#include "cli/options/Options.h"
+#include "cli/stream/Conversion.h"
 #include "tests/support/ChoppedSource.h"
 
 #include <algorithm>

@@ -9,9 +9,9 @@
 // alone gives what the window's replacement gives for it (the row's own code
 // text when it is the first row for that text and no earlier row takes part
 // of it), in the code text (7 segments) and, as numbers, in hex.
-#include "cli/CodeTable.h"
-#include "cli/CodesOptions.h"
-#include "cli/CodesStream.h"
+#include "cli/table/CodeTable.h"
+#include "cli/options/Options.h"
+#include "cli/stream/Conversion.h"
 #include "convert/CharacterTable.h"
 #include "convert/RowMatching.h"
 #include "runtime/CodeText.h"
@@ -60,7 +60,7 @@ std::optional<std::string> converted(const std::string& file, bool cp1251, bool 
     options.tableCp1251 = cp1251;
     options.anode = anode;
     options.format = codes::findFormat(format);
-    options.encoding = codes::InputEncoding::Cp1251;
+    options.encoding = codes::TextEncoding::Cp1251;
     TextSource source(text);
     StringSink sink;
     const codes::Status status = codes::convertStream(options, source, sink, [](std::string_view) {});

@@ -1,4 +1,4 @@
-#include "cli/Format.h"
+#include "cli/formats/Format.h"
 
 namespace codes {
 
@@ -14,12 +14,12 @@ public:
 
     std::string text(Code code) const override { return "0x" + hexDigits(code, context_.width); }
 
-    Layout layout() const override
+    Punctuation punctuation() const override
     {
         const std::string type = context_.width == 8 ? "const unsigned char "
             : context_.width == 16                   ? "const unsigned short "
                                                      : "const unsigned long ";
-        Layout c;
+        Punctuation c;
         c.separator = ", ";
         c.perLine = 16;
         c.oneLineOpen = type + context_.name + "[] = { ";

@@ -1,4 +1,4 @@
-#include "cli/Format.h"
+#include "cli/formats/Format.h"
 
 namespace codes {
 
@@ -10,7 +10,7 @@ class CodeTextWriter : public FormatWriter {
 public:
     explicit CodeTextWriter(int width) : width_(width) {}
     std::string text(Code code) const override { return "$" + hexDigits(code, width_) + ","; }
-    Layout layout() const override { return {}; }
+    Punctuation punctuation() const override { return {}; }
     bool copiesUnknown() const override { return true; }
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Format.h"
+#include "cli/formats/Format.h"
 
 namespace codes {
 

@@ -1,5 +1,5 @@
-#include "cli/Format.h"
-#include "cli/ListingFormats.h"
+#include "cli/formats/Format.h"
+#include "cli/formats/ListingFormats.h"
 
 #include "runtime/CodeText.h"
 
@@ -14,9 +14,9 @@ std::unique_ptr<FormatWriter> binWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> decWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> showWriter(const FormatContext&);
 std::unique_ptr<FormatWriter> svgWriter(const FormatContext&);
-std::string mapSeg7Image(const TableInForce&, const Options&);
-std::string mapSeg14Image(const TableInForce&, const Options&);
-std::string decimalDisplayImage(const TableInForce&, const Options&);
+std::string mapSeg7Image(const TableInForce&, const FormatContext&);
+std::string mapSeg14Image(const TableInForce&, const FormatContext&);
+std::string decimalDisplayImage(const TableInForce&, const FormatContext&);
 
 namespace {
 
@@ -144,14 +144,6 @@ const FormatRow* findFormat(std::string_view name)
 const FormatRow& defaultFormat()
 {
     return table[0];
-}
-
-std::string hexDigits(Code code, int width)
-{
-    std::string digits(static_cast<std::size_t>(width / 4), '0');
-    for (std::size_t i = digits.size(); i-- > 0; code >>= 4)
-        digits[i] = rt::upperHexDigits[code & 0xF];
-    return digits;
 }
 
 } // namespace codes

@@ -1,6 +1,6 @@
-#include "cli/ListingFormats.h"
+#include "cli/formats/ListingFormats.h"
 
-#include "cli/Format.h"
+#include "cli/formats/Format.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "cli/Format.h"
+#include "cli/formats/Format.h"
 
 namespace codes {
 

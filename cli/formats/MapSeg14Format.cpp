@@ -1,12 +1,12 @@
-#include "cli/Format.h"
-#include "cli/TableInForce.h"
+#include "cli/formats/Format.h"
+#include "cli/table/TableInForce.h"
 
 namespace codes {
 
 // The table of the Linux kernel's 14-segment line displays (map_seg14): a
 // big-endian 16-bit entry per ASCII code, bits 0 to 13 = A ... M, the point
 // and bit 15 clear; 0 without a row.
-std::string mapSeg14Image(const TableInForce& table, const Options&)
+std::string mapSeg14Image(const TableInForce& table, const FormatContext&)
 {
     std::string map(256, '\0');
     for (std::size_t c = 0; c < 128; ++c) {

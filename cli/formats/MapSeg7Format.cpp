@@ -1,11 +1,11 @@
-#include "cli/Format.h"
-#include "cli/TableInForce.h"
+#include "cli/formats/Format.h"
+#include "cli/table/TableInForce.h"
 
 namespace codes {
 
 // The table of the Linux kernel's 7-segment drivers (map_seg7): one byte
 // per ASCII code, bit 0 = a ... bit 6 = g, bit 7 clear; 0 without a row.
-std::string mapSeg7Image(const TableInForce& table, const Options&)
+std::string mapSeg7Image(const TableInForce& table, const FormatContext&)
 {
     std::string map(128, '\0');
     for (std::size_t c = 0; c < map.size(); ++c)

@@ -1,4 +1,4 @@
-#include "cli/DigitPicture.h"
+#include "cli/formats/DigitPicture.h"
 #include "cli/formats/DrawingWriter.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "cli/wiring/CharacterShapes.h"
 
-#include "cli/CodeTable.h"
+#include "cli/table/CodeTable.h"
 #include "runtime/Cp1251.h"
 
 #include <algorithm>

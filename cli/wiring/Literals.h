@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Segments.h"
+#include "cli/segments/Segments.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "cli/wiring/WiringLearner.h"
 
-#include "cli/CodeTable.h"
-#include "cli/Printable.h"
+#include "cli/table/CodeTable.h"
+#include "cli/io/Printable.h"
 #include "cli/wiring/CharacterShapes.h"
 #include "runtime/Cp1251.h"
 
@@ -254,13 +254,13 @@ std::size_t LearnedWiring::misfits() const
         std::count_if(entries.begin(), entries.end(), [](const LearnedEntry& entry) { return !entry.fits(); }));
 }
 
-std::vector<std::pair<unsigned char, Code>> LearnedWiring::ownCodes() const
+OwnCodes LearnedWiring::ownCodes() const
 {
-    std::vector<std::pair<unsigned char, Code>> codes;
+    OwnCodes own{tableName, {}, unlearned};
     for (const LearnedEntry& entry : entries)
         if (entry.character >= 0)
-            codes.emplace_back(static_cast<unsigned char>(entry.character), entry.fit.segments);
-    return codes;
+            own.codes.emplace_back(static_cast<unsigned char>(entry.character), entry.fit.segments);
+    return own;
 }
 
 LearnedWiring learnWiring(const WiringRequest& request)

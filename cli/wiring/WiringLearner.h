@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cli/Segments.h"
+#include "cli/segments/Segments.h"
+#include "cli/table/TableInForce.h"
 #include "cli/wiring/TableReader.h"
 #include "cli/wiring/WiringSolver.h"
 
@@ -48,9 +49,9 @@ struct LearnedWiring {
     std::vector<LearnedEntry> entries;
 
     std::size_t misfits() const;
-    // The table's own code of each character it has an entry for: the
-    // segments it lights, in the layout's natural bits (last entry wins).
-    std::vector<std::pair<unsigned char, Code>> ownCodes() const;
+    // The table's own code of each character it has an entry for, and the
+    // segments it never lights.
+    OwnCodes ownCodes() const;
 };
 
 // The wiring that brings the entries nearest the shapes of their

@@ -1,7 +1,7 @@
 #include "cli/wiring/WiringReport.h"
 
-#include "cli/Printable.h"
-#include "cli/Profiles.h"
+#include "cli/io/Printable.h"
+#include "cli/segments/Profiles.h"
 #include "runtime/Cp1251.h"
 
 #include <algorithm>
@@ -160,13 +160,6 @@ std::vector<std::string> misfitLines(const LearnedWiring& wiring)
                             + characterText(entry.character) + ": " + howItDiffers(wiring, entry));
     }
     return lines;
-}
-
-std::string unlearnedRefusal(const LearnedWiring& wiring, Code needed)
-{
-    return "a code needs " + wiring.layout->namesOf(needed & wiring.unlearned) + ", which "
-        + printable(wiring.tableName)
-        + " never lights: learn the wiring from a table with letters (a font from 32, say)";
 }
 
 } // namespace codes::wiring

@@ -21,8 +21,4 @@ std::string wiringReport(const LearnedWiring& wiring);
 // how it differs.
 std::vector<std::string> misfitLines(const LearnedWiring& wiring);
 
-// The line that refuses a code the learned wiring cannot write: the
-// segments it needs that the table never lights.
-std::string unlearnedRefusal(const LearnedWiring& wiring, Code needed);
-
 } // namespace codes::wiring

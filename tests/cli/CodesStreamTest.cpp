@@ -3,7 +3,7 @@
 
 #include "RunProgram.h"
 #include "support/ChoppedSource.h"
-#include "cli/CodesStream.h"
+#include "cli/stream/Conversion.h"
 #include "runtime/Cp1251.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +122,7 @@ TEST(CodesStream, BlockBoundariesChangeNothing)
     std::mt19937 random(12);
     for (const auto& arguments : optionSets) {
         const codes::Options options = parsed(arguments);
-        const bool cp1251 = options.encoding == codes::InputEncoding::Cp1251;
+        const bool cp1251 = options.encoding == codes::TextEncoding::Cp1251;
         for (int round = 0; round < 6; ++round) {
             const std::string input = randomText(random, cp1251);
             std::string shown;
@@ -241,7 +241,7 @@ TEST(CodesStream, TableCopiesMatchCharacterByCharacter)
         merging.push_back("--merge-dots");
         const codes::Options fast = parsed(arguments);
         const codes::Options slow = parsed(merging);
-        const bool cp1251 = fast.encoding == codes::InputEncoding::Cp1251;
+        const bool cp1251 = fast.encoding == codes::TextEncoding::Cp1251;
         for (int round = 0; round < 8; ++round) {
             std::string input = randomText(random, cp1251);
             std::erase_if(input, [](char c) { return c == '.' || c == ','; });

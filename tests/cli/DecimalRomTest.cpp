@@ -1,5 +1,5 @@
-#include "cli/DecimalRom.h"
-#include "cli/ListingFormats.h"
+#include "cli/formats/DecimalRom.h"
+#include "cli/formats/ListingFormats.h"
 
 #include <gtest/gtest.h>
 

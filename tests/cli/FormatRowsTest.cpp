@@ -2,7 +2,7 @@
 
 #include "CodesCases.h"
 
-#include "cli/Format.h"
+#include "cli/formats/Format.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // of them may look alike, and how the 16-segment drawings follow the
 // 14-segment ones.
 
-#include "cli/Glyphs.h"
+#include "cli/segments/Glyphs.h"
 
 #include <gtest/gtest.h>
 

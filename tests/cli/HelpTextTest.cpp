@@ -1,5 +1,5 @@
-#include "cli/CodesOptions.h"
-#include "cli/HelpText.h"
+#include "cli/options/Options.h"
+#include "cli/io/HelpText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // or simulated, and what the tool made is compared with the codes.
 #include "Toolchain.h"
 
-#include "cli/Format.h"
-#include "cli/ListingFormats.h"
+#include "cli/formats/Format.h"
+#include "cli/formats/ListingFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The turned and mirrored digit, checked against its own picture: a code
 // moved must draw what the code's drawing looks like turned or mirrored.
 
-#include "cli/DigitPicture.h"
-#include "cli/SegmentMoves.h"
+#include "cli/formats/DigitPicture.h"
+#include "cli/segments/SegmentMoves.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // wirings, a flipped bit found, and the tables that cannot be learned
 // refused.
 
-#include "cli/CodeTable.h"
-#include "cli/Glyphs.h"
+#include "cli/table/CodeTable.h"
+#include "cli/segments/Glyphs.h"
 #include "cli/wiring/CharacterShapes.h"
 #include "cli/wiring/WiringLearner.h"
 #include "cli/wiring/WiringReport.h"
@@ -237,7 +237,7 @@ TEST(WiringLearner, DigitsStylesAreTakenAsTheyCome)
     EXPECT_NE(report.find("The same wiring: --order HABCDEFG\n             or: --profile max7219\n"), std::string::npos)
         << report;
     // The board's own 7 stands for 7: A B C F, in the natural bits.
-    const auto own = learned.ownCodes();
+    const auto own = learned.ownCodes().codes;
     EXPECT_EQ(own[7], (std::pair<unsigned char, Code>{'7', 0x27}));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/CodesStream.h"
+#include "cli/stream/Conversion.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "cli/formats/Format.h"
+#include "cli/io/TextEncoding.h"
+#include "cli/options/FrameShape.h"
+#include "cli/segments/Segments.h"
+#include "cli/table/TableInForce.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace codes {
+
+// The most digits a frame may have.
+inline constexpr std::size_t maxDigits = 4096;
+
+struct Options {
+    bool anode = false;
+    const FormatRow* format = &defaultFormat();
+    std::string name = "segments";
+    int segments = segmentLayouts().front().count;
+    // The order in force: --order or --profile, or else the table's own.
+    BitOrder order = BitOrder::natural(segmentLayouts().front());
+    bool mergeDots = false;
+    bool mergeColons = false;
+    // Each line is one frame of exactly frameShape.digits codes.
+    bool frames = false;
+    FrameShape frameShape;
+    std::optional<std::string> tableFile;
+    bool tableCp1251 = false;
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool skipUnknown = false;
+    // --font: instead of a text, the table's code of every character code
+    // from first to last.
+    struct Range {
+        int first;
+        int last;
+    };
+    std::optional<Range> font;
+    // The digits turned half a turn and mirrored left to right: each code's
+    // segments moved, and the text's digits in reverse order.
+    bool rotate = false;
+    bool mirror = false;
+    // rom-decimal: leading zeros blank, the minus sign beside the number.
+    bool blankZeros = false;
+    // Where a drawing is seen: the terminal's width, and whether its
+    // locale is UTF-8.
+    std::size_t terminalColumns = 80;
+    bool unicodeTerminal = true;
+    // --wiring-from: the board's own table the wiring is learned from, and
+    // --wiring-chars: the characters its codes stand for (Windows-1251).
+    std::optional<std::string> wiringFile;
+    std::optional<std::string> wiringCharacters;
+    // --segments was given: the only count a table is learned for.
+    bool segmentsGiven = false;
+    // -h or --help; -h asks for the short one.
+    bool help = false;
+    bool shortHelp = false;
+    bool version = false;
+    // The text to convert, as words to be joined by single spaces; none
+    // means standard input.
+    std::vector<std::string> words;
+
+    const SegmentLayout& layout() const { return *segmentLayout(segments); }
+    TableChoice tableChoice() const { return {&layout(), tableFile, tableCp1251, anode, order, rotate, mirror}; }
+    // Whether the digits of a text run back to front: turned or mirrored,
+    // but not both (turning and mirroring keeps their order).
+    bool reversesDigits() const { return rotate != mirror; }
+    // --wiring-from without TEXT, --font or --frames, for a format that
+    // reads text: only the report of what the table shows.
+    bool reportsWiring() const
+    {
+        return wiringFile && words.empty() && !font && !frames && format->kind != FormatKind::DeviceImage;
+    }
+};
+
+// A command line that cannot be run: the one line to show.
+struct UsageError {
+    std::string message;
+};
+
+std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& arguments);
+
+// The options as --help lists them, by category, made from the same table
+// that parses them, wrapped to the help's width.
+std::string optionsHelp();
+// The same as -h lists them: one line each.
+std::string optionsDigest();
+
+// One option of the command line as its help describes it, in the order
+// --help lists them within a category.
+struct OptionDescription {
+    std::string_view name;
+    std::string_view category;
+    // Empty for an option without a value.
+    std::string_view valueName;
+    std::string_view doc;
+    // The paragraph of --help, with the lines made from another table.
+    std::string help;
+    // The value taken when the value is left out; empty when it may not be.
+    std::string_view defaultValue;
+};
+std::vector<OptionDescription> optionDescriptions();
+
+// The names --encoding takes, the first of each pair of spellings.
+std::span<const std::string_view> encodingNames();
+
+} // namespace codes

@@ -1,0 +1,34 @@
+#include "cli/options/WiringInForce.h"
+
+#include "cli/table/CodeTable.h"
+#include "cli/options/OptionConflicts.h"
+
+namespace codes {
+
+wiring::LearnedWiring learnedWiring(const Options& options)
+{
+    wiring::WiringRequest request;
+    request.name = *options.wiringFile;
+    request.text = fileBytes(request.name, "wiring table");
+    if (options.segmentsGiven)
+        request.segments = options.segments;
+    request.characters = options.wiringCharacters;
+    return wiring::learnWiring(request);
+}
+
+std::variant<Options, std::string> withLearnedWiring(const Options& options, const wiring::LearnedWiring& wiring)
+{
+    Options learned = options;
+    learned.segments = wiring.layout->count;
+    learned.order = wiring.order;
+    learned.anode = wiring.anode;
+    learned.wiringFile.reset();
+    learned.wiringCharacters.reset();
+    // The command line passed every check as given; those that hang on the
+    // order, the polarity or the width are made again with the wiring.
+    if (const auto conflict = conflictOf(CommandLine{learned, false, learned.frames}))
+        return *conflict;
+    return learned;
+}
+
+} // namespace codes

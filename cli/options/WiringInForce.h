@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cli/options/Options.h"
+#include "cli/wiring/WiringLearner.h"
+
+#include <string>
+#include <variant>
+
+namespace codes {
+
+// The wiring --wiring-from learns from its file, for --segments and
+// --wiring-chars. Throws TableError, one line.
+wiring::LearnedWiring learnedWiring(const Options& options);
+
+// The options with the learned wiring in force, as if its --segments,
+// --order and --anode had been given; or the line that refuses them when
+// the other options cannot take that wiring.
+std::variant<Options, std::string> withLearnedWiring(const Options& options, const wiring::LearnedWiring& wiring);
+
+} // namespace codes

@@ -1,0 +1,38 @@
+#include "cli/segments/Glyphs.h"
+
+#include <array>
+
+namespace codes::glyphs {
+
+namespace {
+
+// clang-format off
+constexpr std::array seven = std::to_array<GlyphShape>({
+    {U'6', "C D E F G"},   // without its top bar
+    {U'7', "A B C F"},     // with its upper left bar
+    {U'9', "A B C F G"},   // without its bottom bar
+});
+
+constexpr std::array alphanumeric = std::to_array<GlyphShape>({
+    {U'0', "A B C D E F"}, // not slashed
+    {U'1', "B C"},         // without its flag
+    {U'5', "A C D F G1 G2"},
+    {U'6', "C D E F G1 G2"},
+    {U'7', "A B C F"},
+    {U'9', "A B C F G1 G2"},
+});
+// clang-format on
+
+} // namespace
+
+std::span<const GlyphShape> sevenSegmentVariants()
+{
+    return seven;
+}
+
+std::span<const GlyphShape> alphanumericVariants()
+{
+    return alphanumeric;
+}
+
+} // namespace codes::glyphs

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cli/options/Options.h"
+#include "cli/io/Streams.h"
+#include "cli/stream/UnknownReporter.h"
+
+#include <cstddef>
+
+namespace codes {
+
+// Exit statuses.
+enum class Status : int {
+    done = 0,
+    leftOut = 1,  // characters were left out, lines cut, or no codes for a C array
+    unusable = 2, // a bad command line or table; nothing on standard output
+    ioFailed = 3, // reading standard input or writing standard output failed
+};
+
+inline constexpr std::size_t defaultBlockSize = 64 * 1024;
+
+// Converts the options' words, or else the input read from source in
+// blocks of at most blockSize bytes, and writes the result and a newline
+// to sink block by block. Reports (without "brindlemax-codes: " and the
+// newline) go to report.
+Status convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report,
+                     std::size_t blockSize = defaultBlockSize);
+
+} // namespace codes
