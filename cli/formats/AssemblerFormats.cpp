@@ -49,7 +49,8 @@ std::string table(const CodeListing& listing, const Dialect& dialect)
             if (!label.empty())
                 labels += " " + label;
         }
-        text += "    " + std::string(directive) + " " + values + (labels.empty() ? "" : " ;" + labels) + "\n";
+        text += "    " + std::string(directive) + " " + values
+            + (labels.empty() ? "" : std::string(languages::assembler.commentAfterCode) + labels) + "\n";
     }
     return text;
 }

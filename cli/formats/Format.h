@@ -44,8 +44,8 @@ public:
     virtual void finish() = 0;
 };
 
-// How the codes of a text, or its frames, are laid out around the codes'
-// own texts.
+// What a format writes around the codes' own texts, for the codes of a
+// text or for its frames.
 struct Punctuation {
     // Between two codes of a line.
     std::string separator;
@@ -62,7 +62,7 @@ struct Punctuation {
 };
 
 // One output format: the text of a code at the context's width, and the
-// layout around it.
+// punctuation around it.
 class FormatWriter {
 public:
     virtual ~FormatWriter() = default;
@@ -118,8 +118,8 @@ struct Accepts {
     int segments = 0;
     // The widest code it holds.
     int widestCode = 32;
-    // The language NAME is written in.
-    NameLanguage nameLanguage = NameLanguage::C;
+    // The language NAME is written in; none for a format that writes no name.
+    const Language* nameLanguage = &languages::c;
 };
 
 // A command line's arguments that show a format or an option at work, and

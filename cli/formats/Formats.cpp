@@ -31,10 +31,10 @@ constexpr Accepts kernelTable(int segments)
             .order = false,
             .textOptions = false,
             .segments = segments,
-            .nameLanguage = NameLanguage::None};
+            .nameLanguage = nullptr};
 }
 
-constexpr Accepts toolchain(NameLanguage language, int widestCode = 32)
+constexpr Accepts toolchain(const Language* language, int widestCode = 32)
 {
     return {.frames = false, .widestCode = widestCode, .nameLanguage = language};
 }
@@ -75,46 +75,46 @@ const FormatRow table[] = {
      .binary = true, .image = mapSeg14Image},
     {.name = "arduino", .kind = FormatKind::Listing,
      .help = "C for avr-gcc: const uint8_t NAME[] PROGMEM = { ... }; (uint16_t, uint32_t for wider codes)",
-     .example = {"--font --format arduino --name font > font.h"}, .accepts = toolchain(NameLanguage::C),
+     .example = {"--font --format arduino --name font > font.h"}, .accepts = toolchain(&languages::c),
      .listing = writeArduino},
     {.name = "python", .kind = FormatKind::Listing, .help = "NAME = bytes([...]) (a list for wider codes)",
      .example = {"--font 48-57 --format python --name DIGITS > digits.py"},
-     .accepts = toolchain(NameLanguage::Python), .listing = writePython},
+     .accepts = toolchain(&languages::python), .listing = writePython},
     {.name = "rust", .kind = FormatKind::Listing, .help = "pub const NAME: [u8; N] = [...]; (u16, u32 for wider)",
-     .example = {"--font --format rust --name FONT > font.rs"}, .accepts = toolchain(NameLanguage::Rust),
+     .example = {"--font --format rust --name FONT > font.rs"}, .accepts = toolchain(&languages::rust),
      .listing = writeRust},
     {.name = "verilog", .kind = FormatKind::Listing,
      .help = "module NAME: 8-bit input char_code, output code, a case over the characters, no segment lit for any "
              "other",
      .example = {"--font --format verilog --name decoder > decoder.v"},
-     .accepts = toolchain(NameLanguage::Verilog), .listing = writeVerilog},
+     .accepts = toolchain(&languages::verilog), .listing = writeVerilog},
     {.name = "vhdl", .kind = FormatKind::Listing, .help = "the same as an entity NAME and its architecture",
-     .example = {"--font --format vhdl --name decoder > decoder.vhd"}, .accepts = toolchain(NameLanguage::Vhdl),
+     .example = {"--font --format vhdl --name decoder > decoder.vhd"}, .accepts = toolchain(&languages::vhdl),
      .listing = writeVhdl},
     {.name = "memh", .kind = FormatKind::Listing, .help = "one hexadecimal code per line, for $readmemh",
-     .example = {"--font 0-255 --format memh > font.memh"}, .accepts = toolchain(NameLanguage::None),
+     .example = {"--font 0-255 --format memh > font.memh"}, .accepts = toolchain(nullptr),
      .listing = writeMemh},
     {.name = "avr", .kind = FormatKind::Listing,
      .help = "avra: NAME: and .db lines (.dw for wider codes, the low word first)",
-     .example = {"--font --format avr --name font > font.inc"}, .accepts = toolchain(NameLanguage::Assembler),
+     .example = {"--font --format avr --name font > font.inc"}, .accepts = toolchain(&languages::assembler),
      .listing = writeAvr},
     {.name = "pic", .kind = FormatKind::Listing,
      .help = "gpasm: NAME and retlw lines for a computed goto (8-bit codes only)",
      .example = {"--font 48-57 --format pic --name digits > digits.inc"},
-     .accepts = toolchain(NameLanguage::Assembler, 8), .listing = writePic},
+     .accepts = toolchain(&languages::assembler, 8), .listing = writePic},
     {.name = "8051", .kind = FormatKind::Listing,
      .help = "as31: NAME: and .db lines (.dw for wider codes, the high byte first)",
-     .example = {"--font --format 8051 --name font > font.asm"}, .accepts = toolchain(NameLanguage::Assembler),
+     .example = {"--font --format 8051 --name font > font.asm"}, .accepts = toolchain(&languages::assembler),
      .listing = write8051},
     {.name = "z80", .kind = FormatKind::Listing,
      .help = "z80asm: NAME: and DEFB lines (DEFW for wider codes, the low byte first)",
-     .example = {"--font --format z80 --name font > font.asm"}, .accepts = toolchain(NameLanguage::Assembler),
+     .example = {"--font --format z80 --name font > font.asm"}, .accepts = toolchain(&languages::assembler),
      .listing = writeZ80},
     {.name = "rom", .kind = FormatKind::Listing, .help = "the codes as raw bytes, wider codes low byte first",
-     .example = {"--font 0-255 --format rom > font.bin"}, .accepts = toolchain(NameLanguage::None), .binary = true,
+     .example = {"--font 0-255 --format rom > font.bin"}, .accepts = toolchain(nullptr), .binary = true,
      .listing = writeRom},
     {.name = "ihex", .kind = FormatKind::Listing, .help = "the same bytes as Intel HEX from address 0",
-     .example = {"--font 0-255 --format ihex > font.hex"}, .accepts = toolchain(NameLanguage::None),
+     .example = {"--font 0-255 --format ihex > font.hex"}, .accepts = toolchain(nullptr),
      .listing = writeIntelHex},
     {.name = "rom-decimal", .kind = FormatKind::DeviceImage,
      .help = "the 2048-byte EEPROM of the decimal display decoder of 8-bit breadboard computers: address bits 0-7 "
@@ -122,7 +122,7 @@ const FormatRow table[] = {
              "\"-\" from the table",
      .example = {"--format rom-decimal --blank-zeros > decoder.bin"},
      .accepts = {.text = false, .noTextReason = "it writes every value's digits", .font = false, .frames = false,
-                 .blankZeros = true, .nameLanguage = NameLanguage::None},
+                 .blankZeros = true, .nameLanguage = nullptr},
      .binary = true, .image = decimalDisplayImage},
 };
 // clang-format on

@@ -21,10 +21,10 @@ std::vector<ListedCode> selectable(const CodeListing& listing)
     return entries;
 }
 
-std::string comment(int character)
+std::string comment(const Language& language, int character)
 {
     const std::string label = characterLabel(character);
-    return label.empty() ? std::string() : " -- " + label;
+    return label.empty() ? std::string() : std::string(language.commentAfterCode) + label;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ std::string writeVerilog(const CodeListing& listing)
         + std::to_string(listing.width - 1) + ":0] code\n);\n    always @* begin\n        case (char_code)\n";
     for (const ListedCode& entry : selectable(listing))
         text += "            8'h" + hexDigits(static_cast<std::uint32_t>(entry.character), 8) + ": code = " + literal
-            + hexDigits(entry.code, listing.width) + "; // " + characterLabel(entry.character) + "\n";
+            + hexDigits(entry.code, listing.width) + ";" + comment(languages::verilog, entry.character) + "\n";
     text += "            default: code = " + literal + hexDigits(listing.blank, listing.width)
         + ";\n        endcase\n    end\nendmodule\n";
     return text;
@@ -51,7 +51,8 @@ std::string writeVhdl(const CodeListing& listing)
         + ";\n\narchitecture table of " + listing.name + " is\nbegin\n    with char_code select code <=\n";
     for (const ListedCode& entry : selectable(listing))
         text += "        x\"" + hexDigits(entry.code, listing.width) + "\" when x\""
-            + hexDigits(static_cast<std::uint32_t>(entry.character), 8) + "\"," + comment(entry.character) + "\n";
+            + hexDigits(static_cast<std::uint32_t>(entry.character), 8) + "\","
+            + comment(languages::vhdl, entry.character) + "\n";
     text += "        x\"" + hexDigits(listing.blank, listing.width) + "\" when others;\nend architecture table;\n";
     return text;
 }
@@ -59,10 +60,9 @@ std::string writeVhdl(const CodeListing& listing)
 std::string writeMemh(const CodeListing& listing)
 {
     std::string text;
-    for (const ListedCode& entry : listing.codes) {
-        const std::string label = characterLabel(entry.character);
-        text += hexDigits(entry.code, listing.width) + (label.empty() ? "" : " // " + label) + "\n";
-    }
+    // $readmemh reads Verilog's comments.
+    for (const ListedCode& entry : listing.codes)
+        text += hexDigits(entry.code, listing.width) + comment(languages::verilog, entry.character) + "\n";
     return text;
 }
 

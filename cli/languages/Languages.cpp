@@ -3,10 +3,29 @@
 #include "cli/languages/Keywords.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 
 namespace codes {
+
+namespace languages {
+
+// clang-format off
+const Language c{"C", "a valid C identifier", {}, cKeywords, " // "};
+const Language python{"Python", "a Python identifier", {}, pythonKeywords, "  # "};
+const Language rust{"Rust", "a Rust identifier", {.loneUnderscore = false}, rustKeywords, " // "};
+const Language verilog{"Verilog", "a Verilog identifier", {.extraCharacters = "$"}, verilogKeywords, " // "};
+const Language vhdl{"VHDL", "a VHDL identifier",
+                    {.letterFirst = true, .singleUnderscores = true, .keywordsInAnyCase = true}, vhdlKeywords, " -- "};
+const Language assembler{"assembler", "an assembler label", {}, nullptr, " ;"};
+// clang-format on
+
+std::span<const Language* const> all()
+{
+    static const Language* const rows[] = {&c, &python, &rust, &verilog, &vhdl, &assembler};
+    return rows;
+}
+
+} // namespace languages
 
 namespace {
 
@@ -19,98 +38,32 @@ bool digit(char c)
     return c >= '0' && c <= '9';
 }
 
-// A letter or "_", then letters, digits, "_" and the extra characters.
-bool plainIdentifier(std::string_view name, std::string_view extra = {})
+bool followsRule(const IdentifierRule& rule, std::string_view name)
 {
-    return !name.empty() && (letter(name[0]) || name[0] == '_') && std::all_of(name.begin(), name.end(), [&](char c) {
-        return letter(c) || digit(c) || c == '_' || extra.find(c) != std::string_view::npos;
+    if (name.empty() || !(letter(name[0]) || (name[0] == '_' && !rule.letterFirst)))
+        return false;
+    if (!rule.loneUnderscore && name == "_")
+        return false;
+    if (rule.singleUnderscores && (name.back() == '_' || name.find("__") != std::string_view::npos))
+        return false;
+    return std::all_of(name.begin(), name.end(), [&](char c) {
+        return letter(c) || digit(c) || c == '_' || rule.extraCharacters.find(c) != std::string_view::npos;
     });
 }
 
-bool among(std::string_view name, std::span<const std::string_view> words)
-{
-    return std::find(words.begin(), words.end(), name) != words.end();
-}
-
-// The keyword lists keep their columns.
-// clang-format off
-bool pythonName(std::string_view name)
-{
-    return plainIdentifier(name)
-        && !among(name, pythonKeywords());
-}
-
-bool rustName(std::string_view name)
-{
-    return plainIdentifier(name) && name != "_"
-        && !among(name, rustKeywords());
-}
-
-bool verilogName(std::string_view name)
-{
-    return plainIdentifier(name, "$")
-        && !among(name, verilogKeywords());
-}
-
-// A letter, then letters and digits, single underscores between them.
-bool vhdlName(std::string_view name)
-{
-    if (name.empty() || !letter(name[0]) || name.back() == '_' || name.find("__") != std::string_view::npos
-        || !plainIdentifier(name))
-        return false;
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return letter(c) ? c | 0x20 : c; });
-    return !among(lower, vhdlKeywords());
-}
-// clang-format on
-
 } // namespace
 
-bool isCIdentifier(std::string_view name)
+bool Language::accepts(std::string_view identifier) const
 {
-    return plainIdentifier(name) && !among(name, cKeywords());
-}
-
-bool acceptsName(NameLanguage language, std::string_view name)
-{
-    switch (language) {
-    case NameLanguage::None:
+    if (!followsRule(rule, identifier))
+        return false;
+    if (!keywords)
         return true;
-    case NameLanguage::C:
-        return isCIdentifier(name);
-    case NameLanguage::Python:
-        return pythonName(name);
-    case NameLanguage::Rust:
-        return rustName(name);
-    case NameLanguage::Verilog:
-        return verilogName(name);
-    case NameLanguage::Vhdl:
-        return vhdlName(name);
-    case NameLanguage::Assembler:
-        return plainIdentifier(name);
-    }
-    return false;
-}
-
-std::string_view identifierKind(NameLanguage language)
-{
-    switch (language) {
-    case NameLanguage::C:
-        return "a valid C identifier";
-    case NameLanguage::Python:
-        return "a Python identifier";
-    case NameLanguage::Rust:
-        return "a Rust identifier";
-    case NameLanguage::Verilog:
-        return "a Verilog identifier";
-    case NameLanguage::Vhdl:
-        return "a VHDL identifier";
-    case NameLanguage::Assembler:
-        return "an assembler label";
-    case NameLanguage::None:
-        break;
-    }
-    return "a name";
+    std::string word(identifier);
+    if (rule.keywordsInAnyCase)
+        std::transform(word.begin(), word.end(), word.begin(), [](char c) { return letter(c) ? c | 0x20 : c; });
+    const auto reserved = keywords();
+    return std::find(reserved.begin(), reserved.end(), word) == reserved.end();
 }
 
 } // namespace codes

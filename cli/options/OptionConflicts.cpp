@@ -106,8 +106,8 @@ std::string valueOf(std::string_view field, const CommandLine& l)
     if (field == "name")
         return "--name '" + printable(o.name) + "'";
     if (field == "identifier")
-        return std::string(identifierKind(format.accepts.nameLanguage))
-            + (format.accepts.nameLanguage == NameLanguage::C ? "" : " (for " + formatName + ")");
+        return std::string(format.accepts.nameLanguage->identifierKind)
+            + (format.accepts.nameLanguage == &languages::c ? "" : " (for " + formatName + ")");
     if (field == "width")
         return std::to_string(o.order.width());
     if (field == "widest")

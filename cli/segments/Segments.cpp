@@ -73,14 +73,6 @@ BitOrder BitOrder::natural(const SegmentLayout& layout)
     return order;
 }
 
-bool BitOrder::isNatural() const
-{
-    for (std::size_t bit = 0; bit < segmentOfBit.size(); ++bit)
-        if (segmentOfBit[bit] != static_cast<int>(bit))
-            return false;
-    return true;
-}
-
 std::variant<BitOrder, std::string> parseBitOrder(const SegmentLayout& layout, std::string_view text)
 {
     const std::vector<std::string> names = splitNames(layout, text);

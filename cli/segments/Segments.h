@@ -143,7 +143,6 @@ struct BitOrder {
     }
     // Every bit as the table has it, the point included.
     static BitOrder natural(const SegmentLayout& layout);
-    bool isNatural() const;
     friend bool operator==(const BitOrder&, const BitOrder&) = default;
 };
 

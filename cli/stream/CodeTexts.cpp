@@ -12,7 +12,8 @@ FastEntry entryOf(std::string_view text)
     return entry;
 }
 
-CodeTexts::CodeTexts(const FormatWriter& writer, const Punctuation& layout) : writer_(writer), layout_(layout)
+CodeTexts::CodeTexts(const FormatWriter& writer, const Punctuation& punctuation)
+    : writer_(writer), punctuation_(punctuation)
 {
     for (const Place place : {Place::alone, Place::separated, Place::onNewLine})
         for (Code code = 0; code < 256; ++code)
@@ -22,8 +23,8 @@ CodeTexts::CodeTexts(const FormatWriter& writer, const Punctuation& layout) : wr
 std::string CodeTexts::text(Code code, Place place) const
 {
     const std::string_view before = place == Place::alone ? std::string_view()
-        : place == Place::separated                       ? std::string_view(layout_.separator)
-                                                          : std::string_view(layout_.lineBreak);
+        : place == Place::separated                       ? std::string_view(punctuation_.separator)
+                                                          : std::string_view(punctuation_.lineBreak);
     return std::string(before) + writer_.text(code);
 }
 

@@ -21,15 +21,15 @@ static_assert(sizeof(FastEntry) == 16);
 
 FastEntry entryOf(std::string_view text);
 
-// Where a code stands in the layout: first, after the separator, or first
+// Where a code stands in the punctuation: first, after the separator, or first
 // on a new line.
 enum class Place { alone, separated, onNewLine };
 
-// The texts of codes in a format's layout: those of the codes below 256
+// The texts of codes in a format's punctuation: those of the codes below 256
 // ready as fast entries, the others made when written.
 class CodeTexts {
 public:
-    CodeTexts(const FormatWriter& writer, const Punctuation& layout);
+    CodeTexts(const FormatWriter& writer, const Punctuation& punctuation);
 
     // The fast entry of a code below 256, or an empty one.
     const FastEntry& entry(Code code, Place place) const
@@ -53,7 +53,7 @@ public:
 
 private:
     const FormatWriter& writer_;
-    const Punctuation& layout_;
+    const Punctuation& punctuation_;
     std::array<std::array<FastEntry, 256>, 3> cache_{};
 };
 

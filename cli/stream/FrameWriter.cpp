@@ -73,11 +73,11 @@ void FrameWriter::endFrame()
             drawing_->code(code);
         drawing_->endRow();
     } else {
-        out_.put(framesWritten_ ? layout_.betweenFrames : layout_.framesOpen);
-        out_.put(layout_.frameOpen);
+        out_.put(framesWritten_ ? punctuation_.betweenFrames : punctuation_.framesOpen);
+        out_.put(punctuation_.frameOpen);
         for (std::size_t i = 0; i < written_.size(); ++i)
             texts_.write(out_, written_[i], i ? Place::separated : Place::alone);
-        out_.put(layout_.frameClose);
+        out_.put(punctuation_.frameClose);
     }
     ++framesWritten_;
 
@@ -97,8 +97,8 @@ bool FrameWriter::finish()
         return true;
     }
     if (framesWritten_ == 0)
-        return !layout_.needsCodes;
-    out_.put(layout_.framesClose);
+        return !punctuation_.needsCodes;
+    out_.put(punctuation_.framesClose);
     return true;
 }
 

@@ -15,10 +15,10 @@ namespace codes {
 // of output per frame.
 class FrameWriter {
 public:
-    FrameWriter(const FrameShape& shape, const BitOrder& order, Code blank, const Punctuation& layout,
+    FrameWriter(const FrameShape& shape, const BitOrder& order, Code blank, const Punctuation& punctuation,
                 const CodeTexts& texts, OutputBuffer& out, UnknownReporter& reporter, Drawing* drawing)
-        : shape_(shape), order_(order), blank_(blank), layout_(layout), texts_(texts), out_(out), reporter_(reporter),
-          drawing_(drawing)
+        : shape_(shape), order_(order), blank_(blank), punctuation_(punctuation), texts_(texts), out_(out),
+          reporter_(reporter), drawing_(drawing)
     {
     }
 
@@ -46,7 +46,7 @@ private:
     const FrameShape& shape_;
     const BitOrder& order_;
     Code blank_;
-    const Punctuation& layout_;
+    const Punctuation& punctuation_;
     const CodeTexts& texts_;
     OutputBuffer& out_;
     UnknownReporter& reporter_;

@@ -42,10 +42,10 @@ std::unique_ptr<FormatWriter> writerOf(const Options& options)
 OutputWriter::OutputWriter(const Options& options, const TableInForce& table, OutputBuffer& out,
                            UnknownReporter& reporter)
     : table_(table), codes_(table.table().codes), out_(out), reporter_(reporter), order_(table.order()),
-      format_(writerOf(options)), layout_(format_->punctuation()), texts_(*format_, layout_),
+      format_(writerOf(options)), punctuation_(format_->punctuation()), texts_(*format_, punctuation_),
       copiesUnknown_(format_->copiesUnknown()), frames_(options.frames),
       merger_(options.mergeDots, options.mergeColons, table.layout().point(), table.table().anode),
-      stream_(layout_, texts_, out), drawing_(format_->drawing(out)), moves_(options.rotate || options.mirror),
+      stream_(punctuation_, texts_, out), drawing_(format_->drawing(out)), moves_(options.rotate || options.mirror),
       reversed_(options.reversesDigits() && !options.frames), rowOfByte_(table.rowOfByte())
 {
     // The window's own code texts go out as they stand; wider codes are
@@ -55,7 +55,7 @@ OutputWriter::OutputWriter(const Options& options, const TableInForce& table, Ou
     if (!verbatim_)
         table_.requireCodes();
     if (frames_)
-        frameLayout_.emplace(options.frameShape, order_, table.table().anode ? table.layout().all() : 0, layout_,
+        frameWriter_.emplace(options.frameShape, order_, table.table().anode ? table.layout().all() : 0, punctuation_,
                              texts_, out, reporter, drawing_.get());
     for (const convert::TableRow& row : table.table().rows)
         codeTextUtf8_.push_back(rt::utf8FromCp1251(row.code));
@@ -69,7 +69,7 @@ OutputWriter::OutputWriter(const Options& options, const TableInForce& table, Ou
 void OutputWriter::updateFast()
 {
     fast_ = nullptr;
-    if (merger_.active() || frames_ || drawing_ || layout_.perLine || (!copiesUnknown_ && stream_.written() == 0)
+    if (merger_.active() || frames_ || drawing_ || punctuation_.perLine || (!copiesUnknown_ && stream_.written() == 0)
         || moves_ || listed_)
         return;
     for (int byte = 0; byte < 256; ++byte) {
@@ -126,7 +126,7 @@ void OutputWriter::kept(const Piece& piece)
         return;
     flushPending();
     if (frames_)
-        frameLayout_->character(piece, *position_);
+        frameWriter_->character(piece, *position_);
     else if (copiesUnknown_ && reversed_)
         held_.emplace_back(std::string(piece.utf8));
     else if (copiesUnknown_)
@@ -149,7 +149,7 @@ void OutputWriter::writeCode(Code code)
     }
     if (frames_) {
         table_.requireWritable(code);
-        frameLayout_->code(table_.moved(code));
+        frameWriter_->code(table_.moved(code));
         return;
     }
     if (reversed_) {
@@ -169,7 +169,7 @@ void OutputWriter::lineBreakFollows(std::string_view breaks)
 {
     flushPending();
     if (frames_)
-        frameLayout_->lineBreakFollows(breaks);
+        frameWriter_->lineBreakFollows(breaks);
 }
 
 void OutputWriter::writeReversed()
@@ -196,7 +196,7 @@ bool OutputWriter::finish()
     }
     writeReversed();
     if (frames_)
-        return frameLayout_->finish();
+        return frameWriter_->finish();
     if (drawing_) {
         drawing_->finish();
         return true;

@@ -20,13 +20,13 @@
 
 namespace codes {
 
+// What the options tell a format's writer.
+FormatContext contextOf(const Options& options);
+
 // Writes characters and the codes of rows in the format the options ask
 // for, with the bit order, the merged points and the report of characters
 // left out; or, in frames, one line of input as one frame of a fixed number
 // of digits.
-// What the options tell a format's writer.
-FormatContext contextOf(const Options& options);
-
 class OutputWriter {
 public:
     // Throws TableError when the options work with codes as numbers and a
@@ -87,7 +87,7 @@ private:
     PositionCounter* position_ = nullptr;
     const BitOrder& order_;
     std::unique_ptr<FormatWriter> format_;
-    Punctuation layout_;
+    Punctuation punctuation_;
     CodeTexts texts_;
     bool copiesUnknown_;
     bool frames_;
@@ -95,7 +95,7 @@ private:
     PointMerger merger_;
     StreamWriter stream_;
     std::unique_ptr<Drawing> drawing_;
-    std::optional<FrameWriter> frameLayout_;
+    std::optional<FrameWriter> frameWriter_;
     // Turned or mirrored: segments move, and (outside frames) the codes and
     // copied characters wait to go out back to front.
     bool moves_;

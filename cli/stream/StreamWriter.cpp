@@ -4,7 +4,7 @@ namespace codes {
 
 void StreamWriter::write(Code code)
 {
-    const std::size_t perLine = layout_.perLine;
+    const std::size_t perLine = punctuation_.perLine;
     if (perLine == 0) {
         texts_.write(out_, code, written_++ ? Place::separated : Place::alone);
         return;
@@ -15,7 +15,7 @@ void StreamWriter::write(Code code)
         return;
     }
     if (written_ == perLine) {
-        out_.put(layout_.open);
+        out_.put(punctuation_.open);
         for (std::size_t i = 0; i < firstLine_.size(); ++i)
             texts_.write(out_, firstLine_[i], i ? Place::separated : Place::alone);
         codesOnLine_ = perLine;
@@ -33,17 +33,17 @@ void StreamWriter::write(Code code)
 bool StreamWriter::finish()
 {
     if (written_ == 0)
-        return !layout_.needsCodes;
-    if (layout_.perLine == 0)
+        return !punctuation_.needsCodes;
+    if (punctuation_.perLine == 0)
         return true;
-    if (written_ > layout_.perLine) {
-        out_.put(layout_.close);
+    if (written_ > punctuation_.perLine) {
+        out_.put(punctuation_.close);
         return true;
     }
-    out_.put(layout_.oneLineOpen);
+    out_.put(punctuation_.oneLineOpen);
     for (std::size_t i = 0; i < firstLine_.size(); ++i)
         texts_.write(out_, firstLine_[i], i ? Place::separated : Place::alone);
-    out_.put(layout_.oneLineClose);
+    out_.put(punctuation_.oneLineClose);
     return true;
 }
 

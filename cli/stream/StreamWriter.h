@@ -10,18 +10,18 @@ namespace codes {
 // length, first gathered until it is known whether they fit on one line.
 class StreamWriter {
 public:
-    StreamWriter(const Punctuation& layout, const CodeTexts& texts, OutputBuffer& out)
-        : layout_(layout), texts_(texts), out_(out)
+    StreamWriter(const Punctuation& punctuation, const CodeTexts& texts, OutputBuffer& out)
+        : punctuation_(punctuation), texts_(texts), out_(out)
     {
     }
 
     void write(Code code);
-    // False when nothing valid can be written: the layout needs a code.
+    // False when nothing valid can be written: the punctuation needs a code.
     bool finish();
     std::size_t written() const { return written_; }
 
 private:
-    const Punctuation& layout_;
+    const Punctuation& punctuation_;
     const CodeTexts& texts_;
     OutputBuffer& out_;
     std::size_t written_ = 0;

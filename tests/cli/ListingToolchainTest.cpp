@@ -363,7 +363,7 @@ TEST(ListingToolchain, ANameIsTakenWhenTheToolTakesIt)
 TEST(ListingToolchain, AssemblerLabelsAreIdentifiersEvenWhereTheAssemblerIsLenient)
 {
     for (const std::string_view name : {"1st", "a-b", "", "a b"})
-        EXPECT_FALSE(codes::acceptsName(codes::NameLanguage::Assembler, name)) << name;
+        EXPECT_FALSE(codes::acceptsName(&codes::languages::assembler, name)) << name;
 }
 
 } // namespace
