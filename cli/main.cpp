@@ -1,6 +1,6 @@
 // brindlemax-codes: the window's text-to-codes conversion on the command
 // line, streamed: standard input is read in blocks and each block's output
-// goes out before the next is read. Exit statuses are in CodesStream.h.
+// goes out before the next is read. Exit statuses are in stream/Conversion.h.
 
 #include "cli/options/Options.h"
 #include "cli/stream/Conversion.h"
