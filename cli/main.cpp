@@ -8,24 +8,53 @@
 #include "cli/io/HelpText.h"
 #include "cli/io/PlatformConsole.h"
 #include "cli/io/StandardStreams.h"
+#include "cli/segments/Segments.h"
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
-// Paragraphs, wrapped to the help's width when shown.
-constexpr const char* preamble =
-    "Converts TEXT (the words joined by single spaces), or standard input when no TEXT is given, into the codes of "
-    "7-, 14- or 16-segment LED indicators and prints the result and a newline.\n"
-    "Input and output are UTF-8; characters are looked up as Windows-1251, and a character without a row in the "
-    "table is copied unchanged. One line break at the end of standard input after a non-empty line is not "
-    "converted. Standard input is converted as it arrives, a block at a time, in constant memory.\n\n"
-    "By default the output is the code text the Brindlemax window shows: \"$\", two hexadecimal digits and \",\" "
-    "per character (bit 0 = segment A ... bit 6 = G, bit 7 = H, the decimal point); four digits for 14 segments, "
-    "eight for 16 (their codes being 16 and 32 bits wide).";
+// Hexadecimal digits in words, by how many.
+constexpr const char* digitWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight"};
+
+// Paragraphs, wrapped to the help's width when shown. The segment counts,
+// the default's segments and how wide each count's code text is are read
+// from the layouts' rows.
+std::string preamble()
+{
+    const auto layouts = codes::segmentLayouts();
+    const codes::SegmentLayout& standard = layouts.front();
+    const auto digitsOf = [](const codes::SegmentLayout& layout) {
+        return std::string(digitWords[codes::BitOrder::natural(layout).width() / 4]);
+    };
+    std::string wider;
+    std::vector<std::string> widths;
+    for (const codes::SegmentLayout& layout : layouts.subspan(1)) {
+        wider += wider.empty() ? "; " + digitsOf(layout) + " digits for " + std::to_string(layout.count) + " segments"
+                               : ", " + digitsOf(layout) + " for " + std::to_string(layout.count);
+        widths.push_back(std::to_string(codes::BitOrder::natural(layout).width()));
+    }
+    if (!widths.empty())
+        wider += " (their codes being " + codes::wordList(widths, "and") + " bits wide)";
+    const auto bit = [&](int index) {
+        return "bit " + std::to_string(index) + " = " + std::string(standard.names[static_cast<std::size_t>(index)]);
+    };
+    return "Converts TEXT (the words joined by single spaces), or standard input when no TEXT is given, into the "
+           "codes of "
+        + codes::layoutCounts("", "-")
+        + "segment LED indicators and prints the result and a newline.\n"
+          "Input and output are UTF-8; characters are looked up as Windows-1251, and a character without a row in "
+          "the table is copied unchanged. One line break at the end of standard input after a non-empty line is not "
+          "converted. Standard input is converted as it arrives, a block at a time, in constant memory.\n\n"
+          "By default the output is the code text the Brindlemax window shows: \"$\", "
+        + digitsOf(standard) + " hexadecimal digits and \",\" per character (bit 0 = segment "
+        + std::string(standard.names[0]) + " ... " + bit(standard.count - 1) + ", " + bit(standard.count)
+        + ", the decimal point)" + wider + ".";
+}
 
 constexpr const char* exitStatuses =
     "Exit status: 0 done; 1 characters were left out, or there were no codes for a C array (C allows no empty "
@@ -87,7 +116,7 @@ int main(int argc, char** argv)
                       << "\n\n--help tells the whole.\n";
         } else {
             std::cout << usage << '\n'
-                      << codes::wrapped(preamble, 0) << "\n\n"
+                      << codes::wrapped(preamble(), 0) << "\n\n"
                       << codes::optionsHelp() << "Formats:\n"
                       << codes::formatsHelp() << '\n'
                       << codes::wrapped(exitStatuses, 0) << '\n'

@@ -13,8 +13,9 @@ set(CPACK_PACKAGE_DESCRIPTION "Brindlemax turns typed text into the byte codes t
 segments of 7-segment LED indicators, for common-cathode or common-anode
 indicators, previews the first sixteen codes on sixteen small digits, and
 composes one code on a large digit segment by segment. brindlemax-codes does
-the same conversion on the command line, with C array, hexadecimal, binary
-and decimal output for firmware builds.")
+the same conversion on the command line for firmware builds, for more
+segment counts and in many output formats, which its --help and manual page
+list.")
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)

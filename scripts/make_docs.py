@@ -16,12 +16,17 @@ same bytes on every machine.
 
 A new section is one function of the program's path returning the section's
 text, entered in SECTIONS, and the two marker lines where it belongs:
-examples() makes blocks of command lines and what they print, glyph_sheet()
+examples() makes blocks of command lines and what they print, glyph_sheets()
 the glyph sheets, and codes() gives any other function the program's output
-to shape (into a Markdown table, say).
+to shape (into a Markdown table, say). The lists the documents give (segment
+counts, formats, chip profiles, encodings, options) are read from --help and
+-h, which the program makes from its rows: help_options() and the functions
+after it take them apart, and stop with a message when --help no longer has
+the shape they read.
 """
 
 import argparse
+import functools
 import os
 import re
 import shlex
@@ -36,6 +41,7 @@ END = "<!-- end -->"
 ENVIRONMENT = {"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8", "COLUMNS": "76"}
 
 
+@functools.lru_cache(maxsize=None)
 def codes(program, *arguments, folder=None):
     """brindlemax-codes' standard output for the arguments, under the fixed
     locale and width, started in folder (by default this one)."""
@@ -75,16 +81,22 @@ GLYPH_CHARACTERS = [chr(c) for c in range(0x21, 0x7F)] + [chr(c) for c in range(
 GLYPHS_PER_ROW = 11
 
 
-def glyph_sheet(segments):
+def glyph_sheet(program, segments):
     """Every built-in glyph drawn by --show, eleven to a row, each under its character."""
-    def make(program):
-        rows = []
-        for start in range(0, len(GLYPH_CHARACTERS), GLYPHS_PER_ROW):
-            characters = GLYPH_CHARACTERS[start:start + GLYPHS_PER_ROW]
-            names = "  " + "      ".join(characters) + "\n"
-            rows.append(names + codes(program, "--segments", str(segments), "--show", "--", "".join(characters)))
-        return "\n" + indented("\n".join(rows)) + "\n"
-    return make
+    rows = []
+    for start in range(0, len(GLYPH_CHARACTERS), GLYPHS_PER_ROW):
+        characters = GLYPH_CHARACTERS[start:start + GLYPHS_PER_ROW]
+        names = "  " + "      ".join(characters) + "\n"
+        rows.append(names + codes(program, "--segments", str(segments), "--show", "--", "".join(characters)))
+    return indented("\n".join(rows))
+
+
+def glyph_sheets(program):
+    """The glyph sheet of every segment count --segments takes but the
+    default, whose table is the window's own, each under its count."""
+    default, counts, _ = help_counts(program)
+    return "\n" + "\n".join(f"{count} segments:\n\n{glyph_sheet(program, count)}"
+                            for count in counts if count != default) + "\n"
 
 
 # The ten digits of a common-anode board's demo, as its vendor writes them.
@@ -108,6 +120,10 @@ def wiring_example(program):
     return "\n" + indented(shown) + "\n"
 
 
+def markdown_cell(text):
+    return text.replace("|", "\\|")
+
+
 def help_formats(program):
     """The formats as --help lists them from their rows: name, what it
     writes and its example, as rows of a Markdown table."""
@@ -129,22 +145,169 @@ def help_formats(program):
 
 
 def formats_table(program):
-    def cell(text):
-        return text.replace("|", "\\|")
-
     rows = ["", "| format | what it writes | for example |", "| --- | --- | --- |"]
     for row in help_formats(program):
         example = f"`brindlemax-codes {row['example']}`" if row["example"] else ""
         if row["prints"]:
             example += " prints `" + " ".join(row["prints"]) + "`"
-        rows.append(f"| `{row['name']}` | {cell(row['help'])} | {cell(example)} |")
+        rows.append(f"| `{row['name']}` | {markdown_cell(row['help'])} | {markdown_cell(example)} |")
     return "\n".join(rows) + "\n\n"
+
+
+def help_options(program):
+    """The options as --help lists them, in its order: for each, its group
+    (the heading it stands under), its name, the name of its value ("" for
+    none) and its lines of help from the help's text column on, those that
+    another table makes keeping their own indentation beyond it."""
+    help_text = codes(program, "--help")
+    if "\nFormats:\n" not in help_text:
+        raise SystemExit("make_docs: --help has no Formats: heading after its options")
+    groups = [block.splitlines() for block in help_text[:help_text.index("\nFormats:\n")].split("\n\n")]
+    groups = [lines for lines in groups
+              if re.match(r"^\w[\w ]*:$", lines[0]) and len(lines) > 1 and lines[1].startswith("  -")]
+    # The text column: where every line that goes on with an entry starts.
+    column = min((len(line) - len(line.lstrip(" ")) for lines in groups for line in lines[1:]
+                  if line.strip() and not line.startswith("  -")), default=None)
+    if column is None:
+        raise SystemExit("make_docs: --help lists no options in groups")
+    options = []
+    for lines in groups:
+        for line in lines[1:]:
+            if line.startswith("  -"):
+                name, _, value = line[2:column].strip().partition(" ")
+                options.append({"group": lines[0][:-1], "name": name, "value": value,
+                                "lines": [line[column:]] if line[column:].strip() else []})
+            else:
+                options[-1]["lines"].append(line[column:])
+    return options
+
+
+def help_option(program, name):
+    """The entry of one option in help_options()."""
+    for option in help_options(program):
+        if option["name"] == name:
+            return option
+    raise SystemExit(f"make_docs: --help lists no {name}")
+
+
+def term(option):
+    return option["name"] + (" " + option["value"] if option["value"] else "")
+
+
+def digest_doc(program, option):
+    """The option's line of -h, after its name and value; None for an
+    entry -h does not list."""
+    for line in codes(program, "-h").splitlines():
+        if line.startswith("  " + term(option) + " "):
+            return line[2 + len(term(option)):].strip()
+    return None
+
+
+def help_counts(program):
+    """The counts --segments takes, as --help words them: the default, every
+    count in order, and the words ("7 (default), 14 or 16")."""
+    lines = help_option(program, "--segments")["lines"]
+    start = next((i for i, line in enumerate(lines) if line.startswith("counts: ")), None)
+    if start is None:
+        raise SystemExit("make_docs: --segments in --help has no counts: line")
+    words = [lines[start][len("counts: "):]]
+    for line in lines[start + 1:]:
+        if line.endswith("bit 0 first:"):
+            break
+        words.append(line.strip())
+    text = " ".join(words)
+    default = re.search(r"(\d+) \(default\)", text)
+    if not default:
+        raise SystemExit(f"make_docs: --segments' counts in --help mark no default: {text}")
+    return int(default.group(1)), [int(count) for count in re.findall(r"\d+", text)], text
+
+
+def help_profiles(program):
+    """The chip profiles as --help lists them under --profile: name, segment
+    count, order and note."""
+    default = help_counts(program)[0]
+    profiles = []
+    for line in help_option(program, "--profile")["lines"]:
+        indent = len(line) - len(line.lstrip(" "))
+        if indent == 2:
+            name, order = line.split()
+            profiles.append({"name": name, "segments": default, "order": order, "note": []})
+        elif indent > 2 and profiles:
+            for_count = re.match(r"^\(for --segments (\d+)\)$", line.strip())
+            if for_count:
+                profiles[-1]["segments"] = int(for_count.group(1))
+            else:
+                profiles[-1]["note"].append(line.strip())
+    if not profiles:
+        raise SystemExit("make_docs: --profile in --help lists no profiles")
+    return profiles
+
+
+def profiles_table(program):
+    rows = ["", "| profile | for | bit order, highest bit first | what it is |", "| --- | --- | --- | --- |"]
+    for profile in help_profiles(program):
+        rows.append(f"| `{profile['name']}` | {profile['segments']} segments | `{profile['order']}` "
+                    f"| {markdown_cell(' '.join(profile['note']))} |")
+    return "\n".join(rows) + "\n\n"
+
+
+def options_table(program):
+    """Every option in --help's groups and order, with its line of -h (an
+    entry -h leaves out, such as --, with its line of --help)."""
+    rows = ["", "| | option | what it does |", "| --- | --- | --- |"]
+    group = None
+    for option in help_options(program):
+        doc = digest_doc(program, option) or " ".join(line.strip() for line in option["lines"])
+        rows.append(f"| {option['group'] if option['group'] != group else ''} | `{term(option)}` "
+                    f"| {markdown_cell(doc)} |")
+        group = option["group"]
+    return "\n".join(rows) + "\n\n"
+
+
+def segment_counts(program):
+    return f"\n`--segments N` takes {help_counts(program)[2]} segments and a point.\n\n"
+
+
+def segment_layouts(program):
+    """Each count's segments, bit 0 first, and where they lie on the digit,
+    as --help draws them under --segments."""
+    lines = help_option(program, "--segments")["lines"]
+    start = next((i for i, line in enumerate(lines) if re.match(r"^\d+ segments, bit 0 first:$", line)), None)
+    if start is None:
+        raise SystemExit("make_docs: --segments in --help draws no segments")
+    drawn = []
+    for line in lines[start:]:
+        if re.match(r"^\d+ segments, bit 0 first:$", line) and drawn:
+            drawn.append("")
+        drawn.append(line)
+    return "\n" + indented("\n".join(drawn) + "\n") + "\n"
+
+
+def readme_lists(program):
+    """What brindlemax-codes takes, as --help lists it: the segment counts,
+    the formats, the chip profiles and the encodings."""
+    profiles = {}
+    for profile in help_profiles(program):
+        profiles.setdefault(profile["segments"], []).append(f"`{profile['name']}`")
+    by_count = "; ".join(", ".join(names) + f" for {count} segments" for count, names in profiles.items())
+    formats = ", ".join(f"`{row['name']}`" for row in help_formats(program))
+    encoding = help_option(program, "--encoding")
+    return ("\nWhat brindlemax-codes takes, as its `--help` lists it:\n\n"
+            f"- `--segments N`: {help_counts(program)[2]} segments and a point\n"
+            f"- `--format FORMAT`: {formats} (each in the manual's "
+            "[table of formats](docs/brindlemax-codes.md#formats))\n"
+            f"- `--profile NAME`, a driver chip's bit order: {by_count}\n"
+            f"- `{term(encoding)}`: {digest_doc(program, encoding) or encoding['lines'][0]}\n\n")
 
 
 SECTIONS = {
     "formats": formats_table,
-    "glyphs-14": glyph_sheet(14),
-    "glyphs-16": glyph_sheet(16),
+    "options": options_table,
+    "profiles": profiles_table,
+    "segment-counts": segment_counts,
+    "segment-layouts": segment_layouts,
+    "glyph-sheets": glyph_sheets,
+    "readme-lists": readme_lists,
     "show-example": examples(["--segments", "14", "--show", "Привет 42"],
                              ["--segments", "16", "--format", "svg", "HELLO", "> hello.svg"]),
     "readme-example": examples(["--format", "c", "--name", "hello", "HELLO"]),

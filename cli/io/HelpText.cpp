@@ -75,4 +75,15 @@ std::string indented(std::string_view text, std::size_t indent)
     return out;
 }
 
+std::string wordList(std::span<const std::string> words, std::string_view conjunction)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == words.size() ? " " + std::string(conjunction) + " " : std::string(", ");
+        text += words[i];
+    }
+    return text;
+}
+
 } // namespace codes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,9 @@ std::string helpEntry(std::string_view term, std::string_view text, std::size_t 
 
 // Each line of the text after indent spaces.
 std::string indented(std::string_view text, std::size_t indent);
+
+// The words as a sentence lists them: "a", "a or b", "a, b or c" (with the
+// conjunction given); empty for none.
+std::string wordList(std::span<const std::string> words, std::string_view conjunction);
 
 } // namespace codes

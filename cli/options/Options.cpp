@@ -241,26 +241,94 @@ std::optional<std::string> applyWiringChars(Parsing& p, const std::string& value
     return std::nullopt;
 }
 
+// Help texts with lists in them, read from the rows of the layouts and of
+// the encodings; the option rows point into them.
+
+const std::string& encodingDoc()
+{
+    static const std::string text = [] {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < std::size(encodingSpellings); ++i)
+            if (i == 0 || encodingSpellings[i].second != encodingSpellings[i - 1].second)
+                names.push_back(std::string(encodingSpellings[i].first)
+                                + (encodingSpellings[i].second == Options{}.encoding ? " (default)" : ""));
+        return "standard input is " + wordList(names, "or");
+    }();
+    return text;
+}
+
+const std::string& encodingHelp()
+{
+    static const std::string text = [] {
+        std::vector<std::string> others;
+        for (std::size_t i = 1; i < std::size(encodingSpellings); ++i)
+            if (encodingSpellings[i].second == encodingSpellings[i - 1].second)
+                others.push_back(std::string(encodingSpellings[i].first));
+        return encodingDoc() + (others.empty() ? "" : ", also written " + wordList(others, "and"))
+            + "; the output is UTF-8 either way; not with TEXT";
+    }();
+    return text;
+}
+
+const std::string& tableHelp()
+{
+    static const std::string text = [] {
+        std::vector<std::string> counts;
+        for (const SegmentLayout& layout : segmentLayouts())
+            if (!layout.isWindowsOwn())
+                counts.push_back(std::to_string(layout.count));
+        return std::string("a table in the window's format (\"find~$XX,;\" rows, one to a line, \"\\ \\\" for a "
+                           "space) instead of the built-in one, read as UTF-8; --anode inverts its codes")
+            + (counts.empty() ? ""
+                              : ". For " + wordList(counts, "and")
+                       + " segments \"find~$XXXX,;\" (or eight digits), bits in the order of --segments");
+    }();
+    return text;
+}
+
+const std::string& mergeDotsHelp()
+{
+    static const std::string text = [] {
+        std::vector<std::string> points;
+        for (const SegmentLayout& layout : segmentLayouts())
+            if (std::find(points.begin(), points.end(), layout.names.back()) == points.end())
+                points.push_back(std::string(layout.names.back()));
+        return "a \".\" or \",\" after a character with a code lights that code's point (segment "
+            + wordList(points, "or") + ") instead of taking a code of its own: \"3.14\" gives three codes";
+    }();
+    return text;
+}
+
+const std::string& orderHelp()
+{
+    static const std::string text = [] {
+        std::string letters;
+        for (const SegmentLayout& layout : segmentLayouts())
+            if (!layout.lettersOrder.empty())
+                letters += ", or for " + std::to_string(layout.count) + " segments as "
+                    + std::string(layout.lettersOrder) + ", by default " + orderText(layout, BitOrder::natural(layout));
+        return "which segment each bit carries, highest bit first, as segment names separated by commas, \"-\" for a "
+               "bit that carries nothing (every segment but the point once)"
+            + letters
+            + "; e.g. HABCDEFG, or for 14 segments -,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A.\n"
+              "Applied after the table and the polarity; the codes are 8, 16 or 32 bits wide, as the order needs";
+    }();
+    return text;
+}
+
 using enum Category;
 
 // clang-format off
 const OptionRow optionTable[] = {
-    {"--encoding", Input, "ENC", "standard input is utf-8 (default) or cp1251",
-     "standard input is utf-8 (default) or cp1251 (Windows-1251); the output is UTF-8 either way; not with TEXT",
-     applyEncoding},
-    {"--table", Input, "FILE", "a table file instead of the built-in one",
-     "a table in the window's format (\"find~$XX,;\" rows, one to a line, \"\\ \\\" for a space) instead of the "
-     "built-in one, read as UTF-8; --anode inverts its codes. For 14 and 16 segments \"find~$XXXX,;\" (or eight "
-     "digits), bits in the order of --segments",
+    {"--encoding", Input, "ENC", encodingDoc(), encodingHelp(), applyEncoding},
+    {"--table", Input, "FILE", "a table file instead of the built-in one", tableHelp(),
      setFile<&Options::tableFile>},
     {"--table-cp1251", Input, "", "read the table file as Windows-1251", {}, set<&Options::tableCp1251>},
     {"--skip-unknown", Input, "", "exit status 0 when characters are left out",
      "except in code, characters without a row are reported on standard error with their line and column and left "
      "out, and the exit status is 1; with this option it is 0",
      set<&Options::skipUnknown>},
-    {"--merge-dots", Input, "", "a \".\" after a character lights its point",
-     "a \".\" or \",\" after a character with a code lights that code's point (segment H, or DP) instead of taking "
-     "a code of its own: \"3.14\" gives three codes",
+    {"--merge-dots", Input, "", "a \".\" after a character lights its point", mergeDotsHelp(),
      set<&Options::mergeDots>},
     {"--merge-colons", Input, "", "the same for \":\"",
      "the same for \":\" (a clock's colon wired to the point of the digit before it): \"12:34\" gives four codes",
@@ -271,12 +339,7 @@ const OptionRow optionTable[] = {
      applySegments, layoutsHelp},
     {"--anode", Segments, "", "codes for common-anode indicators",
      "codes for common-anode indicators (every segment inverted)", set<&Options::anode>},
-    {"--order", Segments, "ORDER", "which segment each bit carries, highest bit first",
-     "which segment each bit carries, highest bit first, as segment names separated by commas, \"-\" for a bit that "
-     "carries nothing (every segment but the point once), or for 7 segments as eight distinct letters A to H "
-     "(default HGFEDCBA); e.g. HABCDEFG, or for 14 segments -,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A.\n"
-     "Applied after the table and the polarity; the codes are 8, 16 or 32 bits wide, as the order needs",
-     applyOrder},
+    {"--order", Segments, "ORDER", "which segment each bit carries, highest bit first", orderHelp(), applyOrder},
     {"--profile", Segments, "NAME", "the bit order of a driver chip",
      "the bit order of a driver chip; --order after it overrides it:", applyProfile, profilesHelp},
     {"--wiring-from", Segments, "FILE", "learn the wiring from the board's own table",

@@ -1,5 +1,6 @@
 #include "cli/segments/Segments.h"
 
+#include "cli/io/HelpText.h"
 #include "runtime/CodeText.h"
 
 #include <algorithm>
@@ -53,16 +54,13 @@ std::string SegmentLayout::namesOf(Code segments) const
     return text;
 }
 
-std::string layoutCounts(std::string_view defaultMark)
+std::string layoutCounts(std::string_view defaultMark, std::string_view afterEach)
 {
-    std::string text;
-    const auto layouts = segmentLayouts();
-    for (std::size_t i = 0; i < layouts.size(); ++i)
-        text += (i == 0                        ? ""
-                     : i + 1 == layouts.size() ? " or "
-                                               : ", ")
-            + std::to_string(layouts[i].count) + std::string(i == 0 ? defaultMark : "");
-    return text;
+    std::vector<std::string> counts;
+    for (const SegmentLayout& layout : segmentLayouts())
+        counts.push_back(std::to_string(layout.count) + std::string(afterEach)
+                         + std::string(counts.empty() ? defaultMark : ""));
+    return wordList(counts, "or");
 }
 
 BitOrder BitOrder::natural(const SegmentLayout& layout)

@@ -121,9 +121,9 @@ struct SegmentLayout {
 std::span<const SegmentLayout> segmentLayouts();
 // The layout of that many segments, or nullptr.
 const SegmentLayout* segmentLayout(int count);
-// The counts of the layouts in words, "7, 14 or 16", with the mark after
-// the default's.
-std::string layoutCounts(std::string_view defaultMark);
+// The counts of the layouts in words, "7, 14 or 16", each followed by
+// afterEach ("7-, 14- or 16-" for "-"), the default's by the mark too.
+std::string layoutCounts(std::string_view defaultMark, std::string_view afterEach = "");
 
 // Which segment each bit of a written code carries (bit 0 first; -1 for a
 // bit that carries nothing), and so how wide written codes are.

@@ -6,12 +6,14 @@
 // K=13 L=14 M=15 DP=16) 1 = B C J = 0000100C, "." = 00010000.
 
 #include "CodesCases.h"
+#include "cli/segments/Segments.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <regex>
 
-using testing_support::codes;
 using testing_support::expectCases;
 using testing_support::ProgramRun;
 using testing_support::TemporaryFolder;
@@ -66,7 +68,7 @@ TEST(CodesSegments, TablesOfWideCodes)
         {{"--segments", "14", "--table", table, "1x?"}, "", "$4000,$000F,?"},
         {{"--segments", "14", "--table", table, "--anode", "--format", "hex", "1"}, "", "3FFF"},
     });
-    const ProgramRun run = codes({"--segments", "14", "--table", tooWide, "1"});
+    const ProgramRun run = testing_support::codes({"--segments", "14", "--table", tooWide, "1"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
@@ -76,8 +78,14 @@ TEST(CodesSegments, TablesOfWideCodes)
 
 TEST(CodesSegments, BadCommandLines)
 {
+    // A count no layout has; the message offers those the layouts have.
+    int unknown = codes::segmentLayouts().front().count + 1;
+    while (codes::segmentLayout(unknown))
+        ++unknown;
     testing_support::expectUsageErrors({
-        {{"--segments", "9"}, "--segments '9' is not a segment count (expected 7, 14 or 16)"},
+        {{"--segments", std::to_string(unknown)},
+         "--segments '" + std::to_string(unknown) + "' is not a segment count (expected " + codes::layoutCounts("")
+             + ")"},
         {{"--profile", "kernel"}, "--profile 'kernel' is for 14 segments, not 7"},
         {{"--segments", "16", "--profile", "ht16k33"}, "--profile 'ht16k33' is for 7 segments, not 16"},
         {{"--segments", "14", "--profile", "nope"},
@@ -92,6 +100,66 @@ TEST(CodesSegments, BadCommandLines)
         {{"--segments", "14", "--format", "map-seg7"}, "--format map-seg7 is for 7 segments (--segments 7)"},
         {{"--format", "map-seg14"}, "--format map-seg14 is for 14 segments (--segments 14)"},
     });
+}
+
+namespace {
+
+// The help's text with every run of spaces and line breaks one space, so
+// that a phrase is found wherever the wrapping broke it.
+std::string unwrapped(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+        if (c != ' ' && c != '\n')
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    return out;
+}
+
+// The part of the text from the first occurrence of start to the next of
+// end after it.
+std::string between(const std::string& text, const std::string& start, const std::string& end)
+{
+    const std::size_t at = text.find(start);
+    EXPECT_NE(at, std::string::npos) << start;
+    return at == std::string::npos ? "" : text.substr(at, text.find(end, at + start.size()) - at);
+}
+
+} // namespace
+
+// What --help says of each count of segments comes from its layout's row:
+// the preamble names it and, for a count but the default, how many digits
+// its code text has; --segments draws it; --merge-dots names its point;
+// --table tells the rows of each count whose table is not the window's own.
+TEST(CodesSegments, TheHelpListsEveryLayout)
+{
+    const ProgramRun help = testing_support::codes({"--help"});
+    ASSERT_EQ(help.status, 0);
+    const std::string text = unwrapped(help.out);
+    const std::string preamble = between(text, "Converts TEXT", " Input: ");
+    const std::string segments = between(text, " --segments N ", " --anode ");
+    const std::string points = between(between(text, " --merge-dots ", " --merge-colons "), "(segment ", ")");
+    const std::string table = between(text, " --table FILE ", " --table-cp1251 ");
+    const std::map<int, std::string> digitWords = {{8, "two"}, {16, "four"}, {32, "eight"}};
+    std::size_t lastAt = 0;
+    for (const codes::SegmentLayout& layout : codes::segmentLayouts()) {
+        const std::string count = std::to_string(layout.count);
+        SCOPED_TRACE(count + " segments");
+        const std::size_t at = preamble.find(" " + count + "-");
+        ASSERT_NE(at, std::string::npos) << preamble;
+        EXPECT_GE(at, lastAt) << "out of the layouts' order";
+        lastAt = at;
+        EXPECT_NE(segments.find(count + " segments, bit 0 first: " + layout.namesOf(layout.all())), std::string::npos);
+        EXPECT_TRUE(std::regex_search(points, std::regex("(^| )" + std::string(layout.names.back()) + "( |,|$)")))
+            << points;
+        if (&layout != &codes::segmentLayouts().front()) {
+            const std::string digits = digitWords.at(codes::BitOrder::natural(layout).width());
+            EXPECT_TRUE(std::regex_search(preamble, std::regex("\\b" + digits + "( digits)? for " + count + "\\b")))
+                << preamble;
+        }
+        EXPECT_EQ(std::regex_search(table, std::regex("\\b" + count + "\\b")), !layout.isWindowsOwn()) << table;
+    }
 }
 
 #ifndef _WIN32
@@ -125,7 +193,7 @@ TEST(CodesSegments, ShowDrawsTheCodes)
         SCOPED_TRACE(c.drawing);
         setenv("LC_ALL", c.locale, 1);
         setenv("COLUMNS", c.columns, 1);
-        const ProgramRun run = codes(c.arguments, c.input);
+        const ProgramRun run = testing_support::codes(c.arguments, c.input);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, c.drawing + "\n");
     }
@@ -148,7 +216,7 @@ TEST(CodesSegments, CArraysCompileAsC99)
     // clang-format on
     std::string source;
     for (const auto& arguments : commands) {
-        const ProgramRun run = codes(arguments);
+        const ProgramRun run = testing_support::codes(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
         source += run.out;
     }
@@ -169,7 +237,7 @@ TEST(CodesSegments, KernelReadsTheMapSeg14Table)
         std::vector<std::string> arguments = {"--segments", "14", "--format", "map-seg14"};
         if (anode)
             arguments.push_back("--anode");
-        const ProgramRun map = codes(arguments);
+        const ProgramRun map = testing_support::codes(arguments);
         ASSERT_EQ(map.status, 0) << map.err;
         ASSERT_EQ(map.out.size(), 256u);
         const std::string file = folder.file(anode ? "anode" : "cathode", map.out);
@@ -178,7 +246,7 @@ TEST(CodesSegments, KernelReadsTheMapSeg14Table)
         arguments = {"--segments", "14", "--profile", "kernel", "--format", "hex", "--skip-unknown", text};
         if (anode)
             arguments.push_back("--anode");
-        std::string expected = codes(arguments).out;
+        std::string expected = testing_support::codes(arguments).out;
         // DEL has no glyph: the table holds 0 for it.
         expected.insert(expected.size() - 1, " 0000");
         EXPECT_EQ(read.out, expected);

@@ -1,11 +1,13 @@
 #include "cli/options/Options.h"
 #include "cli/io/HelpText.h"
+#include "cli/segments/Segments.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,43 @@ TEST(HelpText, AnEntryTakesTheTermsLineWhenItLeavesRoom)
     EXPECT_EQ(codes::helpEntry("-x", "does x", 8, 40), "  -x    does x\n");
     EXPECT_EQ(codes::helpEntry("--longer", "does x", 8, 40), "  --longer\n        does x\n");
     EXPECT_EQ(codes::indented("a\nb", 3), "   a\n   b\n");
+}
+
+TEST(HelpText, AWordListJoinsItsLastWordByTheConjunction)
+{
+    struct Case {
+        std::vector<std::string> words;
+        const char* conjunction;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, "or", ""},
+        {{"7"}, "or", "7"},
+        {{"7", "14"}, "and", "7 and 14"},
+        {{"7", "14", "16"}, "or", "7, 14 or 16"},
+        {{"utf-8 (default)", "cp1251", "latin1", "koi8-r"}, "or", "utf-8 (default), cp1251, latin1 or koi8-r"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(codes::wordList(c.words, c.conjunction), c.text) << c.text;
+}
+
+// Every layout's count, in the layouts' order, each followed by what is to
+// follow it, the default's alone by the mark.
+TEST(HelpText, TheLayoutCountsAreTheLayoutsRows)
+{
+    const std::string text = codes::layoutCounts(" (default)", "-");
+    std::size_t at = 0;
+    for (const codes::SegmentLayout& layout : codes::segmentLayouts()) {
+        const bool first = &layout == &codes::segmentLayouts().front();
+        const std::string count = std::to_string(layout.count) + "-" + (first ? " (default)" : "");
+        const std::size_t found = text.find(count, at);
+        ASSERT_NE(found, std::string::npos) << text << " lacks " << count;
+        EXPECT_TRUE(found == 0 || text.substr(found - 2, 2) == ", " || text.substr(found - 4, 4) == " or ") << text;
+        at = found + count.size();
+    }
+    EXPECT_EQ(at, text.size()) << text;
+    EXPECT_EQ(text.find(" (default)"), text.rfind(" (default)")) << text;
+    EXPECT_EQ(codes::layoutCounts("").find('-'), std::string::npos);
 }
 
 // The rows the generator page builds its controls from are the options -h
@@ -83,6 +122,24 @@ TEST(HelpText, EveryEncodingNameIsTakenByEncoding)
         EXPECT_TRUE(std::holds_alternative<codes::Options>(codes::parseArguments({"--encoding", std::string(name)})))
             << name;
     EXPECT_FALSE(std::holds_alternative<codes::Options>(codes::parseArguments({"--encoding", "latin1"})));
+}
+
+// -h and --help name every encoding --encoding takes, the default first.
+TEST(HelpText, TheEncodingsHelpNamesEveryEncoding)
+{
+    const auto rows = codes::optionDescriptions();
+    const auto encoding =
+        std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.name == "--encoding"; });
+    ASSERT_NE(encoding, rows.end());
+    for (const std::string_view text : {std::string_view(encoding->doc), std::string_view(encoding->help)}) {
+        std::size_t at = 0;
+        for (const std::string_view name : codes::encodingNames()) {
+            at = text.find(name, at);
+            ASSERT_NE(at, std::string_view::npos) << text << " lacks " << name;
+        }
+        EXPECT_NE(text.find(std::string(codes::encodingNames().front()) + " (default)"), std::string_view::npos)
+            << text;
+    }
 }
 
 } // namespace
