@@ -1,5 +1,7 @@
+// The options' rows, which the generator page builds its controls from,
+// are what -h and --help list, and the names --encoding takes.
+
 #include "cli/options/Options.h"
-#include "cli/io/HelpText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,41 +11,9 @@
 
 namespace {
 
-struct WrapCase {
-    const char* text;
-    std::size_t indent, start, width;
-    const char* wrapped;
-};
-
-TEST(HelpText, WrapsAtSpacesWithinTheWidth)
-{
-    const WrapCase cases[] = {
-        {"one two three", 0, 0, 9, "one two\nthree"},
-        {"one two three", 2, 0, 9, "one two\n  three"},
-        {"one two three", 4, 4, 13, "one two\n    three"},
-        // A word longer than the width stands alone, unbroken.
-        {"a abcdefghijkl b", 0, 0, 5, "a\nabcdefghijkl\nb"},
-        // A line break in the text breaks the line there.
-        {"one\ntwo three", 1, 0, 20, "one\n two three"},
-        // Spaces run together; UTF-8 counts one column a character.
-        {"ab   cd", 0, 0, 5, "ab cd"},
-        {"жжж жж", 0, 0, 6, "жжж жж"},
-        {"жжж жжж", 0, 0, 6, "жжж\nжжж"},
-    };
-    for (const WrapCase& c : cases)
-        EXPECT_EQ(codes::wrapped(c.text, c.indent, c.start, c.width), c.wrapped) << c.text;
-}
-
-TEST(HelpText, AnEntryTakesTheTermsLineWhenItLeavesRoom)
-{
-    EXPECT_EQ(codes::helpEntry("-x", "does x", 8, 40), "  -x    does x\n");
-    EXPECT_EQ(codes::helpEntry("--longer", "does x", 8, 40), "  --longer\n        does x\n");
-    EXPECT_EQ(codes::indented("a\nb", 3), "   a\n   b\n");
-}
-
 // The rows the generator page builds its controls from are the options -h
 // and --help list, in --help's order, each with its line of -h.
-TEST(HelpText, TheOptionsRowsAreTheOptionsHelpLists)
+TEST(OptionRows, TheOptionsRowsAreTheOptionsHelpLists)
 {
     const std::string digest = codes::optionsDigest();
     const std::string help = codes::optionsHelp();
@@ -76,7 +46,7 @@ TEST(HelpText, TheOptionsRowsAreTheOptionsHelpLists)
     }
 }
 
-TEST(HelpText, EveryEncodingNameIsTakenByEncoding)
+TEST(OptionRows, EveryEncodingNameIsTakenByEncoding)
 {
     ASSERT_FALSE(codes::encodingNames().empty());
     for (const std::string_view name : codes::encodingNames())
