@@ -3,13 +3,14 @@
 // converter on 100 MB of UTF-8 text already in memory, written to a sink
 // that drops it, in the default and the c formats.
 
+#include "cli/io/FileSystem.h"
+#include "cli/io/MemoryStreams.h"
 #include "cli/options/Options.h"
 #include "cli/stream/Conversion.h"
 #include "runtime/Utf8.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <random>
 
 namespace {
@@ -37,22 +38,6 @@ const std::string& text()
     return utf8;
 }
 
-class MemorySource : public codes::Source {
-public:
-    explicit MemorySource(const std::string& text) : text_(text) {}
-    std::size_t read(char* buffer, std::size_t size) override
-    {
-        const std::size_t n = std::min(size, text_.size() - at_);
-        std::memcpy(buffer, text_.data() + at_, n);
-        at_ += n;
-        return n;
-    }
-
-private:
-    const std::string& text_;
-    std::size_t at_ = 0;
-};
-
 class CountingSink : public codes::Sink {
 public:
     void write(std::string_view bytes) override { written += bytes.size(); }
@@ -66,9 +51,10 @@ void streamInMemory(benchmark::State& state, std::string_view format)
     std::size_t written = 0;
     text(); // made before the clock starts
     for (auto _ : state) {
-        MemorySource source(text());
+        codes::MemorySource source(text());
         CountingSink sink;
-        const codes::Status status = codes::convertStream(options, source, sink, [](std::string_view) {});
+        const codes::Status status =
+            codes::convertStream(options, codes::diskFiles(), source, sink, [](std::string_view) {});
         if (status != codes::Status::done) {
             state.SkipWithError("conversion failed");
             return;

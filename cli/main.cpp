@@ -73,7 +73,7 @@ constexpr codes::CommandExample examples[] = {
 };
 
 // Laid out as it stands, with the report that the program prints for it
-// (tests/cli/CodesWiringCliTest.cpp holds the two together).
+// (tests/cli/HelpTest.cpp holds the two together).
 constexpr const char* wiringExample = R"(Learning a board's wiring: digits.h holds the ten digits of a common-anode
 board's demo,
     const uint8_t digits[10] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99,
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     }
     codes::StandardInput input;
     codes::StandardOutput output;
-    return static_cast<int>(codes::convertStream(options, input, output, [](std::string_view line) {
+    return static_cast<int>(codes::convertStream(options, codes::diskFiles(), input, output, [](std::string_view line) {
         const std::string text = "brindlemax-codes: " + std::string(line) + "\n";
         std::fwrite(text.data(), 1, text.size(), stderr);
     }));

@@ -1,6 +1,6 @@
 // brindlemax-codes' command line. The input is an argument vector, the
-// arguments separated by NUL bytes. --table names one fixed small table
-// written at start, so that no argument reaches another file.
+// arguments separated by NUL bytes. --table names one fixed small table,
+// and files are read from memory, so that no argument reaches the disk.
 //
 // Checked: a usage error is one non-empty line; otherwise the options run on
 // a short text and give a known exit status, one line per report, nothing
@@ -8,6 +8,8 @@
 // when the status is 0 (map-seg7: exactly 128 bytes, no newline, bit 7
 // clear; map-seg14: 256 bytes, bits 14 and 15 of each big-endian entry
 // clear).
+#include "cli/io/FileSystem.h"
+#include "cli/io/MemoryStreams.h"
 #include "cli/options/Options.h"
 #include "cli/stream/Conversion.h"
 
@@ -18,42 +20,19 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
-class TextSource : public codes::Source {
-public:
-    std::size_t read(char* buffer, std::size_t size) override
-    {
-        static constexpr std::string_view text = "12:3.4 Ёж#\r\nAb\n\n8.";
-        const std::size_t n = std::min(size, text.size() - at_);
-        std::memcpy(buffer, text.data() + at_, n);
-        at_ += n;
-        return n;
-    }
+// The standard input every run reads.
+constexpr std::string_view input = "12:3.4 Ёж#\r\nAb\n\n8.";
 
-private:
-    std::size_t at_ = 0;
-};
-
-struct StringSink : codes::Sink {
-    void write(std::string_view bytes) override { text += bytes; }
-    std::string text;
-};
-
-const std::string& tablePath()
+const codes::FileSystem& files()
 {
-    static const std::string path = [] {
-        char name[] = "/tmp/codes-options-fuzzXXXXXX";
-        const int fd = mkstemp(name);
-        static constexpr std::string_view table = "1~$06,;\n:~$48,;\nab~$10,;\n\\ \\~$00,;\n";
-        if (fd < 0 || write(fd, table.data(), table.size()) != static_cast<ssize_t>(table.size()))
-            std::abort();
-        close(fd);
-        return std::string(name);
+    static const codes::MemoryFileSystem held = [] {
+        codes::MemoryFileSystem table;
+        table.add("table.txt", "1~$06,;\n:~$48,;\nab~$10,;\n\\ \\~$00,;\n");
+        return table;
     }();
-    return path;
+    return held;
 }
 
 } // namespace
@@ -80,17 +59,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options.help || options.version)
         return 0;
     if (options.tableFile)
-        options.tableFile = tablePath();
+        options.tableFile = "table.txt";
 
-    TextSource source;
-    StringSink sink;
-    const auto status = static_cast<int>(codes::convertStream(options, source, sink, [](std::string_view line) {
-        if (line.empty() || line.find('\n') != std::string_view::npos)
-            std::abort();
-    }));
+    codes::MemorySource source(input);
+    codes::MemorySink sink;
+    const auto status =
+        static_cast<int>(codes::convertStream(options, files(), source, sink, [](std::string_view line) {
+            if (line.empty() || line.find('\n') != std::string_view::npos)
+                std::abort();
+        }));
     if (status > static_cast<int>(codes::Status::leftOut)) {
         // The fixed table has only codes; the command line was accepted.
-        if (status != static_cast<int>(codes::Status::unusable) || !sink.text.empty())
+        if (status != static_cast<int>(codes::Status::unusable) || !sink.text().empty())
             std::abort();
         return 0;
     }
@@ -98,19 +78,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The kernel's tables, for one segment count each.
     if (format.kind == codes::FormatKind::DeviceImage && format.accepts.segments != 0) {
         const bool seg14 = format.accepts.segments == 14;
-        if (status != static_cast<int>(codes::Status::done) || sink.text.size() != (seg14 ? 256u : 128u))
+        if (status != static_cast<int>(codes::Status::done) || sink.text().size() != (seg14 ? 256u : 128u))
             std::abort();
         // The high byte of each entry in map-seg14, every byte in map-seg7.
-        for (std::size_t i = 0; i < sink.text.size(); i += seg14 ? 2 : 1)
-            if (static_cast<unsigned char>(sink.text[i]) & (seg14 ? 0xC0 : 0x80))
+        for (std::size_t i = 0; i < sink.text().size(); i += seg14 ? 2 : 1)
+            if (static_cast<unsigned char>(sink.text()[i]) & (seg14 ? 0xC0 : 0x80))
                 std::abort();
     } else if (format.binary) {
         // Whole codes; the decimal display's EEPROM one per address.
         const std::size_t codeSize = static_cast<std::size_t>(options.order.width() / 8);
-        if (sink.text.size() % codeSize != 0
-            || (format.kind == codes::FormatKind::DeviceImage && sink.text.size() != 2048 * codeSize))
+        if (sink.text().size() % codeSize != 0
+            || (format.kind == codes::FormatKind::DeviceImage && sink.text().size() != 2048 * codeSize))
             std::abort();
-    } else if (status == static_cast<int>(codes::Status::done) && (sink.text.empty() || sink.text.back() != '\n')) {
+    } else if (status == static_cast<int>(codes::Status::done) && (sink.text().empty() || sink.text().back() != '\n')) {
         std::abort();
     }
     return 0;

@@ -4,9 +4,10 @@
 //
 // Checked: the output, the reports and the exit status are those of the
 // same input read in one piece.
+#include "cli/io/FileSystem.h"
+#include "cli/io/MemoryStreams.h"
 #include "cli/options/Options.h"
 #include "cli/stream/Conversion.h"
-#include "tests/support/ChoppedSource.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,13 +18,6 @@
 
 namespace {
 
-using testing_support::ChoppedSource;
-
-struct StringSink : codes::Sink {
-    void write(std::string_view bytes) override { text += bytes; }
-    std::string text;
-};
-
 struct Result {
     int status;
     std::string out;
@@ -32,12 +26,14 @@ struct Result {
 
 Result run(const codes::Options& options, std::string_view text, std::vector<std::size_t> sizes, std::size_t blockSize)
 {
-    ChoppedSource source(std::string(text), std::move(sizes));
-    StringSink sink;
+    const codes::MemoryFileSystem noFiles;
+    codes::MemorySource source(text, std::move(sizes));
+    codes::MemorySink sink;
     Result result;
     result.status = static_cast<int>(codes::convertStream(
-        options, source, sink, [&](std::string_view line) { result.reports.append(line).append("\n"); }, blockSize));
-    result.out = std::move(sink.text);
+        options, noFiles, source, sink, [&](std::string_view line) { result.reports.append(line).append("\n"); },
+        blockSize));
+    result.out = sink.text();
     return result;
 }
 

@@ -9,6 +9,8 @@
 // alone gives what the window's replacement gives for it (the row's own code
 // text when it is the first row for that text and no earlier row takes part
 // of it), in the code text (7 segments) and, as numbers, in hex.
+#include "cli/io/FileSystem.h"
+#include "cli/io/MemoryStreams.h"
 #include "cli/table/CodeTable.h"
 #include "cli/options/Options.h"
 #include "cli/stream/Conversion.h"
@@ -24,34 +26,11 @@
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
-class TextSource : public codes::Source {
-public:
-    explicit TextSource(std::string text) : text_(std::move(text)) {}
-    std::size_t read(char* buffer, std::size_t size) override
-    {
-        const std::size_t n = std::min(size, text_.size() - at_);
-        std::memcpy(buffer, text_.data() + at_, n);
-        at_ += n;
-        return n;
-    }
-
-private:
-    std::string text_;
-    std::size_t at_ = 0;
-};
-
-struct StringSink : codes::Sink {
-    void write(std::string_view bytes) override { text += bytes; }
-    std::string text;
-};
-
 // The converter run on text with the table in file; nothing when it refuses.
-std::optional<std::string> converted(const std::string& file, bool cp1251, bool anode, int segments,
-                                     std::string_view format, const std::string& text)
+std::optional<std::string> converted(const codes::FileSystem& files, const std::string& file, bool cp1251, bool anode,
+                                     int segments, std::string_view format, const std::string& text)
 {
     codes::Options options;
     options.segments = segments;
@@ -61,25 +40,12 @@ std::optional<std::string> converted(const std::string& file, bool cp1251, bool 
     options.anode = anode;
     options.format = codes::findFormat(format);
     options.encoding = codes::TextEncoding::Cp1251;
-    TextSource source(text);
-    StringSink sink;
-    const codes::Status status = codes::convertStream(options, source, sink, [](std::string_view) {});
+    codes::MemorySource source(text);
+    codes::MemorySink sink;
+    const codes::Status status = codes::convertStream(options, files, source, sink, [](std::string_view) {});
     if (status != codes::Status::done && status != codes::Status::leftOut)
         return std::nullopt;
-    return sink.text;
-}
-
-const std::string& filePath()
-{
-    static const std::string path = [] {
-        char name[] = "/tmp/codes-table-fuzzXXXXXX";
-        const int fd = mkstemp(name);
-        if (fd < 0)
-            std::abort();
-        close(fd);
-        return std::string(name);
-    }();
-    return path;
+    return sink.text();
 }
 
 } // namespace
@@ -115,14 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (anode && !allCodes)
         std::abort();
 
-    FILE* file = std::fopen(filePath().c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    codes::MemoryFileSystem files;
+    const std::string file = files.add("t", bytes);
 
     // Wider codes are always worked with as numbers, so a row whose code
     // text is no code makes the table unusable there: the conversion refuses.
     if (segments != 7 && !allCodes) {
-        if (converted(filePath(), cp1251, anode, segments, "code", "x"))
+        if (converted(files, file, cp1251, anode, segments, "code", "x"))
             std::abort();
         return 0;
     }
@@ -139,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (segments == 7) {
             const std::string window =
                 rt::utf8FromCp1251(convert::replaceAll(convert::replaceRows(find, table.rows), "<#13#10>", "\r\n"));
-            if (converted(filePath(), cp1251, anode, segments, "code", find) != std::optional(window + "\n"))
+            if (converted(files, file, cp1251, anode, segments, "code", find) != std::optional(window + "\n"))
                 std::abort();
         }
         if (!allCodes)
@@ -153,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::snprintf(digits, sizeof digits, segments == 7 ? "%02X" : "%04X", *table.codes[row]);
             expected += (expected.empty() ? "" : " ") + std::string(digits);
         });
-        if (converted(filePath(), cp1251, anode, segments, "hex", find) != std::optional(expected + "\n"))
+        if (converted(files, file, cp1251, anode, segments, "hex", find) != std::optional(expected + "\n"))
             std::abort();
     }
     return 0;

@@ -5,11 +5,11 @@
 
 namespace codes {
 
-wiring::LearnedWiring learnedWiring(const Options& options)
+wiring::LearnedWiring learnedWiring(const Options& options, const FileSystem& files)
 {
     wiring::WiringRequest request;
     request.name = *options.wiringFile;
-    request.text = fileBytes(request.name, "wiring table");
+    request.text = fileBytes(files, request.name, "wiring table");
     if (options.segmentsGiven)
         request.segments = options.segments;
     request.characters = options.wiringCharacters;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/io/FileSystem.h"
 #include "cli/options/Options.h"
 #include "cli/wiring/WiringLearner.h"
 
@@ -8,9 +9,9 @@
 
 namespace codes {
 
-// The wiring --wiring-from learns from its file, for --segments and
-// --wiring-chars. Throws TableError, one line.
-wiring::LearnedWiring learnedWiring(const Options& options);
+// The wiring --wiring-from learns from its file, read from files, for
+// --segments and --wiring-chars. Throws TableError, one line.
+wiring::LearnedWiring learnedWiring(const Options& options, const FileSystem& files);
 
 // The options with the learned wiring in force, as if its --segments,
 // --order and --anode had been given; or the line that refuses them when

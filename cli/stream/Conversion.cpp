@@ -1,6 +1,7 @@
 #include "cli/stream/Conversion.h"
 
 #include "cli/stream/OutputWriter.h"
+#include "cli/io/MemoryStreams.h"
 #include "cli/formats/FontListing.h"
 #include "cli/table/TableInForce.h"
 #include "cli/stream/TextScanner.h"
@@ -39,22 +40,6 @@ std::size_t unfinishedUtf8(const unsigned char* begin, const unsigned char* end)
     }
     return 0;
 }
-
-class TextSource : public Source {
-public:
-    explicit TextSource(std::string text) : text_(std::move(text)) {}
-    std::size_t read(char* buffer, std::size_t size) override
-    {
-        const std::size_t n = std::min(size, text_.size() - at_);
-        std::copy_n(text_.data() + at_, n, buffer);
-        at_ += n;
-        return n;
-    }
-
-private:
-    std::string text_;
-    std::size_t at_ = 0;
-};
 
 // Feeds the scanner whole characters, block by block. With dropFinalBreak,
 // as the window reads its memo, one line break at the very end after a
@@ -120,8 +105,9 @@ void scanText(const Options& options, const TableInForce& table, Source& source,
     if (options.words.empty()) {
         pump(source, blockSize, options.encoding == TextEncoding::Utf8, true, scanner, out);
     } else {
-        TextSource words(joinedWords(options));
-        pump(words, blockSize, true, false, scanner, out);
+        const std::string words = joinedWords(options);
+        MemorySource wordsSource(words);
+        pump(wordsSource, blockSize, true, false, scanner, out);
     }
     scanner.finish();
 }
@@ -229,10 +215,10 @@ Status writeListing(const Options& options, const TableInForce& table, Source& s
     return statusOf(reporter, options);
 }
 
-Status write(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize,
-             const OwnCodes* own)
+Status write(const Options& options, const FileSystem& files, Source& source, Sink& sink, const ReportLine& report,
+             std::size_t blockSize, const OwnCodes* own)
 {
-    const TableInForce table(options.tableChoice(), own);
+    const TableInForce table(options.tableChoice(), files, own);
     const FormatRow& format = *options.format;
     if (format.binary && sink.isTerminal())
         throw Refusal{"--format " + std::string(format.name) + " writes binary bytes: send standard output to a file"};
@@ -257,9 +243,10 @@ Status write(const Options& options, Source& source, Sink& sink, const ReportLin
 
 // --wiring-from: the report alone, or the conversion in the learned wiring,
 // the entries that fit no shape named first.
-Status writeLearned(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
+Status writeLearned(const Options& options, const FileSystem& files, Source& source, Sink& sink,
+                    const ReportLine& report, std::size_t blockSize)
 {
-    const wiring::LearnedWiring learned = learnedWiring(options);
+    const wiring::LearnedWiring learned = learnedWiring(options, files);
     const Status fit = learned.misfits() > 0 ? Status::leftOut : Status::done;
     if (options.reportsWiring()) {
         OutputBuffer out(sink);
@@ -273,18 +260,18 @@ Status writeLearned(const Options& options, Source& source, Sink& sink, const Re
     for (const std::string& line : wiring::misfitLines(learned))
         report(line);
     const OwnCodes own = learned.ownCodes();
-    const Status status = write(std::get<Options>(inForce), source, sink, report, blockSize, &own);
+    const Status status = write(std::get<Options>(inForce), files, source, sink, report, blockSize, &own);
     return status == Status::done ? fit : status;
 }
 
 } // namespace
 
-Status convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report,
-                     std::size_t blockSize)
+Status convertStream(const Options& options, const FileSystem& files, Source& source, Sink& sink,
+                     const ReportLine& report, std::size_t blockSize)
 {
     try {
-        return options.wiringFile ? writeLearned(options, source, sink, report, blockSize)
-                                  : write(options, source, sink, report, blockSize, nullptr);
+        return options.wiringFile ? writeLearned(options, files, source, sink, report, blockSize)
+                                  : write(options, files, source, sink, report, blockSize, nullptr);
     } catch (const TableError& error) {
         report(error.what());
         return Status::unusable;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/options/Options.h"
+#include "cli/io/FileSystem.h"
 #include "cli/io/Streams.h"
 #include "cli/stream/UnknownReporter.h"
 
@@ -20,9 +21,9 @@ inline constexpr std::size_t defaultBlockSize = 64 * 1024;
 
 // Converts the options' words, or else the input read from source in
 // blocks of at most blockSize bytes, and writes the result and a newline
-// to sink block by block. Reports (without "brindlemax-codes: " and the
-// newline) go to report.
-Status convertStream(const Options& options, Source& source, Sink& sink, const ReportLine& report,
-                     std::size_t blockSize = defaultBlockSize);
+// to sink block by block. The files the options name are read from files.
+// Reports (without "brindlemax-codes: " and the newline) go to report.
+Status convertStream(const Options& options, const FileSystem& files, Source& source, Sink& sink,
+                     const ReportLine& report, std::size_t blockSize = defaultBlockSize);
 
 } // namespace codes

@@ -2,7 +2,6 @@
 
 #include "cli/segments/Glyphs.h"
 
-#include "cli/io/PlatformConsole.h"
 #include "cli/io/Printable.h"
 
 #include "convert/Resources.h"
@@ -14,9 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace codes {
 
@@ -160,26 +156,19 @@ void requireCodes(const CodeTable& table)
     }
 }
 
-std::string fileBytes(const std::string& path, std::string_view what)
+std::string fileBytes(const FileSystem& files, const std::string& path, std::string_view what)
 {
-    const std::string named = std::string(what) + " " + printable(path);
-    const std::filesystem::path filePath = pathOfArgument(path);
-    std::error_code error;
-    if (std::filesystem::is_directory(filePath, error))
-        throw TableError("cannot read " + named + ": it is a folder");
-    std::ifstream file(filePath, std::ios::binary);
-    if (!file)
-        throw TableError("cannot read " + named);
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad())
-        throw TableError("cannot read " + named);
-    return content.str();
+    FileRead file = files.read(path);
+    if (!file.failure)
+        return std::move(file.bytes);
+    throw TableError("cannot read " + std::string(what) + " " + printable(path)
+                     + (*file.failure == ReadFailure::folder ? ": it is a folder" : ""));
 }
 
-CodeTable tableFromFile(const std::string& path, const SegmentLayout& layout, bool cp1251, bool anode)
+CodeTable tableFromFile(const FileSystem& files, const std::string& path, const SegmentLayout& layout, bool cp1251,
+                        bool anode)
 {
-    return tableFromBytes(fileBytes(path, "table"), printable(path), layout, cp1251, anode);
+    return tableFromBytes(fileBytes(files, path, "table"), printable(path), layout, cp1251, anode);
 }
 
 void setCode(CodeTable& table, unsigned char character, Code code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/io/FileSystem.h"
 #include "cli/segments/Segments.h"
 #include "convert/CharacterTable.h"
 
@@ -41,17 +42,18 @@ struct CodeTable {
 // its own layout, else one row per glyph.
 CodeTable builtInTable(const SegmentLayout& layout, bool anode);
 
+// The bytes of a file the command line names, read from files; what names
+// it in errors ("table"). Throws TableError when it cannot be read.
+std::string fileBytes(const FileSystem& files, const std::string& path, std::string_view what);
+
 // A table text in the window's format, read from a file as UTF-8 (or as
 // Windows-1251), its lines ended by LF or CR LF. The rows are those the
 // window would parse from the same text; with anode every code is inverted.
 // Throws TableError when the file cannot be read, holds a character outside
 // Windows-1251, a code wider than the layout's segments, or (when anode) a
 // row whose code text is not a code.
-// The bytes of a file the command line names; what names it in errors
-// ("table"). Throws TableError when it cannot be read.
-std::string fileBytes(const std::string& path, std::string_view what);
-
-CodeTable tableFromFile(const std::string& path, const SegmentLayout& layout, bool cp1251, bool anode);
+CodeTable tableFromFile(const FileSystem& files, const std::string& path, const SegmentLayout& layout, bool cp1251,
+                        bool anode);
 // The same for the file's bytes; path only names it in errors.
 CodeTable tableFromBytes(const std::string& bytes, const std::string& path, const SegmentLayout& layout, bool cp1251,
                          bool anode);

@@ -7,9 +7,9 @@ namespace codes {
 
 namespace {
 
-CodeTable loaded(const TableChoice& choice, const OwnCodes* own)
+CodeTable loaded(const TableChoice& choice, const FileSystem& files, const OwnCodes* own)
 {
-    CodeTable table = choice.file ? tableFromFile(*choice.file, *choice.layout, choice.cp1251, choice.anode)
+    CodeTable table = choice.file ? tableFromFile(files, *choice.file, *choice.layout, choice.cp1251, choice.anode)
                                   : builtInTable(*choice.layout, choice.anode);
     if (own)
         for (const auto& [character, segments] : own->codes)
@@ -19,8 +19,8 @@ CodeTable loaded(const TableChoice& choice, const OwnCodes* own)
 
 } // namespace
 
-TableInForce::TableInForce(const TableChoice& choice, const OwnCodes* own)
-    : table_(loaded(choice, own)), rowOfByte_(table_.rowOfByte()), order_(choice.order),
+TableInForce::TableInForce(const TableChoice& choice, const FileSystem& files, const OwnCodes* own)
+    : table_(loaded(choice, files, own)), rowOfByte_(table_.rowOfByte()), order_(choice.order),
       natural_(choice.order == BitOrder::natural(*table_.layout)), rotate_(choice.rotate), mirror_(choice.mirror),
       own_(own), unlearned_(own ? own->unlearned : 0)
 {

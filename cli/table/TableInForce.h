@@ -39,9 +39,10 @@ struct OwnCodes {
 // --mirror, then in the bit order).
 class TableInForce {
 public:
-    // Throws TableError when the table cannot be loaded. With the codes of
-    // a board's own table, they stand for its characters; own outlives this.
-    explicit TableInForce(const TableChoice& choice, const OwnCodes* own = nullptr);
+    // A --table file is read from files. Throws TableError when the table
+    // cannot be loaded. With the codes of a board's own table, they stand
+    // for its characters; own outlives this.
+    TableInForce(const TableChoice& choice, const FileSystem& files, const OwnCodes* own = nullptr);
 
     const CodeTable& table() const { return table_; }
     const SegmentLayout& layout() const { return *table_.layout; }

@@ -4,6 +4,8 @@
 // command line names (--table) into the in-memory file system first, so
 // they are read as the native program reads them.
 
+#include "cli/io/FileSystem.h"
+#include "cli/io/MemoryStreams.h"
 #include "cli/options/Options.h"
 #include "cli/stream/Conversion.h"
 #include "cli/segments/Profiles.h"
@@ -20,21 +22,6 @@
 namespace {
 
 using emscripten::val;
-
-// The page always gives a TEXT or --font, so standard input is empty.
-class NoInput : public codes::Source {
-public:
-    std::size_t read(char*, std::size_t) override { return 0; }
-};
-
-class StringSink : public codes::Sink {
-public:
-    void write(std::string_view bytes) override { bytes_.append(bytes); }
-    const std::string& bytes() const { return bytes_; }
-
-private:
-    std::string bytes_;
-};
 
 val text(std::string_view s)
 {
@@ -59,7 +46,7 @@ std::vector<std::string> argumentsOf(const val& list)
 val run(const val& list)
 {
     val result = val::object();
-    StringSink output;
+    codes::MemorySink output;
     std::string errors;
     int status = 0;
     const auto report = [&errors](std::string_view line) {
@@ -80,11 +67,13 @@ val run(const val& list)
             // As the native program sees a pipe under a UTF-8 locale.
             options.terminalColumns = 80;
             options.unicodeTerminal = true;
-            NoInput input;
-            status = static_cast<int>(codes::convertStream(options, input, output, report));
+            // The page always gives a TEXT or --font, so standard input is
+            // empty.
+            codes::MemorySource input{std::string_view()};
+            status = static_cast<int>(codes::convertStream(options, codes::diskFiles(), input, output, report));
         }
     }
-    result.set("output", bytesOf(output.bytes()));
+    result.set("output", bytesOf(output.text()));
     result.set("errors", text(errors));
     result.set("status", status);
     return result;

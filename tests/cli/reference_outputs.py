@@ -21,12 +21,6 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, "reference_outputs.txt")
 
-FORMATS = [
-    "code", "c", "hex", "bin", "dec", "show", "svg", "map-seg7", "map-seg14",
-    "arduino", "python", "rust", "verilog", "vhdl", "memh", "avr", "pic",
-    "8051", "z80", "rom", "ihex", "rom-decimal",
-]
-
 ORDERS = {
     7: ["HABCDEFG", "-,A,B,C,D,E,F,G", "A,B,C,D,E,F,G,H,-,-,-,-,-,-,-,-,-"],
     14: ["-,DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A", "A,B,C,D,E,F,G1,G2,H,I,J,K,L,M"],
@@ -56,10 +50,30 @@ def table_file(directory):
     return path
 
 
-def command_lines():
-    for segments, fmt, extra in itertools.product((7, 14, 16), FORMATS, EXTRAS):
+def formats(program):
+    """The program's formats in its own order, as -h lists them under
+    "Formats:" (names parted by commas, wrapped, up to a blank line)."""
+    done = subprocess.run([program, "-h"], capture_output=True, text=True, check=True, timeout=30)
+    lines = done.stdout.splitlines()
+    if "Formats:" not in lines:
+        raise SystemExit(f"{program} -h lists no Formats:")
+    listed = []
+    for line in lines[lines.index("Formats:") + 1:]:
+        if not line.strip():
+            break
+        listed += [name.strip() for name in line.split(",") if name.strip()]
+    if not listed:
+        raise SystemExit(f"{program} -h names no format under Formats:")
+    return listed
+
+
+def command_lines(formats):
+    unknown = [fmt for fmt in PAIR_FORMATS if fmt not in formats]
+    if unknown:
+        raise SystemExit(f"the program has no format {', '.join(unknown)}: PAIR_FORMATS names it")
+    for segments, fmt, extra in itertools.product((7, 14, 16), formats, EXTRAS):
         yield segments, fmt, extra
-    for segments, fmt in itertools.product((7, 14, 16), FORMATS):
+    for segments, fmt in itertools.product((7, 14, 16), formats):
         for order in ORDERS[segments]:
             yield segments, fmt, ["--order", order]
         for profile in PROFILES[segments]:
@@ -82,7 +96,7 @@ def outcomes(program):
     lines = []
     with tempfile.TemporaryDirectory() as directory:
         table = table_file(directory)
-        for segments, fmt, extra in command_lines():
+        for segments, fmt, extra in command_lines(formats(program)):
             arguments = ["--segments", str(segments), "--format", fmt] + extra
             shown = " ".join(arguments)
             stdin_bytes = STDIN.encode("cp1251" if "cp1251" in extra else "utf-8")

@@ -61,7 +61,7 @@ std::string readFor(int fd, std::size_t size, int milliseconds)
 } // namespace
 
 // A line written into a FIFO comes out while the writer still holds it open.
-TEST(CodesPipes, LinesComeOutBeforeTheInputEnds)
+TEST(Pipes, LinesComeOutBeforeTheInputEnds)
 {
     struct Line {
         std::string in;
@@ -111,7 +111,7 @@ TEST(CodesPipes, LinesComeOutBeforeTheInputEnds)
 }
 
 // Binary output is not for a terminal.
-TEST(CodesPipes, BinaryFormatsRefuseATerminal)
+TEST(Pipes, BinaryFormatsRefuseATerminal)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--format", "map-seg7"}, "--format map-seg7 writes binary bytes: send standard output to a file"},
@@ -143,7 +143,7 @@ TEST(CodesPipes, BinaryFormatsRefuseATerminal)
 
 // A reader that goes away, or an input that cannot be read, ends the
 // program with a message and status 3.
-TEST(CodesPipes, FailedReadsAndWritesEndWithAMessage)
+TEST(Pipes, FailedReadsAndWritesEndWithAMessage)
 {
     TemporaryFolder folder;
     const std::string input = folder.file("in", std::string(1 << 20, '8'));

@@ -1,33 +1,18 @@
-// The streaming converter in the process: the same output and reports
-// whatever the block boundaries.
+// The streaming converter: the same output and reports whatever the block
+// boundaries.
 
-#include "RunProgram.h"
-#include "support/ChoppedSource.h"
+#include "cli/io/FileSystem.h"
+#include "cli/io/MemoryStreams.h"
+#include "cli/options/Options.h"
 #include "cli/stream/Conversion.h"
 #include "runtime/Cp1251.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <random>
 
-using testing_support::ChoppedSource;
-using testing_support::TemporaryFolder;
-
 namespace {
-
-struct StringSink : codes::Sink {
-    void write(std::string_view bytes) override
-    {
-        if (bytes.empty())
-            ADD_FAILURE() << "empty write";
-        text += bytes;
-        ++writes;
-    }
-    std::string text;
-    std::size_t writes = 0;
-};
 
 struct Result {
     int status = -1;
@@ -41,14 +26,16 @@ struct Result {
 };
 
 Result streamed(const codes::Options& options, const std::string& input, std::size_t blockSize,
-                std::vector<std::size_t> chops)
+                std::vector<std::size_t> chops, const codes::FileSystem& files = codes::MemoryFileSystem())
 {
-    ChoppedSource source(input, std::move(chops));
-    StringSink sink;
+    codes::MemorySource source(input, std::move(chops));
+    codes::MemorySink sink;
     Result result;
     result.status = static_cast<int>(codes::convertStream(
-        options, source, sink, [&](std::string_view line) { result.reports.append(line).append("\n"); }, blockSize));
-    result.out = sink.text;
+        options, files, source, sink, [&](std::string_view line) { result.reports.append(line).append("\n"); },
+        blockSize));
+    EXPECT_EQ(sink.emptyWrites(), 0u);
+    result.out = sink.text();
     return result;
 }
 
@@ -90,11 +77,11 @@ std::string randomText(std::mt19937& random, bool cp1251)
 // Every option set, on random texts, through every block size from one
 // byte up to the whole text, and through reads of random sizes: the output
 // and the reports are those of the text read in one piece.
-TEST(CodesStream, BlockBoundariesChangeNothing)
+TEST(BlockBoundaries, BlockBoundariesChangeNothing)
 {
-    TemporaryFolder folder;
-    const std::string multi = folder.file("multi.txt", "ab~$10,;\nb~$20,;\n\\ \\~$02,;\nж~$01,;\nжж~$44,;\n.~$80,;\n");
-    const std::string tokens = folder.file("tokens.txt", "a~x<#1;\nb~3#10>;\n");
+    codes::MemoryFileSystem files;
+    const std::string multi = files.add("multi.txt", "ab~$10,;\nb~$20,;\n\\ \\~$02,;\nж~$01,;\nжж~$44,;\n.~$80,;\n");
+    const std::string tokens = files.add("tokens.txt", "a~x<#1;\nb~3#10>;\n");
     // clang-format off
     const std::vector<std::vector<std::string>> optionSets = {
         {},
@@ -129,20 +116,20 @@ TEST(CodesStream, BlockBoundariesChangeNothing)
             for (const std::string& argument : arguments)
                 shown += argument + " ";
             SCOPED_TRACE(shown + "input [" + input + "]");
-            const Result whole = streamed(options, input, 1 << 16, {1 << 16});
+            const Result whole = streamed(options, input, 1 << 16, {1 << 16}, files);
             for (std::size_t block = 1; block <= input.size(); ++block)
-                ASSERT_EQ(streamed(options, input, block, {block}), whole) << "block size " << block;
+                ASSERT_EQ(streamed(options, input, block, {block}, files), whole) << "block size " << block;
             std::vector<std::size_t> chops(input.size() + 1);
             for (std::size_t& chop : chops)
                 chop = std::uniform_int_distribution<std::size_t>(1, 5)(random);
-            ASSERT_EQ(streamed(options, input, 8, chops), whole) << "random reads";
+            ASSERT_EQ(streamed(options, input, 8, chops, files), whole) << "random reads";
         }
     }
 }
 
 // The final line break rule, the C array and the reports keep their
 // places when a block ends right at them.
-TEST(CodesStream, CutsThatMatter)
+TEST(BlockBoundaries, CutsThatMatter)
 {
     struct Case {
         std::vector<std::string> arguments;
@@ -186,20 +173,21 @@ TEST(CodesStream, CutsThatMatter)
 }
 
 // Output goes out block by block, not at the end.
-TEST(CodesStream, WritesAsItReads)
+TEST(BlockBoundaries, WritesAsItReads)
 {
     const std::string input(100000, '8');
-    ChoppedSource source(input, {4096});
-    StringSink sink;
+    codes::MemorySource source(input, {4096});
+    codes::MemorySink sink;
     ASSERT_EQ(codes::convertStream(
-                  codes::Options{}, source, sink, [](std::string_view) {}, 4096),
+                  codes::Options{}, codes::MemoryFileSystem(), source, sink, [](std::string_view) {}, 4096),
               codes::Status::done);
-    EXPECT_EQ(sink.text.size(), input.size() * 4 + 1);
-    EXPECT_GE(sink.writes, input.size() / 4096);
+    EXPECT_EQ(sink.text().size(), input.size() * 4 + 1);
+    EXPECT_GE(sink.writes(), input.size() / 4096);
+    EXPECT_EQ(sink.emptyWrites(), 0u);
 }
 
 // A sink that fails stops the conversion with the sink's message.
-TEST(CodesStream, FailedWriteStops)
+TEST(BlockBoundaries, FailedWriteStops)
 {
     struct FailingSink : codes::Sink {
         void write(std::string_view) override
@@ -209,10 +197,12 @@ TEST(CodesStream, FailedWriteStops)
         }
         int writes = 0;
     } sink;
-    ChoppedSource source(std::string(50000, '1'), {4096});
+    const std::string input(50000, '1');
+    codes::MemorySource source(input, {4096});
     std::string reports;
     const codes::Status status = codes::convertStream(
-        codes::Options{}, source, sink, [&](std::string_view line) { reports.append(line).append("\n"); }, 4096);
+        codes::Options{}, codes::MemoryFileSystem(), source, sink,
+        [&](std::string_view line) { reports.append(line).append("\n"); }, 4096);
     EXPECT_EQ(status, codes::Status::ioFailed);
     EXPECT_EQ(sink.writes, 1);
     EXPECT_EQ(reports, "cannot write standard output: Broken pipe\n");
@@ -221,7 +211,7 @@ TEST(CodesStream, FailedWriteStops)
 // Most characters go by a table the writer prepares, one fixed-size copy
 // each; merging decimal points turns that off. On texts without a dot or a
 // comma both ways must write the same, at any block size.
-TEST(CodesStream, TableCopiesMatchCharacterByCharacter)
+TEST(BlockBoundaries, TableCopiesMatchCharacterByCharacter)
 {
     // clang-format off
     const std::vector<std::vector<std::string>> optionSets = {

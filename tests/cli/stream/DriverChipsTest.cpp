@@ -1,10 +1,10 @@
-// brindlemax-codes for driver chips: profiles, colons, frames, digit order,
+// The conversion for driver chips: profiles, colons, frames, digit order,
 // transposed grids and the kernel's map_seg7 table. Every expected code
 // below is worked by hand from the built-in table: 1 = 06 (B C), 2 = 5B
 // (A B D E G), 3 = 4F, 4 = 66, 8 = 7F, 0 = 3F, ":" = 48; anode 1 = F9,
 // 2 = A4, 3 = B0, 4 = 99.
 
-#include "CodesCases.h"
+#include "InProcess.h"
 #include "convert/CharacterTable.h"
 #include "convert/Resources.h"
 #include "convert/StrList.h"
@@ -12,14 +12,13 @@
 
 #include <gtest/gtest.h>
 
-using testing_support::codes;
-using testing_support::expectCases;
-using testing_support::ProgramRun;
-using testing_support::TemporaryFolder;
+using testing_support::expectRuns;
+using testing_support::InProcessRun;
+using testing_support::runInProcess;
 
-TEST(CodesChips, ProfilesSetTheBitOrder)
+TEST(DriverChips, ProfilesSetTheBitOrder)
 {
-    expectCases({
+    expectRuns({
         {{"--profile", "max7219", "0"}, "", "$7E,"},
         {{"--profile", "tm1637", "0"}, "", "$3F,"},
         {{"--profile", "ht16k33", "--format", "hex", "7"}, "", "07"},
@@ -33,9 +32,9 @@ TEST(CodesChips, ProfilesSetTheBitOrder)
     });
 }
 
-TEST(CodesChips, ColonsLightThePointBeforeThem)
+TEST(DriverChips, ColonsLightThePointBeforeThem)
 {
-    expectCases({
+    expectRuns({
         {{"--merge-colons", "12:34"}, "", "$06,$DB,$4F,$66,"},
         {{"--merge-colons", "--anode", "--format", "hex", "12:34"}, "", "F9 24 B0 99"},
         // One point per code, whichever mark lights it.
@@ -47,9 +46,9 @@ TEST(CodesChips, ColonsLightThePointBeforeThem)
     });
 }
 
-TEST(CodesChips, Frames)
+TEST(DriverChips, Frames)
 {
-    expectCases({
+    expectRuns({
         {{"--frames", "--digits", "4", "--format", "hex"}, "12\n3\n", "06 5B 00 00\n4F 00 00 00"},
         {{"--frames", "--digits", "4"}, "12\r\n3", "$06,$5B,$00,$00,\n$4F,$00,$00,$00,"},
         {{"--frames", "--digits", "3", "--anode", "--format", "hex"}, "1", "F9 FF FF"},
@@ -85,9 +84,9 @@ TEST(CodesChips, Frames)
     });
 }
 
-TEST(CodesChips, TransposedGrids)
+TEST(DriverChips, TransposedGrids)
 {
-    expectCases({
+    expectRuns({
         {{"--frames", "--digits", "2", "--transpose", "--format", "hex", "12"}, "", "02 03 01 02 02 00 02 00"},
         // Reversed first: digit 0 is the 2.
         {{"--frames", "--digits", "2", "--transpose", "--reverse-digits", "--format", "hex", "12"},
@@ -114,14 +113,13 @@ TEST(CodesChips, TransposedGrids)
 }
 
 // The map_seg7 table holds the window's own codes, less the point bit.
-TEST(CodesChips, KernelMapSeg7)
+TEST(DriverChips, KernelMapSeg7)
 {
-    TemporaryFolder folder;
     for (const bool anode : {false, true}) {
         std::vector<std::string> arguments{"--format", "map-seg7"};
         if (anode)
             arguments.push_back("--anode");
-        const ProgramRun run = codes(arguments);
+        const InProcessRun run = runInProcess(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
         ASSERT_EQ(run.out.size(), 128u);
         const convert::THIStrList list(resources::resourceText(anode ? "Str2" : "Str1"));
@@ -134,46 +132,10 @@ TEST(CodesChips, KernelMapSeg7)
         for (const char c : std::string("#;\\`{|}~\n\r\t"))
             EXPECT_EQ(run.out[static_cast<unsigned char>(c)], '\0') << c;
     }
-    const std::string table = folder.file("t.txt", "A~$F7,;\n");
-    const ProgramRun own = codes({"--format", "map-seg7", "--table", table});
+    codes::MemoryFileSystem files;
+    const std::string table = files.add("t.txt", "A~$F7,;\n");
+    const InProcessRun own = runInProcess({"--format", "map-seg7", "--table", table}, "", files);
     std::string expected(128, '\0');
     expected['A'] = 0x77;
     EXPECT_EQ(own.out, expected);
-}
-
-TEST(CodesChips, RefusedCombinations)
-{
-    testing_support::expectUsageErrors({
-        {{"--profile", "max7220"}, "--profile 'max7220' is not a chip profile (expected tm1637, ht16k33, max7219)"},
-        {{"--profile"}, "option --profile needs a value"},
-        {{"--transpose"}, "--transpose needs --frames"},
-        {{"--digits", "4"}, "--digits needs --frames"},
-        {{"--reverse-digits"}, "--reverse-digits needs --frames"},
-        {{"--frames"}, "--frames needs --digits N"},
-        {{"--frames", "--digits", "0"}, "--digits '0' is not a count from 1 to 4096"},
-        {{"--frames", "--digits", "-3"}, "--digits '-3' is not a count from 1 to 4096"},
-        {{"--frames", "--digits", "four"}, "--digits 'four' is not a count from 1 to 4096"},
-        {{"--frames", "--digits", "4097"}, "--digits '4097' is not a count from 1 to 4096"},
-        {{"--frames", "--digits=", "x"}, "--digits '' is not a count from 1 to 4096"},
-        {{"--frames", "--digits", "2", "--transpose", "--anode"},
-         "--transpose sets a bit for each lit segment and takes no --anode (a common-anode grid needs only the "
-         "transpose)"},
-        {{"--format", "map-seg7", "--frames", "--digits", "2"}, "--format map-seg7 takes no --frames"},
-        {{"--format", "map-seg7", "12"}, "--format map-seg7 takes no TEXT (it reads no text)"},
-        {{"--format", "map-seg7", "--profile", "max7219"},
-         "--format map-seg7 takes no --order or --profile (its bit order is the kernel's)"},
-        {{"--format", "map-seg7", "--merge-colons"}, "--format map-seg7 takes no --merge-colons"},
-        {{"--format", "map-seg7", "--encoding", "cp1251"}, "--format map-seg7 takes no --encoding (it reads no text)"},
-        {{"--encoding", "latin1"}, "--encoding 'latin1' is not an encoding (expected utf-8 or cp1251)"},
-    });
-}
-
-TEST(CodesChips, HelpListsTheProfilesAndTheNewOptions)
-{
-    const ProgramRun help = codes({"--help"});
-    for (const char* line : {"tm1637   HGFEDCBA", "ht16k33  HGFEDCBA", "max7219  HABCDEFG"})
-        EXPECT_NE(help.out.find(line), std::string::npos) << line;
-    for (const char* option :
-         {"--merge-colons", "--frames", "--digits", "--reverse-digits", "--transpose", "map-seg7", "--encoding"})
-        EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }

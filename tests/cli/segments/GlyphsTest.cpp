@@ -75,7 +75,7 @@ constexpr std::u32string_view sameShape[] = {
 
 bool drawnAlikeOnPurpose(char32_t first, char32_t second)
 {
-    return std::ranges::any_of(sameShape, [&](std::u32string_view group) {
+    return std::any_of(std::begin(sameShape), std::end(sameShape), [&](std::u32string_view group) {
         return group.find(first) != group.npos && group.find(second) != group.npos;
     });
 }
@@ -164,7 +164,7 @@ TEST(Glyphs, EveryRedrawnGlyphReplacesOne)
         for (const GlyphShape& shape : layout.redrawn()) {
             const auto glyphs = layout.glyphs();
             const auto replaced = [&](const GlyphShape& glyph) { return glyph.character == shape.character; };
-            EXPECT_TRUE(std::ranges::any_of(glyphs, replaced))
+            EXPECT_TRUE(std::any_of(glyphs.begin(), glyphs.end(), replaced))
                 << layout.count << " segments: " << utf8(shape.character);
         }
     }

@@ -1,14 +1,12 @@
 // The reader of a board's own segment table: the codes of real-world
-// sources in every notation, what is no code left out, where each code is,
-// and brindlemax-codes' own text formats read back.
+// sources in every notation, what is no code left out, and where each code
+// is. The conversion's own text formats are read back in
+// tests/cli/stream/FormatsReadBackTest.cpp.
 
 #include "cli/wiring/TableReader.h"
 
-#include "cli/RunProgram.h"
-
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -286,72 +284,5 @@ TEST(TableReader, ReadsAMegabyteOfRandomBytes)
         ASSERT_FALSE(entry.written.empty());
     EXPECT_EQ(readTableEntries(text).size(), entries.size());
 }
-
-#ifdef BRINDLEMAX_CODES
-
-std::string run(const std::vector<std::string>& arguments)
-{
-    const testing_support::ProgramRun result = testing_support::runProgram(BRINDLEMAX_CODES, arguments);
-    EXPECT_EQ(result.status, 0) << result.err;
-    return result.out;
-}
-
-// The codes of hex output, "3F 06 5B", as numbers.
-std::vector<Code> hexCodes(const std::string& hex)
-{
-    std::istringstream in(hex);
-    std::vector<Code> values;
-    std::string word;
-    while (in >> word)
-        values.push_back(static_cast<Code>(std::stoul(word, nullptr, 16)));
-    return values;
-}
-
-// Each text format brindlemax-codes writes, read back, gives the codes its
-// hex format gives for the same font. Assemblers' 32-bit codes are two
-// words each and Intel HEX holds bytes: they give those, low first where
-// the tool keeps them so.
-TEST(TableReader, ReadsBackEveryTextFormatOfBrindlemaxCodes)
-{
-    const char* textFormats[] = {"code",    "c",    "hex",  "bin", "dec",  "arduino", "python", "rust",
-                                 "verilog", "vhdl", "memh", "avr", "8051", "z80",     "pic",    "ihex"};
-    const struct {
-        const char* segments;
-        const char* font;
-        int width;
-    } fonts[] = {{"7", "32-126", 8}, {"7", "48-57", 8}, {"14", "32-126", 16}, {"16", "32-126", 32}};
-    for (const auto& font : fonts) {
-        const std::vector<Code> expected =
-            hexCodes(run({"--segments", font.segments, "--font", font.font, "--format", "hex"}));
-        ASSERT_FALSE(expected.empty());
-        for (const char* format : textFormats) {
-            if (std::string(format) == "pic" && font.width > 8)
-                continue;
-            const std::string written = run({"--segments", font.segments, "--font", font.font, "--format", format});
-            const std::string name = std::string("table.") + format;
-            std::vector<Code> wanted;
-            const std::string f = format;
-            for (const Code code : expected) {
-                if (f == "ihex") {
-                    for (int byte = 0; byte < font.width / 8; ++byte)
-                        wanted.push_back(code >> (8 * byte) & 0xFF);
-                } else if (font.width == 32 && (f == "avr" || f == "z80" || f == "8051")) {
-                    const Code low = code & 0xFFFF, high = code >> 16;
-                    wanted.push_back(f == "8051" ? high : low);
-                    wanted.push_back(f == "8051" ? low : high);
-                } else {
-                    wanted.push_back(code);
-                }
-            }
-            std::vector<Code> got;
-            for (const TableEntry& entry : readTableEntries(written, name))
-                got.push_back(entry.value);
-            EXPECT_EQ(got, wanted) << format << " at " << font.segments << " segments, font " << font.font << ":\n"
-                                   << written;
-        }
-    }
-}
-
-#endif
 
 } // namespace

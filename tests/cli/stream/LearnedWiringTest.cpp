@@ -1,17 +1,15 @@
-// brindlemax-codes --wiring-from: the report of a board's own table, the
-// learned wiring in force, and the command lines it refuses.
+// --wiring-from in the conversion: the report of a board's own table, the
+// learned wiring in force, and the command lines it refuses once it has
+// read the table.
 
-#include "CodesCases.h"
+#include "InProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-using testing_support::codes;
-using testing_support::expectCases;
-using testing_support::expectUsageErrors;
-using testing_support::ProgramRun;
-using testing_support::TemporaryFolder;
+using testing_support::expectRefusals;
+using testing_support::expectRuns;
+using testing_support::InProcessRun;
+using testing_support::runInProcess;
 
 namespace {
 
@@ -22,11 +20,11 @@ constexpr const char* anodeDigits =
 // A common-cathode board in the MAX7219's order, its 7 lit with F.
 constexpr const char* max7219Digits = "DIGITS = [0x7E, 0x30, 0x6D, 0x79, 0x33, 0x5B, 0x1F, 0x72, 0x7F, 0x73]\n";
 
-TEST(CodesWiring, AloneItReportsWhatTheTableShows)
+TEST(LearnedWiring, AloneItReportsWhatTheTableShows)
 {
-    TemporaryFolder folder;
-    const std::string digits = folder.file("digits.h", anodeDigits);
-    const ProgramRun run = codes({"--wiring-from", digits});
+    codes::MemoryFileSystem files;
+    const std::string digits = files.add("digits.h", anodeDigits);
+    const InProcessRun run = runInProcess({"--wiring-from", digits}, "", files);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     for (const std::string& line : std::vector<std::string>{
@@ -39,8 +37,8 @@ TEST(CodesWiring, AloneItReportsWhatTheTableShows)
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "in\n" << run.out;
 
     // A typo: the 4's point lit.
-    const std::string typo = folder.file("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
-    const ProgramRun typoRun = codes({"--wiring-from", typo});
+    const std::string typo = files.add("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    const InProcessRun typoRun = runInProcess({"--wiring-from", typo}, "", files);
     EXPECT_EQ(typoRun.status, 1);
     EXPECT_NE(typoRun.out.find("1 entry fits no shape of its character:\n  " + typo
                                + " entry 5 (0x19 at line 1, column 26), taken for 4: H lit too\n"),
@@ -48,42 +46,12 @@ TEST(CodesWiring, AloneItReportsWhatTheTableShows)
         << typoRun.out;
 }
 
-// --help's worked example: its table, and what it says the program prints
-// for it, line for line.
-TEST(CodesWiring, TheHelpsExampleIsWhatTheProgramPrints)
+TEST(LearnedWiring, TheLearnedWiringIsInForce)
 {
-    const std::string help = codes({"--help"}).out;
-    const std::size_t example = help.find("Learning a board's wiring:");
-    ASSERT_NE(example, std::string::npos);
-    const std::size_t table = help.find("{", example), tableEnd = help.find("};", example);
-    ASSERT_LT(table, tableEnd);
-    TemporaryFolder folder;
-    const std::string digits =
-        folder.file("digits.h", "const uint8_t digits[10] = " + help.substr(table, tableEnd + 2 - table));
-    ProgramRun run = codes({"--wiring-from", digits});
-    EXPECT_EQ(run.status, 0);
-    for (std::size_t at; (at = run.out.find(folder.path() + "/")) != std::string::npos;)
-        run.out.erase(at, folder.path().size() + 1);
-
-    std::istringstream shown(help.substr(help.find("  $ brindlemax-codes --wiring-from digits.h\n", example)));
-    std::string line;
-    std::getline(shown, line);
-    int lines = 0;
-    while (std::getline(shown, line) && line.starts_with("  ") && !line.starts_with("  $")) {
-        if (line.starts_with("  ..."))
-            continue;
-        EXPECT_NE(run.out.find(line.substr(2) + "\n"), std::string::npos) << line << " in\n" << run.out;
-        ++lines;
-    }
-    EXPECT_EQ(lines, 4);
-}
-
-TEST(CodesWiring, TheLearnedWiringIsInForce)
-{
-    TemporaryFolder folder;
-    const std::string anode = folder.file("anode.h", anodeDigits);
-    const std::string max7219 = folder.file("max.py", max7219Digits);
-    const std::string typo = folder.file("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    codes::MemoryFileSystem files;
+    const std::string anode = files.add("anode.h", anodeDigits);
+    const std::string max7219 = files.add("max.py", max7219Digits);
+    const std::string typo = files.add("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
     // The same bytes as the options the report names.
     for (const auto& [learned, given] : std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{
              {{"--wiring-from", anode, "--font", "--format", "arduino", "--name", "font"},
@@ -91,40 +59,44 @@ TEST(CodesWiring, TheLearnedWiringIsInForce)
              {{"--wiring-from", anode, "--format", "hex", "HELLO 42"}, {"--anode", "--format", "hex", "HELLO 42"}},
              {{"--wiring-from", max7219, "--format", "c", "HELLO"}, {"--profile", "max7219", "--format", "c", "HELLO"}},
          }) {
-        const ProgramRun want = codes(given);
-        const ProgramRun run = codes(learned);
+        const InProcessRun want = runInProcess(given, "", files);
+        const InProcessRun run = runInProcess(learned, "", files);
         EXPECT_EQ(run.out, want.out) << learned[1];
         EXPECT_EQ(run.status, 0);
     }
-    expectCases({
-        // The board's own 7 (with F) stands for 7; the rest of the font is
-        // the built-in one in its wiring.
-        {{"--wiring-from", max7219, "--font", "48-57", "--format", "hex"}, "", "7E 30 6D 79 33 5B 1F 72 7F 73"},
-        {{"--wiring-from", max7219, "--format", "hex", "7A"}, "", "72 77"},
-        // An entry that fits no shape is named, its code used as it stands,
-        // and the output still written.
-        {{"--wiring-from", typo, "--format", "hex", "43"},
-         "",
-         "19 B0",
-         1,
-         "brindlemax-codes: " + typo + " entry 5 (0x19 at line 1, column 26), taken for 4: H lit too\n"},
-    });
+    expectRuns(
+        {
+            // The board's own 7 (with F) stands for 7; the rest of the font is
+            // the built-in one in its wiring.
+            {{"--wiring-from", max7219, "--font", "48-57", "--format", "hex"}, "", "7E 30 6D 79 33 5B 1F 72 7F 73"},
+            {{"--wiring-from", max7219, "--format", "hex", "7A"}, "", "72 77"},
+            // An entry that fits no shape is named, its code used as it stands,
+            // and the output still written.
+            {{"--wiring-from", typo, "--format", "hex", "43"},
+             "",
+             "19 B0",
+             1,
+             "brindlemax-codes: " + typo + " entry 5 (0x19 at line 1, column 26), taken for 4: H lit too\n"},
+        },
+        files);
 }
 
-TEST(CodesWiring, SegmentsTheTableNeverLightsAreRefused)
+TEST(LearnedWiring, SegmentsTheTableNeverLightsAreRefused)
 {
-    TemporaryFolder folder;
+    codes::MemoryFileSystem files;
     // 14-segment digits in the kernel's order, 0 unslashed and 1 without
     // its flag: of the diagonals only the 5's is lit.
     const std::string table =
-        folder.file("kernel14.h", "0x003F, 0x0006, 0x00DB, 0x00CF, 0x00E6, 0x2069, 0x00FD, 0x0007, 0x00FF, 0x00EF\n");
-    const ProgramRun report = codes({"--wiring-from", table});
+        files.add("kernel14.h", "0x003F, 0x0006, 0x00DB, 0x00CF, 0x00E6, 0x2069, 0x00FD, 0x0007, 0x00FF, 0x00EF\n");
+    const InProcessRun report = runInProcess({"--wiring-from", table}, "", files);
     EXPECT_EQ(report.status, 0);
     EXPECT_NE(report.out.find("The table never lights H I J K L DP"), std::string::npos) << report.out;
-    expectCases({
-        {{"--wiring-from", table, "--format", "hex", "HELLO 25"}, "", "00F6 0079 0038 0038 003F 0000 00DB 2069"},
-    });
-    const ProgramRun refused = codes({"--wiring-from", table, "--format", "hex", "OK"});
+    expectRuns(
+        {
+            {{"--wiring-from", table, "--format", "hex", "HELLO 25"}, "", "00F6 0079 0038 0038 003F 0000 00DB 2069"},
+        },
+        files);
+    const InProcessRun refused = runInProcess({"--wiring-from", table, "--format", "hex", "OK"}, "", files);
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err,
               "brindlemax-codes: a code needs J, which " + table
@@ -133,7 +105,7 @@ TEST(CodesWiring, SegmentsTheTableNeverLightsAreRefused)
 
 // A board's table in each notation people write one in, and the wiring it
 // is learned to, as the report's options give it.
-TEST(CodesWiring, EachNotationIsLearned)
+TEST(LearnedWiring, EachNotationIsLearned)
 {
     struct Notation {
         std::string file, text, options;
@@ -194,10 +166,10 @@ TEST(CodesWiring, EachNotationIsLearned)
          "--order HGFEDCBA"},
         {"codes.txt", "$C0,$F9,$A4,$B0,$99,$92,$82,$F8,$80,$90,\n", "--order HGFEDCBA --anode"},
     };
-    TemporaryFolder folder;
+    codes::MemoryFileSystem files;
     for (const Notation& notation : notations) {
         SCOPED_TRACE(notation.file);
-        const ProgramRun run = codes({"--wiring-from", folder.file(notation.file, notation.text)});
+        const InProcessRun run = runInProcess({"--wiring-from", files.add(notation.file, notation.text)}, "", files);
         EXPECT_EQ(run.status, 0) << run.err << run.out;
         EXPECT_NE(run.out.find("The same wiring: " + notation.options + "\n"), std::string::npos) << run.out;
     }
@@ -211,8 +183,8 @@ TEST(CodesWiring, EachNotationIsLearned)
              {"--segments", "16", "--order", "A1,A2,B,C,D1,D2,E,F,G1,G2,H,I,J,K,L,M,DP", "--font", "--format", "rust"},
          }) {
         SCOPED_TRACE(written[written.size() - 1]);
-        const std::string table = folder.file("written." + written.back(), codes(written).out);
-        const ProgramRun run = codes({"--wiring-from", table});
+        const std::string table = files.add("written." + written.back(), runInProcess(written, "", files).out);
+        const InProcessRun run = runInProcess({"--wiring-from", table}, "", files);
         EXPECT_EQ(run.status, 0) << run.err << run.out;
         const std::string options = written[0] == "--profile" ? "--order HABCDEFG"
             : written[1] == "14"                              ? "--segments 14 --order DP,M,L,K,J,I,H,G2,G1,F,E,D,C,B,A"
@@ -221,36 +193,30 @@ TEST(CodesWiring, EachNotationIsLearned)
     }
 }
 
-TEST(CodesWiring, RefusedCommandLines)
+TEST(LearnedWiring, RefusedCommandLines)
 {
-    TemporaryFolder folder;
-    const std::string digits = folder.file("digits.h", anodeDigits);
-    const std::string few = folder.file("few.h", "0x3F 0x06 0x5B");
-    expectUsageErrors({
-        {{"--wiring-from", digits, "--order", "HGFEDCBA", "1"},
-         "--wiring-from learns the bit order and takes no --order or --profile"},
-        {{"--profile", "tm1637", "--wiring-from", digits, "1"},
-         "--wiring-from learns the bit order and takes no --order or --profile"},
-        {{"--wiring-from", digits, "--anode", "1"}, "--wiring-from learns the polarity and takes no --anode"},
-        {{"--wiring-chars", "0123456789", "1"}, "--wiring-chars needs --wiring-from FILE"},
-        {{"--wiring-from", digits, "--wiring-chars", "0123\xE2\x98\x83", "1"},
-         "--wiring-chars '0123\xE2\x98\x83' has a character outside Windows-1251, which the tables are in"},
-        {{"--wiring-from", digits, "--format", "map-seg7"},
-         "--format map-seg7 takes no --wiring-from (its bit order is the kernel's)"},
-        {{"--wiring-from", folder.path() + "/none.h", "1"}, "cannot read wiring table " + folder.path() + "/none.h"},
-        {{"--wiring-from", few},
-         "too few entries to fix the wiring: " + few
-             + " has 3 codes; the ten digits fix it, or --wiring-chars says which characters the codes stand for"},
-        {{"--wiring-from", digits, "--segments", "14", "1"},
-         digits
-             + " fits no wiring: at best 7 of its 10 entries fit no shape of their characters (taken for the ten "
-               "digits 0-9); is it a table of segment codes?"},
-        // The learned wiring is common anode, which a transposed grid takes
-        // no more than a given --anode.
-        {{"--wiring-from", digits, "--frames", "--digits", "8", "--transpose"},
-         "--transpose sets a bit for each lit segment and takes no --anode (a common-anode grid needs only the "
-         "transpose)"},
-    });
+    codes::MemoryFileSystem files;
+    const std::string digits = files.add("digits.h", anodeDigits);
+    const std::string few = files.add("few.h", "0x3F 0x06 0x5B");
+    files.addFolder("boards");
+    expectRefusals(
+        {
+            {{"--wiring-from", "none.h", "1"}, "cannot read wiring table none.h"},
+            {{"--wiring-from", "boards", "1"}, "cannot read wiring table boards: it is a folder"},
+            {{"--wiring-from", few},
+             "too few entries to fix the wiring: " + few
+                 + " has 3 codes; the ten digits fix it, or --wiring-chars says which characters the codes stand for"},
+            {{"--wiring-from", digits, "--segments", "14", "1"},
+             digits
+                 + " fits no wiring: at best 7 of its 10 entries fit no shape of their characters (taken for the ten "
+                   "digits 0-9); is it a table of segment codes?"},
+            // The learned wiring is common anode, which a transposed grid takes
+            // no more than a given --anode.
+            {{"--wiring-from", digits, "--frames", "--digits", "8", "--transpose"},
+             "--transpose sets a bit for each lit segment and takes no --anode (a common-anode grid needs only the "
+             "transpose)"},
+        },
+        files);
 }
 
 } // namespace
