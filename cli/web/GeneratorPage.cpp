@@ -141,6 +141,13 @@ val formats()
     return rows;
 }
 
+// The segment counts of the layouts in words, "7, 14 or 16", as the
+// program's messages give them.
+val segmentCounts()
+{
+    return text(codes::layoutCounts(""));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(brindlemax_codes)
@@ -149,4 +156,5 @@ EMSCRIPTEN_BINDINGS(brindlemax_codes)
     emscripten::function("usageError", &usageError);
     emscripten::function("options", &options);
     emscripten::function("formats", &formats);
+    emscripten::function("segmentCounts", &segmentCounts);
 }

@@ -506,9 +506,20 @@ def menus_match(driver, page_file, program):
         raise AssertionError("\n".join(failures))
 
 
+def segment_counts(driver, page_file, program):
+    """The generator's introduction names the segment counts the native
+    program takes."""
+    counts = values_taken(program, "segments")
+    open_page(driver, page_file)
+    intro = driver.find_element(By.CSS_SELECTOR, ".intro").text
+    listed = re.search(r"\(([0-9, or]+) segments\)", intro)
+    if not listed or re.split(r", | or ", listed.group(1)) != counts:
+        raise AssertionError(f"the introduction says {intro[:100]!r}; the program takes {counts}")
+
+
 STORIES = {story.__name__: story for story in (outputs_match, query_round_trip, error_mended, picture,
                                                from_file_and_linked, table_file, learning, megabyte_table,
-                                               menus_match)}
+                                               menus_match, segment_counts)}
 
 
 def main():
