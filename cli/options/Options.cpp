@@ -49,6 +49,9 @@ struct OptionRow {
     // With a default the value may be left out: the next argument is the
     // value only when it starts with a digit.
     std::string_view defaultValue = {};
+    // For a value that is one of a fixed set: the set, made from the table
+    // that update reads it from.
+    std::vector<OptionChoice> (*choices)() = nullptr;
 };
 
 template <bool Options::*flag>
@@ -93,6 +96,15 @@ std::string layoutsHelp()
     return text;
 }
 
+// The words as a sentence lists them: "a, b or c".
+std::string listedWithOr(const std::vector<std::string_view>& words)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
+    return text;
+}
+
 std::optional<std::string> applySegments(Parsing& p, const std::string& value)
 {
     for (const SegmentLayout& layout : segmentLayouts())
@@ -108,10 +120,10 @@ std::optional<std::string> applyFormat(Parsing& p, const std::string& value)
 {
     const FormatRow* format = findFormat(value);
     if (!format) {
-        std::string known;
-        for (std::size_t i = 0; i < formats().size(); ++i)
-            known += (i == 0 ? "" : i + 1 == formats().size() ? " or " : ", ") + std::string(formats()[i].name);
-        return "is not a format (expected " + known + ")";
+        std::vector<std::string_view> known;
+        for (const FormatRow& row : formats())
+            known.push_back(row.name);
+        return "is not a format (expected " + listedWithOr(known) + ")";
     }
     p.options.format = format;
     return std::nullopt;
@@ -157,10 +169,13 @@ std::optional<std::string> applyFont(Parsing& p, const std::string& value)
     return std::nullopt;
 }
 
+// The one turn --rotate takes: half a turn, in degrees.
+constexpr std::string_view halfTurn = "180";
+
 std::optional<std::string> applyRotate(Parsing& p, const std::string& value)
 {
-    if (value != "180")
-        return "is not 180 (half a turn, the only one a digit allows)";
+    if (value != halfTurn)
+        return "is not " + std::string(halfTurn) + " (half a turn, the only one a digit allows)";
     p.options.rotate = true;
     return std::nullopt;
 }
@@ -226,7 +241,8 @@ std::optional<std::string> applyEncoding(Parsing& p, const std::string& value)
             p.options.encoding = encoding;
             return std::nullopt;
         }
-    return "is not an encoding (expected utf-8 or cp1251)";
+    const std::span<const std::string_view> names = encodingNames();
+    return "is not an encoding (expected " + listedWithOr({names.begin(), names.end()}) + ")";
 }
 
 std::optional<std::string> applyWiringChars(Parsing& p, const std::string& value)
@@ -316,11 +332,61 @@ const std::string& orderHelp()
     return text;
 }
 
+// The choices of the options whose value is one of a fixed set, each made
+// from the table its option's update reads. The default is the value that a
+// command line without the option leaves in force.
+std::vector<OptionChoice> segmentChoices()
+{
+    const Options defaults;
+    std::vector<OptionChoice> choices;
+    for (const SegmentLayout& layout : segmentLayouts())
+        choices.push_back({std::to_string(layout.count), std::to_string(layout.count) + " segments", 0,
+                           layout.count == defaults.segments});
+    return choices;
+}
+
+std::vector<OptionChoice> formatChoices()
+{
+    const Options defaults;
+    std::vector<OptionChoice> choices;
+    for (const FormatRow& format : formats())
+        choices.push_back({std::string(format.name), std::string(format.name) + (format.binary ? " (binary)" : ""), 0,
+                           &format == defaults.format});
+    return choices;
+}
+
+// No profile is the default: without --profile the table's own order is in
+// force.
+std::vector<OptionChoice> profileChoices()
+{
+    std::vector<OptionChoice> choices;
+    for (const Profile& profile : profiles())
+        choices.push_back({std::string(profile.name),
+                           std::string(profile.name) + " (" + std::to_string(profile.segments) + " segments)",
+                           profile.segments, false});
+    return choices;
+}
+
+std::vector<OptionChoice> encodingChoices()
+{
+    const Options defaults;
+    std::vector<OptionChoice> choices;
+    for (const auto& [spelling, encoding] : encodingSpellings)
+        if (std::find(encodingNames().begin(), encodingNames().end(), spelling) != encodingNames().end())
+            choices.push_back({std::string(spelling), std::string(spelling), 0, encoding == defaults.encoding});
+    return choices;
+}
+
+std::vector<OptionChoice> rotateChoices()
+{
+    return {{std::string(halfTurn), std::string(halfTurn), 0, false}};
+}
+
 using enum Category;
 
 // clang-format off
 const OptionRow optionTable[] = {
-    {"--encoding", Input, "ENC", encodingDoc(), encodingHelp(), applyEncoding},
+    {"--encoding", Input, "ENC", encodingDoc(), encodingHelp(), applyEncoding, nullptr, {}, encodingChoices},
     {"--table", Input, "FILE", "a table file instead of the built-in one", tableHelp(),
      setFile<&Options::tableFile>},
     {"--table-cp1251", Input, "", "read the table file as Windows-1251", {}, set<&Options::tableCp1251>},
@@ -336,12 +402,12 @@ const OptionRow optionTable[] = {
     {"--segments", Segments, "N", "the indicator's count of segments",
      "the indicator's count of segments and a point; its built-in table, its segment names and its bit order by "
      "default, the point last:",
-     applySegments, layoutsHelp},
+     applySegments, layoutsHelp, {}, segmentChoices},
     {"--anode", Segments, "", "codes for common-anode indicators",
      "codes for common-anode indicators (every segment inverted)", set<&Options::anode>},
     {"--order", Segments, "ORDER", "which segment each bit carries, highest bit first", orderHelp(), applyOrder},
     {"--profile", Segments, "NAME", "the bit order of a driver chip",
-     "the bit order of a driver chip; --order after it overrides it:", applyProfile, profilesHelp},
+     "the bit order of a driver chip; --order after it overrides it:", applyProfile, profilesHelp, {}, profileChoices},
     {"--wiring-from", Segments, "FILE", "learn the wiring from the board's own table",
      "learn the wiring (the bit order, the polarity, the segment count) from the codes of a table that works on the "
      "board: the ten digits of its demo, a font, as C, Arduino, Python, Rust, Verilog, VHDL, $readmemh, assembler or "
@@ -353,15 +419,15 @@ const OptionRow optionTable[] = {
      "the characters the codes of --wiring-from stand for, one each, e.g. \"0123456789-\"; by default they are found "
      "from the count of codes: ten digits, sixteen hexadecimal digits 0-9 A-F, or a font from 32 or from 0",
      applyWiringChars},
-    {"--rotate", Segments, "180", "for a display mounted upside down",
+    {"--rotate", Segments, halfTurn, "for a display mounted upside down",
      "for a display mounted upside down: every segment moved to where it lies on the turned digit, the digits in "
      "reverse order; the point keeps its bit (the turned digit has no point where it would land)",
-     applyRotate},
+     applyRotate, nullptr, {}, rotateChoices},
     {"--mirror", Segments, "", "for a display seen in a mirror",
      "the same for a display seen in a mirror, left to right (a head-up display); the point keeps its bit",
      set<&Options::mirror>},
     {"--format", Output, "FORMAT", "how the codes are written (see Formats)",
-     "how the codes are written: one of the formats listed below", applyFormat},
+     "how the codes are written: one of the formats listed below", applyFormat, nullptr, {}, formatChoices},
     {"--show", Output, "", "the same as --format show", {}, applyShow},
     {"--name", Output, "NAME", "the name of the array, module or label",
      "the name of the array, module or label (default segments): an identifier of the format's language",
@@ -544,7 +610,7 @@ std::vector<OptionDescription> optionDescriptions()
                 rows.push_back(
                     {row.name, title, row.value, row.doc,
                      std::string(row.help.empty() ? row.doc : row.help) + (row.moreHelp ? "\n" + row.moreHelp() : ""),
-                     row.defaultValue});
+                     row.defaultValue, row.choices ? row.choices() : std::vector<OptionChoice>{}});
     return rows;
 }
 

@@ -91,6 +91,18 @@ std::string optionsHelp();
 // The same as -h lists them: one line each.
 std::string optionsDigest();
 
+// One value of an option whose value is one of a fixed set, made from the
+// table that set comes from, as a menu offers it.
+struct OptionChoice {
+    std::string value;
+    // What a menu shows for it.
+    std::string label;
+    // The only segment count it is for; 0 when it is for any.
+    int segments = 0;
+    // Whether it is what the program takes when the option is not given.
+    bool isDefault = false;
+};
+
 // One option of the command line as its help describes it, in the order
 // --help lists them within a category.
 struct OptionDescription {
@@ -103,6 +115,9 @@ struct OptionDescription {
     std::string help;
     // The value taken when the value is left out; empty when it may not be.
     std::string_view defaultValue;
+    // Every value the option takes, when they are a fixed set; else none. A
+    // value may come twice, for two segment counts.
+    std::vector<OptionChoice> choices;
 };
 std::vector<OptionDescription> optionDescriptions();
 

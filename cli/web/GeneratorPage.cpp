@@ -7,9 +7,8 @@
 #include "cli/io/FileSystem.h"
 #include "cli/io/MemoryStreams.h"
 #include "cli/options/Options.h"
-#include "cli/stream/Conversion.h"
-#include "cli/segments/Profiles.h"
 #include "cli/segments/Segments.h"
+#include "cli/stream/Conversion.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -100,24 +99,19 @@ val options()
         row.set("doc", text(option.doc));
         row.set("help", text(option.help));
         row.set("defaultValue", text(option.defaultValue));
+        val choices = val::array();
+        for (const codes::OptionChoice& choice : option.choices) {
+            val entry = val::object();
+            entry.set("value", text(choice.value));
+            entry.set("label", text(choice.label));
+            entry.set("segments", choice.segments);
+            entry.set("isDefault", choice.isDefault);
+            choices.call<void>("push", entry);
+        }
+        row.set("choices", choices);
         rows.call<void>("push", row);
     }
     return rows;
-}
-
-const char* kindName(codes::FormatKind kind)
-{
-    switch (kind) {
-    case codes::FormatKind::Streamed:
-        return "streamed";
-    case codes::FormatKind::Listing:
-        return "listing";
-    case codes::FormatKind::Picture:
-        return "picture";
-    case codes::FormatKind::DeviceImage:
-        return "device image";
-    }
-    return "";
 }
 
 val formats()
@@ -126,50 +120,21 @@ val formats()
     for (const codes::FormatRow& format : codes::formats()) {
         val row = val::object();
         row.set("name", text(format.name));
-        row.set("kind", kindName(format.kind));
-        row.set("help", text(format.help));
         row.set("example", text(format.example.arguments));
         row.set("binary", format.binary);
-        val accepts = val::object();
-        accepts.set("text", format.accepts.text);
-        accepts.set("noTextReason", text(format.accepts.noTextReason));
-        accepts.set("font", format.accepts.font);
-        accepts.set("frames", format.accepts.frames);
-        accepts.set("transpose", format.accepts.transpose);
-        accepts.set("moves", format.accepts.moves);
-        accepts.set("order", format.accepts.order);
-        accepts.set("textOptions", format.accepts.textOptions);
-        accepts.set("blankZeros", format.accepts.blankZeros);
-        accepts.set("segments", format.accepts.segments);
-        accepts.set("widestCode", format.accepts.widestCode);
-        row.set("accepts", accepts);
+        // Whether the format reads a text, and why not when it does not.
+        row.set("readsText", format.accepts.text);
+        row.set("noTextReason", text(format.accepts.noTextReason));
         rows.call<void>("push", row);
     }
     return rows;
 }
 
-// The values an option takes from a list, by option: what a menu offers.
-val choices()
+// The segment counts of the layouts in words, "7, 14 or 16", as the
+// program's messages give them.
+val segmentCounts()
 {
-    val result = val::object();
-    val counts = val::array();
-    for (const codes::SegmentLayout& layout : codes::segmentLayouts())
-        counts.call<void>("push", layout.count);
-    result.set("segments", counts);
-    val profiles = val::array();
-    for (const codes::Profile& profile : codes::profiles()) {
-        val row = val::object();
-        row.set("name", text(profile.name));
-        row.set("segments", profile.segments);
-        row.set("order", text(profile.order));
-        profiles.call<void>("push", row);
-    }
-    result.set("profiles", profiles);
-    val encodings = val::array();
-    for (const std::string_view name : codes::encodingNames())
-        encodings.call<void>("push", text(name));
-    result.set("encodings", encodings);
-    return result;
+    return text(codes::layoutCounts(""));
 }
 
 } // namespace
@@ -180,5 +145,5 @@ EMSCRIPTEN_BINDINGS(brindlemax_codes)
     emscripten::function("usageError", &usageError);
     emscripten::function("options", &options);
     emscripten::function("formats", &formats);
-    emscripten::function("choices", &choices);
+    emscripten::function("segmentCounts", &segmentCounts);
 }

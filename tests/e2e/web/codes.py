@@ -6,6 +6,7 @@ Usage: codes.py PAGE NATIVE_PROGRAM STORY"""
 import base64
 import os
 import random
+import re
 import shlex
 import subprocess
 import sys
@@ -368,8 +369,157 @@ def megabyte_table(driver, page_file, program):
                 raise AssertionError(f"{name}: the picture is not the program's")
 
 
+# The options whose value is one of a fixed set, each with where the native
+# program's message for a value it refuses names the values it takes
+# ("... (expected 7, 14 or 16)", "--rotate '?' is not 180 (...)").
+EXPECTED_LIST = r"\(expected (.*)\)$"
+MENU_OPTIONS = {"encoding": EXPECTED_LIST, "segments": EXPECTED_LIST, "profile": EXPECTED_LIST,
+                "rotate": r"is not (\S+) \(", "format": EXPECTED_LIST}
+
+
+def values_taken(program, option, segments=None):
+    """The values the native program says the option takes (a --profile's
+    for the segment count given), in its order."""
+    args = [f"--{option}", "?"] + ([] if segments is None else ["--segments", segments])
+    message = native(program, args).stderr.decode().strip()
+    found = re.search(MENU_OPTIONS[option], message)
+    if not found:
+        raise AssertionError(f"the native program's message for {args} names no values: {message!r}")
+    return [value for value in re.split(r", | or ", found.group(1)) if value]
+
+
+def menus(driver):
+    return driver.execute_script(
+        "return Array.from(document.querySelectorAll(\"select[id^='option-']\")).map(s => ({"
+        "  option: s.id.substring('option-'.length), value: s.value,"
+        "  entries: Array.from(s.options).map(o => ({value: o.value, label: o.textContent, hidden: o.hidden}))}));")
+
+
+def shown_run(driver):
+    return {"command": text_of(driver, "command"), "error": text_of(driver, "error"), "output": download_bytes(driver)}
+
+
+def given_values(command, option):
+    words = shlex.split(command)
+    return [words[i + 1] for i in range(len(words) - 1) if words[i] == f"--{option}"]
+
+
+def choose(driver, option, value, start):
+    """Chooses the menu's value as a click does, and waits for the command
+    line to give it, unless it is the value the menu starts at."""
+    Select(driver.find_element(By.ID, f"option-{option}")).select_by_value(value)
+    wanted = [] if value == start else [value]
+    wait_for(f"--{option} {value!r} in the command line",
+             lambda: given_values(text_of(driver, "command"), option) == wanted)
+
+
+def check_run(program, option, value, run, default):
+    """What the page shows is what the native program gives for the command
+    line it shows, which names the option's value unless it is the
+    default."""
+    words = shlex.split(run["command"])
+    if given_values(run["command"], option) != ([] if default else [value]):
+        return [f"--{option} {value}: the command line is {run['command']!r}"]
+    expected = native(program, words[1:])
+    failures = []
+    if run["error"] != expected.stderr.decode().rstrip():
+        failures.append(f"{run['command']}: the messages are {run['error']!r}, the program's {expected.stderr!r}")
+    if run["output"] != (expected.stdout if expected.returncode < 2 else None):
+        failures.append(f"{run['command']}: the download is {(run['output'] or b'')[:60]!r}, "
+                        f"the program writes {expected.stdout[:60]!r} (exit status {expected.returncode})")
+    return failures
+
+
+def menus_match(driver, page_file, program):
+    """Every option whose value is one of a fixed set is a menu of the values
+    the native program takes, in its order, offering a --profile's for the
+    segment count chosen; a menu starts at the value the program takes
+    without the option, or at none; and each value gives what the program
+    gives."""
+    open_page(driver, page_file, "?text=12")
+    found = {menu["option"]: menu for menu in menus(driver)}
+    if sorted(found) != sorted(MENU_OPTIONS):
+        raise AssertionError(f"the page has menus for {sorted(found)}, not for {sorted(MENU_OPTIONS)}")
+    failures = []
+    counts = values_taken(program, "segments")
+    taken = {count: values_taken(program, "profile", count) for count in counts}
+    for option, menu in found.items():
+        values = [entry["value"] for entry in menu["entries"] if entry["value"] != ""]
+        if option == "profile":
+            # One entry a name, in the order the names first come in the
+            # table.
+            wanted = []
+            for count in counts:
+                wanted += [name for name in taken[count] if name not in wanted]
+        else:
+            wanted = values_taken(program, option)
+        if values != wanted:
+            failures.append(f"the --{option} menu offers {values}, the program takes {wanted}")
+        none = any(entry["value"] == "" for entry in menu["entries"])
+        start = menu["value"]
+        if (start == "") != none:
+            failures.append(f"the --{option} menu starts at {start!r} with entries {menu['entries']}")
+        if start != "":
+            with_it = native(program, [f"--{option}", start, "12"])
+            without = native(program, ["12"])
+            if (with_it.stdout, with_it.returncode) != (without.stdout, without.returncode):
+                failures.append(f"the --{option} menu starts at {start}, which the program does not take by default")
+        failures += check_run(program, option, start, shown_run(driver), default=True)
+        for value in values:
+            if option == "profile" or value == start:
+                continue
+            choose(driver, option, value, start)
+            failures += check_run(program, option, value, shown_run(driver), default=False)
+        if option != "profile":
+            choose(driver, option, start, start)
+    # The profile menu offers the chips of the count chosen, each labelled
+    # with it.
+    Select(driver.find_element(By.ID, "wiring-mode")).select_by_value("profile")
+    for count in counts:
+        choose(driver, "segments", count, found["segments"]["value"])
+        profile = next(menu for menu in menus(driver) if menu["option"] == "profile")
+        offered = [entry for entry in profile["entries"] if entry["value"] != "" and not entry["hidden"]]
+        if sorted(entry["value"] for entry in offered) != sorted(taken[count]):
+            failures.append(f"at {count} segments the profile menu offers {offered}, the program takes {taken[count]}")
+        for entry in offered:
+            if not entry["label"].endswith(f"({count} segments)"):
+                failures.append(f"at {count} segments the profile {entry['value']} is labelled {entry['label']!r}")
+            choose(driver, "profile", entry["value"], "")
+            failures += check_run(program, "profile", entry["value"], shown_run(driver), default=False)
+        choose(driver, "profile", "", "")
+    # A chip chosen stays chosen at a count it is not for, and the program
+    # refuses it.
+    moves = [(name, count, other) for count in counts for other in counts for name in taken[count]
+             if name not in taken[other]]
+    if not moves:
+        raise AssertionError(f"no chip is for one segment count and not another: {taken}")
+    name, count, other = moves[0]
+    choose(driver, "segments", count, found["segments"]["value"])
+    choose(driver, "profile", name, "")
+    choose(driver, "segments", other, found["segments"]["value"])
+    profile = next(menu for menu in menus(driver) if menu["option"] == "profile")
+    kept = [entry for entry in profile["entries"] if entry["value"] == name and not entry["hidden"]]
+    if profile["value"] != name or not kept:
+        failures.append(f"{name}, chosen at {count} segments, is not kept at {other}: {profile}")
+    failures += check_run(program, "profile", name, shown_run(driver), default=False)
+    if failures:
+        raise AssertionError("\n".join(failures))
+
+
+def segment_counts(driver, page_file, program):
+    """The generator's introduction names the segment counts the native
+    program takes."""
+    counts = values_taken(program, "segments")
+    open_page(driver, page_file)
+    intro = driver.find_element(By.CSS_SELECTOR, ".intro").text
+    listed = re.search(r"\(([0-9, or]+) segments\)", intro)
+    if not listed or re.split(r", | or ", listed.group(1)) != counts:
+        raise AssertionError(f"the introduction says {intro[:100]!r}; the program takes {counts}")
+
+
 STORIES = {story.__name__: story for story in (outputs_match, query_round_trip, error_mended, picture,
-                                               from_file_and_linked, table_file, learning, megabyte_table)}
+                                               from_file_and_linked, table_file, learning, megabyte_table,
+                                               menus_match, segment_counts)}
 
 
 def main():
