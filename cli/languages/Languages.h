@@ -26,7 +26,7 @@ struct Language {
     std::string_view identifierKind;
     IdentifierRule rule;
     // Its reserved words (lower case where they are compared in any case).
-    std::span<const std::string_view> (*keywords)() = nullptr;
+    std::span<const std::string_view> keywords = {};
     // Between a code and the comment after it on its line, the spaces its
     // custom wants included.
     std::string_view commentAfterCode = {};
@@ -36,8 +36,6 @@ struct Language {
 
 namespace languages {
 extern const Language c, python, rust, verilog, vhdl, assembler;
-// Every language, C first.
-std::span<const Language* const> all();
 } // namespace languages
 
 // Whether name may stand as a table's name written in the language; with
