@@ -4,11 +4,29 @@
 
 #include "UsageErrors.h"
 
+#include "cli/formats/Format.h"
+#include "cli/io/HelpText.h"
 #include "cli/segments/Segments.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using testing_support::expectUsageErrors;
+
+namespace {
+
+// What a bad --format offers: every format's row, in the rows' order.
+std::string formatsExpected()
+{
+    std::vector<std::string> names;
+    for (const codes::FormatRow& format : codes::formats())
+        names.emplace_back(format.name);
+    return "(expected " + codes::wordList(names, "or") + ")";
+}
+
+} // namespace
 
 TEST(UsageErrors, NameTheProblem)
 {
@@ -17,11 +35,9 @@ TEST(UsageErrors, NameTheProblem)
         // What the user typed is quoted on one line, control characters
         // and all.
         {{"--bogus\nx"}, "unknown option '--bogus\\nx' (try --help)"},
-        {{"--format", "c\r"},
-         "--format 'c\\r' is not a format (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
+        {{"--format", "c\r"}, "--format 'c\\r' is not a format " + formatsExpected()},
         {{"-x", "12"}, "unknown option '-x' (try --help)"},
-        {{"--format", "octal"},
-         "--format 'octal' is not a format (expected code, c, hex, bin, dec, show, svg, map-seg7, map-seg14, arduino, python, rust, verilog, vhdl, memh, avr, pic, 8051, z80, rom, ihex or rom-decimal)"},
+        {{"--format", "octal"}, "--format 'octal' is not a format " + formatsExpected()},
         {{"--format"}, "option --format needs a value"},
         {{"--anode=1"}, "option --anode takes no value"},
         {{"--encoding", "cp1251", "Ж"},
