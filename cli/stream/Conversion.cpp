@@ -260,7 +260,7 @@ Status write(const Options& options, Source& source, Sink& sink, const ReportLin
 Status writeLearned(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
 {
     const wiring::LearnedWiring learned = learnedWiring(options);
-    const Status fit = learned.misfits() > 0 ? Status::leftOut : Status::done;
+    const Status fit = learned.likelyWrong() > 0 ? Status::leftOut : Status::done;
     if (options.reportsWiring()) {
         OutputBuffer out(sink);
         out.put(wiring::wiringReport(learned));

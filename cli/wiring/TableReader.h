@@ -13,6 +13,11 @@
 // and brindlemax-codes' own formats.
 namespace codes::wiring {
 
+// Where the table itself says which character an entry is: a comment
+// beside it, a dict key, a case label, a constant's name, a (character,
+// code) pair, an enum member.
+enum class LabelSource { none, comment, key, caseLabel, name, pair, enumMember };
+
 // One code of the table, in the order the table gives them.
 struct TableEntry {
     // The bits as written; a "~" in front of an HDL literal already applied
@@ -26,6 +31,12 @@ struct TableEntry {
     // is written there: for the report. A "~" in front is part of it.
     std::size_t line = 1, column = 1;
     std::string written;
+    // The character the table says the entry is, a Windows-1251 byte; -1
+    // where it says none. withPoint: the label says the character with its
+    // point ("8." or DIGIT_8_DP).
+    int label = -1;
+    LabelSource labelSource = LabelSource::none;
+    bool withPoint = false;
 };
 
 // Every code in text, in order. fileName (may be empty, as for a pasted

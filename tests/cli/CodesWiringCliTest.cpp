@@ -38,12 +38,26 @@ TEST(CodesWiring, AloneItReportsWhatTheTableShows)
          })
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "in\n" << run.out;
 
-    // A typo: the 4's point lit.
-    const std::string typo = folder.file("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    // The 4's point lit: the 4 with its point, no fault.
+    const std::string pointed =
+        folder.file("pointed.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    const ProgramRun pointedRun = codes({"--wiring-from", pointed});
+    EXPECT_EQ(pointedRun.status, 0);
+    for (const std::string& line : std::vector<std::string>{
+             "The same wiring: --order HGFEDCBA --anode\n",
+             "The point H is lit in 1 entry, taken for its character with the point.\n",
+             "    5  0x19        4 with its point\n",
+             "Every entry fits a shape of its character.\n",
+         })
+        EXPECT_NE(pointedRun.out.find(line), std::string::npos) << line << "in\n" << pointedRun.out;
+
+    // A typo: the 4's F dark.
+    const std::string typo = folder.file("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0xB9, 0x92, 0x82, 0xF8, 0x80, 0x90}");
     const ProgramRun typoRun = codes({"--wiring-from", typo});
     EXPECT_EQ(typoRun.status, 1);
-    EXPECT_NE(typoRun.out.find("1 entry fits no shape of its character:\n  " + typo
-                               + " entry 5 (0x19 at line 1, column 26), taken for 4: H lit too\n"),
+    EXPECT_NE(typoRun.out.find("    5  0xB9        4  likely wrong\n"), std::string::npos) << typoRun.out;
+    EXPECT_NE(typoRun.out.find("1 entry fits no shape of its character and looks like a mistake:\n  " + typo
+                               + " entry 5 (0xB9 at line 1, column 26), taken for 4: F dark\n"),
               std::string::npos)
         << typoRun.out;
 }
@@ -83,7 +97,9 @@ TEST(CodesWiring, TheLearnedWiringIsInForce)
     TemporaryFolder folder;
     const std::string anode = folder.file("anode.h", anodeDigits);
     const std::string max7219 = folder.file("max.py", max7219Digits);
-    const std::string typo = folder.file("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    const std::string typo = folder.file("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0xB9, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    const std::string pointed =
+        folder.file("pointed.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
     // The same bytes as the options the report names.
     for (const auto& [learned, given] : std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{
              {{"--wiring-from", anode, "--font", "--format", "arduino", "--name", "font"},
@@ -105,9 +121,11 @@ TEST(CodesWiring, TheLearnedWiringIsInForce)
         // and the output still written.
         {{"--wiring-from", typo, "--format", "hex", "43"},
          "",
-         "19 B0",
+         "B9 B0",
          1,
-         "brindlemax-codes: " + typo + " entry 5 (0x19 at line 1, column 26), taken for 4: H lit too\n"},
+         "brindlemax-codes: " + typo + " entry 5 (0xB9 at line 1, column 26), taken for 4: F dark\n"},
+        // An entry with its point lit stands for its character without it.
+        {{"--wiring-from", pointed, "--format", "hex", "43"}, "", "99 B0"},
     });
 }
 

@@ -125,14 +125,16 @@ TEST(WiringLearner, BuiltInTablesInRandomWiringsAreLearnedBack)
             EXPECT_EQ(learned.anode, wiring.anode);
             EXPECT_TRUE(sameCodes(learned.order, wiring.order, layout)) << codes::orderText(layout, learned.order);
             EXPECT_EQ(learned.unlearned, 0u);
-            EXPECT_EQ(learned.misfits(), 0u);
+            EXPECT_EQ(learned.likelyWrong() + learned.ownShapes(), 0u);
         }
     }
 }
 
-// A flipped bit makes its entry fit no shape, unless it gives another shape
-// of the same character; or it leaves two wirings fitting equally, which
-// is refused naming the true one.
+// A flipped bit makes its entry the only one that fits no shape: taken for
+// a mistake in a digit, and for a mistake or the font's own shape in any
+// other character. Unless it lights the point (the character with its
+// point), or gives another shape of the same character; or it leaves two
+// wirings fitting equally, which is refused naming the true one.
 TEST(WiringLearner, AFlippedBitIsNamed)
 {
     std::mt19937 random(4);
@@ -148,27 +150,36 @@ TEST(WiringLearner, AFlippedBitIsNamed)
             const std::size_t entry = random() % codes.size();
             const int bit = static_cast<int>(random() % static_cast<unsigned>(board.bits));
             codes[entry] ^= Code{1} << bit;
+            const unsigned char character = static_cast<unsigned char>(board.characters[entry]);
             SCOPED_TRACE(std::to_string(board.segments) + " segments, order " + codes::orderText(layout, wiring.order)
                          + ", entry " + std::to_string(entry + 1) + " bit " + std::to_string(bit));
             try {
                 const LearnedWiring learned = learnWiring({cArray(codes, board.bits), "table.h", {}, {}});
                 EXPECT_TRUE(sameCodes(learned.order, wiring.order, layout)) << codes::orderText(layout, learned.order);
                 EXPECT_EQ(learned.anode, wiring.anode);
-                std::vector<std::size_t> misfits;
+                std::vector<std::size_t> unfitting;
                 for (std::size_t i = 0; i < learned.entries.size(); ++i)
                     if (!learned.entries[i].fits())
-                        misfits.push_back(i);
-                if (misfits.empty()) {
+                        unfitting.push_back(i);
+                const codes::wiring::LearnedEntry& flipped = learned.entries[entry];
+                if (wiring.order.segmentOfBit[static_cast<std::size_t>(bit)]
+                        == static_cast<int>(layout.names.size() - 1)
+                    && !(shapes[entry] & layout.point())) {
+                    EXPECT_TRUE(unfitting.empty());
+                    EXPECT_TRUE(flipped.withPoint);
+                } else if (unfitting.empty()) {
                     // The flip gave another shape of the character.
-                    const Code segments = learned.entries[entry].fit.segments;
-                    const auto others = book.shapesOf(static_cast<unsigned char>(board.characters[entry]));
+                    const Code segments = flipped.fit.segments;
+                    const auto others = book.shapesOf(character);
                     EXPECT_NE(segments, shapes[entry]);
                     EXPECT_NE(std::find(others.begin(), others.end(), segments), others.end());
                 } else {
-                    EXPECT_EQ(misfits, std::vector<std::size_t>{entry});
+                    EXPECT_EQ(unfitting, std::vector<std::size_t>{entry});
                     const std::string report = codes::wiring::wiringReport(learned);
                     EXPECT_NE(report.find("table.h entry " + std::to_string(entry + 1) + " ("), std::string::npos)
                         << report;
+                    if (book.firmnessOf(character) == codes::wiring::Firmness::fixed)
+                        EXPECT_TRUE(flipped.likelyWrong()) << report;
                 }
             } catch (const codes::TableError& refusal) {
                 const std::string message = refusal.what();
@@ -232,7 +243,7 @@ TEST(WiringLearner, DigitsStylesAreTakenAsTheyCome)
     const LearnedWiring learned = learnWiring({max7219, "max.h", {}, {}});
     EXPECT_EQ(codes::orderText(*learned.layout, learned.order), "HABCDEFG");
     EXPECT_FALSE(learned.anode);
-    EXPECT_EQ(learned.misfits(), 0u);
+    EXPECT_EQ(learned.likelyWrong() + learned.ownShapes(), 0u);
     const std::string report = codes::wiring::wiringReport(learned);
     EXPECT_NE(report.find("The same wiring: --order HABCDEFG\n             or: --profile max7219\n"), std::string::npos)
         << report;
@@ -257,7 +268,7 @@ TEST(WiringLearner, FourteenSegmentDigitsLeaveSomeSegmentsUnlearned)
     const LearnedWiring learned = learnWiring({text, "kernel14.h", {}, {}});
     EXPECT_EQ(learned.layout, &layout);
     EXPECT_EQ(learned.unlearned, codes::segmentsNamed(layout.names, "H I J K L DP"));
-    EXPECT_EQ(learned.misfits(), 0u);
+    EXPECT_EQ(learned.likelyWrong() + learned.ownShapes(), 0u);
     for (const char* segment : {"A", "B", "C", "D", "E", "F", "G1", "G2"})
         EXPECT_EQ(learned.order.segmentOfBit[static_cast<std::size_t>(layout.segmentNamed(segment))],
                   layout.segmentNamed(segment));
