@@ -7,7 +7,10 @@
 #include "cli/options/WiringInForce.h"
 #include "cli/wiring/WiringReport.h"
 
+#include "runtime/Cp1251.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -151,6 +154,30 @@ CodeListing fontOf(const Options& options, const TableInForce& table)
     return fontListing(table, options.name, options.font->first, options.font->last);
 }
 
+// --font's characters written without their point, which the wiring has no
+// bit for, named one line each; left out, as far as the status goes.
+Status pointsOfFont(const Options& options, const TableInForce& table, const ReportLine& report)
+{
+    if (!table.pointless())
+        return Status::done;
+    std::size_t lost = 0;
+    for (int character = options.font->first; character <= options.font->last; ++character) {
+        const auto byte = static_cast<unsigned char>(character);
+        const auto code = table.codeOfByte(byte);
+        if (!code || !table.losesPoint(*code))
+            continue;
+        ++lost;
+        char what[64];
+        const auto point = static_cast<unsigned>(rt::unicodeOfCp1251(byte));
+        if (point < 0x20 || point == 0x7F || (point >= 0x80 && point < 0xA0))
+            std::snprintf(what, sizeof what, "U+%04X", point);
+        else
+            std::snprintf(what, sizeof what, "'%s' (U+%04X)", std::string(rt::utf8OfCp1251Byte(byte)).c_str(), point);
+        report(std::string(what) + " of the font drawn without its point: the wiring has no bit for it");
+    }
+    return lost > 0 && !options.skipUnknown ? Status::leftOut : Status::done;
+}
+
 // A streamed or drawn text, and its final newline.
 Status writeText(const Options& options, const TableInForce& table, Source& source, std::size_t blockSize,
                  OutputBuffer& out, const ReportLine& report)
@@ -174,7 +201,7 @@ constexpr std::size_t glyphsPerRow = 16;
 
 // --font in a picture format: the glyph sheet of the range, each digit over
 // its character, and a newline.
-Status drawFont(const Options& options, const TableInForce& table, OutputBuffer& out)
+Status drawFont(const Options& options, const TableInForce& table, OutputBuffer& out, const ReportLine& report)
 {
     const CodeListing font = fontOf(options, table);
     const std::unique_ptr<Drawing> drawing = options.format->writer(contextOf(options))->drawing(out);
@@ -188,14 +215,14 @@ Status drawFont(const Options& options, const TableInForce& table, OutputBuffer&
     }
     drawing->finish();
     out.put('\n');
-    return Status::done;
+    return pointsOfFont(options, table, report);
 }
 
 // --font in a streamed format: the range's codes and a newline.
-Status writeFont(const Options& options, const TableInForce& table, OutputBuffer& out)
+Status writeFont(const Options& options, const TableInForce& table, OutputBuffer& out, const ReportLine& report)
 {
     if (options.format->kind == FormatKind::Picture)
-        return drawFont(options, table, out);
+        return drawFont(options, table, out, report);
     const CodeListing font = fontOf(options, table);
     FormatContext context;
     context.width = font.width;
@@ -208,7 +235,7 @@ Status writeFont(const Options& options, const TableInForce& table, OutputBuffer
         stream.write(entry.code);
     stream.finish();
     out.put('\n');
-    return Status::done;
+    return pointsOfFont(options, table, report);
 }
 
 // A toolchain listing of --font's range, or of the text's codes.
@@ -217,7 +244,7 @@ Status writeListing(const Options& options, const TableInForce& table, Source& s
 {
     if (options.font) {
         out.put(options.format->listing(fontOf(options, table)));
-        return Status::done;
+        return pointsOfFont(options, table, report);
     }
     UnknownReporter reporter(report);
     OutputWriter writer(options, table, out, reporter);
@@ -247,8 +274,8 @@ Status write(const Options& options, Source& source, Sink& sink, const ReportLin
         break;
     case FormatKind::Streamed:
     case FormatKind::Picture:
-        status =
-            options.font ? writeFont(options, table, out) : writeText(options, table, source, blockSize, out, report);
+        status = options.font ? writeFont(options, table, out, report)
+                              : writeText(options, table, source, blockSize, out, report);
         break;
     }
     out.finish();

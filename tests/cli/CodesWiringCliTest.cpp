@@ -149,6 +149,52 @@ TEST(CodesWiring, SegmentsTheTableNeverLightsAreRefused)
                   + " never lights: learn the wiring from a table with letters (a font from 32, say)\n");
 }
 
+// A wiring without a bit for the point, learned or given: a character whose
+// glyph needs the point is written without it and named, and left out as
+// far as the exit status goes; nothing is refused for it.
+TEST(CodesWiring, AWiringWithoutAPointDrawsCharactersWithoutIt)
+{
+    TemporaryFolder folder;
+    // Seven bits, seg[6] = G ... seg[0] = A: no bit is left for the point.
+    const std::string sevenBits =
+        folder.file("seven.v",
+                    "case (d)\n 0: s = 7'h3F; 1: s = 7'h06; 2: s = 7'h5B; 3: s = 7'h4F; 4: s = 7'h66;\n"
+                    " 5: s = 7'h6D; 6: s = 7'h7D; 7: s = 7'h07; 8: s = 7'h7F; 9: s = 7'h6F;\nendcase\n");
+    const ProgramRun report = codes({"--wiring-from", sevenBits});
+    EXPECT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("The table never lights the point H, and no bit is left for it: characters that need "
+                              "it are drawn without it.\n"),
+              std::string::npos)
+        << report.out;
+    const auto without = [](const std::string& what) {
+        return "brindlemax-codes: " + what + " drawn without its point: the wiring has no bit for it\n";
+    };
+    for (const std::vector<std::string>& wiring : {std::vector<std::string>{"--wiring-from", sevenBits},
+                                                   std::vector<std::string>{"--order", "-,G,F,E,D,C,B,A"}}) {
+        SCOPED_TRACE(wiring[1]);
+        const auto with = [&](std::vector<std::string> arguments) {
+            arguments.insert(arguments.begin(), wiring.begin(), wiring.end());
+            return arguments;
+        };
+        expectCases({
+            // 7-segment "a" is "d" with the point; "." the point alone.
+            {with({"--format", "hex", "1a.2"}), "", "06 5C 00 5B", 1,
+             without("'a' (U+0061) at line 1, column 2") + without("'.' (U+002E) at line 1, column 3")},
+            {with({"--format", "hex", "--skip-unknown", "1a.2"}), "", "06 5C 00 5B", 0,
+             without("'a' (U+0061) at line 1, column 2") + without("'.' (U+002E) at line 1, column 3")},
+            // A merged point is named as its "." is.
+            {with({"--format", "hex", "--merge-dots", "8.8"}), "", "7F 7F", 1,
+             without("'.' (U+002E) at line 1, column 2")},
+            // In a copying format too, and on a later line.
+            {with({"--format", "code", "1\n2."}), "", "$06,\n$5B,$00,", 1, without("'.' (U+002E) at line 2, column 2")},
+            {with({"--font", "44-46", "--format", "hex"}), "", "00 40 00", 1,
+             without("',' (U+002C) of the font") + without("'.' (U+002E) of the font")},
+            // Characters without the point are no concern.
+            {with({"--format", "hex", "12"}), "", "06 5B"},
+        });
+    }
+}
+
 // A board's table in each notation people write one in, and the wiring it
 // is learned to, as the report's options give it.
 TEST(CodesWiring, EachNotationIsLearned)

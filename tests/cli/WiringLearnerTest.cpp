@@ -178,8 +178,9 @@ TEST(WiringLearner, AFlippedBitIsNamed)
                     const std::string report = codes::wiring::wiringReport(learned);
                     EXPECT_NE(report.find("table.h entry " + std::to_string(entry + 1) + " ("), std::string::npos)
                         << report;
-                    if (book.firmnessOf(character) == codes::wiring::Firmness::fixed)
+                    if (book.firmnessOf(character) == codes::wiring::Firmness::fixed) {
                         EXPECT_TRUE(flipped.likelyWrong()) << report;
+                    }
                 }
             } catch (const codes::TableError& refusal) {
                 const std::string message = refusal.what();
