@@ -27,8 +27,8 @@ bool isLatinLetter(unsigned char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// On 7 segments: digits are fixed; the Latin letters but K, M, T, V, W, X
-// and Z (which no 7-segment font draws well), the bars - _ = and the space
+// On 7 segments: digits are fixed; the Latin letters but K, M, Q, T, V, W,
+// X and Z (which no 7-segment font draws well), the bars - _ = and the space
 // are usual. On 14 and 16: digits are fixed; the upper-case Latin letters
 // lit on the outer bars alone, the bars and the space usual. Everything
 // else is loose.
@@ -42,7 +42,7 @@ Firmness firmnessOn(const SegmentLayout& layout, unsigned char c, Code builtIn)
         return Firmness::loose;
     if (layout.count == 7) {
         const char upper = static_cast<char>(c >= 'a' ? c - 0x20 : c);
-        return std::string_view("KMTVWXZ").find(upper) == std::string_view::npos ? Firmness::usual : Firmness::loose;
+        return std::string_view("KMQTVWXZ").find(upper) == std::string_view::npos ? Firmness::usual : Firmness::loose;
     }
     const Code outer = segmentsNamed(layout.names, "A B C D E F G1 G2");
     return c >= 'A' && c <= 'Z' && (builtIn & ~outer & ~layout.point()) == 0 ? Firmness::usual : Firmness::loose;

@@ -195,9 +195,12 @@ std::string wiringReport(const LearnedWiring& wiring)
             + " (? carries nothing or a segment never lit).\n";
     }
     text += sharedSegments(wiring);
-    if (wiring.unlearned & ~layout.point() || (wiring.unlearned && options.empty()))
-        text += "The table never lights " + layout.namesOf(wiring.unlearned)
-            + ": codes that need them are refused until a table with letters (a font from 32, say) shows them.\n";
+    if (wiring.unlearned & ~layout.point())
+        text += "The table never lights " + layout.namesOf(wiring.unlearned) + ": codes that need "
+            + (wiring.unlearned & layout.point() ? layout.namesOf(wiring.unlearned & ~layout.point()) : "them")
+            + " are refused until a table with letters (a font from 32, say) shows them"
+            + (wiring.unlearned & layout.point() ? ", and characters that need the point are drawn without it" : "")
+            + ".\n";
     else if (wiring.unlearned)
         text += "The table never lights the point " + layout.namesOf(wiring.unlearned)
             + (std::count(wiring.order.segmentOfBit.begin(), wiring.order.segmentOfBit.end(), -1) == 0
@@ -233,8 +236,9 @@ std::string wiringReport(const LearnedWiring& wiring)
             text += "  " + line + "\n";
     }
     if (!wrong.empty()) {
-        text += "\n" + entriesWord(wrong.size()) + (wrong.size() == 1 ? " fits" : " fit")
-            + " no shape of its character and " + (wrong.size() == 1 ? "looks" : "look") + " like a mistake:\n";
+        text += "\n" + entriesWord(wrong.size())
+            + (wrong.size() == 1 ? " fits no shape of its character and looks like a mistake:\n"
+                                 : " fit no shape of their characters and look like mistakes:\n");
         for (const std::string& line : wrong)
             text += "  " + line + "\n";
     }

@@ -281,3 +281,49 @@ TEST(WiringLearner, FourteenSegmentDigitsLeaveSomeSegmentsUnlearned)
 }
 
 } // namespace
+
+namespace {
+
+// The orders a refusal names, in its order.
+std::vector<std::string> namedOrders(const std::string& message)
+{
+    std::vector<std::string> orders;
+    for (std::size_t at = message.find("--order "); at != std::string::npos; at = message.find("--order ", at + 1)) {
+        const std::size_t start = at + 8;
+        orders.push_back(message.substr(start, message.find_first_of(" ;(", start) - start));
+    }
+    return orders;
+}
+
+// Two wirings that fit equally are two different orders, with what would
+// tell them apart; and a board whose odd digits light their point is no
+// such table.
+TEST(WiringLearner, EqualWiringsAreTwoDifferentOrders)
+{
+    for (const char* table : {
+             "0x3F 0x06 0x5B 0x4F 0x66 0x6D 0x7D 0x06 0x7F 0x6F", // the 7 as a 1: A and D alike
+             "0x3F 0x86 0x5B 0xCF 0x66 0xED 0x7D 0x06 0x7F 0xEF", // points lit, and the 7 as a 1
+             // 14-segment hex digits (the Adafruit backpack's order): on 14
+             // segments I and L are lit alike, on 7 either half of the
+             // middle bar is G.
+             "0x0C3F 0x0006 0x00DB 0x00CF 0x00E6 0x20ED 0x00FD 0x0007 0x00FF 0x00EF 0x00F7 0x128F 0x0039 0x120F "
+             "0x00F9 0x0071",
+         }) {
+        SCOPED_TRACE(table);
+        const std::string refusal = refusalOf({table, "digits.h", {}, {}});
+        EXPECT_NE(refusal.find("fits two wirings equally well"), std::string::npos) << refusal;
+        const std::vector<std::string> orders = namedOrders(refusal);
+        ASSERT_EQ(orders.size(), 2u) << refusal;
+        EXPECT_NE(orders[0], orders[1]) << refusal;
+        EXPECT_NE(refusal.find("would tell them apart"), std::string::npos) << refusal;
+    }
+    const LearnedWiring odd = learnWiring({"0x3F 0x86 0x5B 0xCF 0x66 0xED 0x7D 0x87 0x7F 0xEF", "odd.h", {}, {}});
+    EXPECT_EQ(codes::orderText(*odd.layout, odd.order), "HGFEDCBA");
+    std::vector<bool> pointed;
+    for (const auto& entry : odd.entries)
+        pointed.push_back(entry.withPoint);
+    EXPECT_EQ(pointed, (std::vector<bool>{false, true, false, true, false, true, false, true, false, true}));
+    EXPECT_EQ(odd.likelyWrong() + odd.ownShapes(), 0u);
+}
+
+} // namespace
