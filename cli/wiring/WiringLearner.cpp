@@ -312,14 +312,8 @@ void judge(LearnedEntry& entry, std::size_t index, std::vector<LearnedEntry>& en
     if (firmness == Firmness::loose)
         return void(entry.verdict = Verdict::ownShape);
     const int least = firmness == Firmness::fixed ? 1 : 2;
-    if (off >= least) {
-        const auto [from, to] = fittingOfSegments.equal_range(entry.fit.segments & ~point);
-        for (auto at = from; at != to; ++at)
-            if (entries[at->second].character != entry.character) {
-                entry.other = at->second;
-                return wrong(Mistake::copy);
-            }
-    }
+    // A bit moved to its neighbour is the nearer tale where it also gives
+    // another entry's code.
     if (off >= 2)
         for (int bit = 0; bit + 1 < problem.bits; ++bit) {
             const Code lit = problem.lit[index];
@@ -332,6 +326,14 @@ void judge(LearnedEntry& entry, std::size_t index, std::vector<LearnedEntry>& en
                 return wrong(Mistake::movedBit);
             }
         }
+    if (off >= least) {
+        const auto [from, to] = fittingOfSegments.equal_range(entry.fit.segments & ~point);
+        for (auto at = from; at != to; ++at)
+            if (entries[at->second].character != entry.character) {
+                entry.other = at->second;
+                return wrong(Mistake::copy);
+            }
+    }
     if (firmness == Firmness::fixed)
         return wrong(Mistake::segments);
     entry.verdict = Verdict::ownShape;
@@ -401,8 +403,12 @@ OwnCodes LearnedWiring::ownCodes() const
 
 LearnedWiring learnWiring(const WiringRequest& request)
 {
+    return learnWiringFrom(request, readTableEntries(request.text, request.name));
+}
+
+LearnedWiring learnWiringFrom(const WiringRequest& request, std::vector<TableEntry> entries)
+{
     const std::string name = printable(request.name);
-    std::vector<TableEntry> entries = readTableEntries(request.text, request.name);
     if (entries.empty())
         throw TableError("no codes found in " + name + " (such as 0x3F, 0b00111111, 8'h3F or $3F)");
     const std::vector<Reading> readings = readingsOf(request, entries);

@@ -101,4 +101,7 @@ struct LearnedWiring {
 // well, or none that fits at all.
 LearnedWiring learnWiring(const WiringRequest& request);
 
+// The same from entries already read (request.text unused).
+LearnedWiring learnWiringFrom(const WiringRequest& request, std::vector<TableEntry> entries);
+
 } // namespace codes::wiring
