@@ -79,7 +79,8 @@ std::vector<CorpusCase> corpus()
 {
     std::vector<CorpusCase> cases;
     for (const auto& entry : std::filesystem::directory_iterator(WIRING_CORPUS))
-        cases.push_back(corpusCase(entry.path()));
+        if (!entry.path().filename().string().starts_with("."))
+            cases.push_back(corpusCase(entry.path()));
     std::sort(cases.begin(), cases.end(), [](const CorpusCase& a, const CorpusCase& b) { return a.name < b.name; });
     return cases;
 }
