@@ -283,7 +283,7 @@ Status write(const Options& options, Source& source, Sink& sink, const ReportLin
 }
 
 // --wiring-from: the report alone, or the conversion in the learned wiring,
-// the entries that fit no shape named first.
+// the entries that look like mistakes named first.
 Status writeLearned(const Options& options, Source& source, Sink& sink, const ReportLine& report, std::size_t blockSize)
 {
     const wiring::LearnedWiring learned = learnedWiring(options);
