@@ -11,6 +11,11 @@ constexpr std::array seven = std::to_array<GlyphShape>({
     {U'6', "C D E F G"},   // without its top bar
     {U'7', "A B C F"},     // with its upper left bar
     {U'9', "A B C F G"},   // without its bottom bar
+    {U'B', "A B C D E F G"}, // as the 8
+    {U'D', "A B C D E F"},   // as the 0
+    {U'N', "A B C E F"},     // an arch
+    {U'R', "A B C E F G"},   // as the A
+    {U'a', "A B C D E G"},   // with its top bar
 });
 
 constexpr std::array alphanumeric = std::to_array<GlyphShape>({
@@ -20,6 +25,8 @@ constexpr std::array alphanumeric = std::to_array<GlyphShape>({
     {U'6', "C D E F G1 G2"},
     {U'7', "A B C F"},
     {U'9', "A B C F G1 G2"},
+    {U'3', "A B C D G2"},  // its middle bar from the right only
+    {U'7', "A J L"},       // its stem a diagonal and a vertical
 });
 // clang-format on
 

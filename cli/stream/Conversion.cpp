@@ -8,7 +8,10 @@
 #include "cli/options/WiringInForce.h"
 #include "cli/wiring/WiringReport.h"
 
+#include "runtime/Cp1251.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -137,6 +140,30 @@ CodeListing fontOf(const Options& options, const TableInForce& table)
     return fontListing(table, options.name, options.font->first, options.font->last);
 }
 
+// --font's characters written without their point, which the wiring has no
+// bit for, named one line each; left out, as far as the status goes.
+Status pointsOfFont(const Options& options, const TableInForce& table, const ReportLine& report)
+{
+    if (!table.pointless())
+        return Status::done;
+    std::size_t lost = 0;
+    for (int character = options.font->first; character <= options.font->last; ++character) {
+        const auto byte = static_cast<unsigned char>(character);
+        const auto code = table.codeOfByte(byte);
+        if (!code || !table.losesPoint(*code))
+            continue;
+        ++lost;
+        char what[64];
+        const auto point = static_cast<unsigned>(rt::unicodeOfCp1251(byte));
+        if (point < 0x20 || point == 0x7F || (point >= 0x80 && point < 0xA0))
+            std::snprintf(what, sizeof what, "U+%04X", point);
+        else
+            std::snprintf(what, sizeof what, "'%s' (U+%04X)", std::string(rt::utf8OfCp1251Byte(byte)).c_str(), point);
+        report(std::string(what) + " of the font drawn without its point: the wiring has no bit for it");
+    }
+    return lost > 0 && !options.skipUnknown ? Status::leftOut : Status::done;
+}
+
 // A streamed or drawn text, and its final newline.
 Status writeText(const Options& options, const TableInForce& table, Source& source, std::size_t blockSize,
                  OutputBuffer& out, const ReportLine& report)
@@ -160,7 +187,7 @@ constexpr std::size_t glyphsPerRow = 16;
 
 // --font in a picture format: the glyph sheet of the range, each digit over
 // its character, and a newline.
-Status drawFont(const Options& options, const TableInForce& table, OutputBuffer& out)
+Status drawFont(const Options& options, const TableInForce& table, OutputBuffer& out, const ReportLine& report)
 {
     const CodeListing font = fontOf(options, table);
     const std::unique_ptr<Drawing> drawing = options.format->writer(contextOf(options))->drawing(out);
@@ -174,14 +201,14 @@ Status drawFont(const Options& options, const TableInForce& table, OutputBuffer&
     }
     drawing->finish();
     out.put('\n');
-    return Status::done;
+    return pointsOfFont(options, table, report);
 }
 
 // --font in a streamed format: the range's codes and a newline.
-Status writeFont(const Options& options, const TableInForce& table, OutputBuffer& out)
+Status writeFont(const Options& options, const TableInForce& table, OutputBuffer& out, const ReportLine& report)
 {
     if (options.format->kind == FormatKind::Picture)
-        return drawFont(options, table, out);
+        return drawFont(options, table, out, report);
     const CodeListing font = fontOf(options, table);
     FormatContext context;
     context.width = font.width;
@@ -194,7 +221,7 @@ Status writeFont(const Options& options, const TableInForce& table, OutputBuffer
         stream.write(entry.code);
     stream.finish();
     out.put('\n');
-    return Status::done;
+    return pointsOfFont(options, table, report);
 }
 
 // A toolchain listing of --font's range, or of the text's codes.
@@ -203,7 +230,7 @@ Status writeListing(const Options& options, const TableInForce& table, Source& s
 {
     if (options.font) {
         out.put(options.format->listing(fontOf(options, table)));
-        return Status::done;
+        return pointsOfFont(options, table, report);
     }
     UnknownReporter reporter(report);
     OutputWriter writer(options, table, out, reporter);
@@ -233,8 +260,8 @@ Status write(const Options& options, const FileSystem& files, Source& source, Si
         break;
     case FormatKind::Streamed:
     case FormatKind::Picture:
-        status =
-            options.font ? writeFont(options, table, out) : writeText(options, table, source, blockSize, out, report);
+        status = options.font ? writeFont(options, table, out, report)
+                              : writeText(options, table, source, blockSize, out, report);
         break;
     }
     out.finish();
@@ -242,12 +269,12 @@ Status write(const Options& options, const FileSystem& files, Source& source, Si
 }
 
 // --wiring-from: the report alone, or the conversion in the learned wiring,
-// the entries that fit no shape named first.
+// the entries that look like mistakes named first.
 Status writeLearned(const Options& options, const FileSystem& files, Source& source, Sink& sink,
                     const ReportLine& report, std::size_t blockSize)
 {
     const wiring::LearnedWiring learned = learnedWiring(options, files);
-    const Status fit = learned.misfits() > 0 ? Status::leftOut : Status::done;
+    const Status fit = learned.likelyWrong() > 0 ? Status::leftOut : Status::done;
     if (options.reportsWiring()) {
         OutputBuffer out(sink);
         out.put(wiring::wiringReport(learned));

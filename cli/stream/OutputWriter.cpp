@@ -75,9 +75,11 @@ void OutputWriter::updateFast()
     for (int byte = 0; byte < 256; ++byte) {
         const std::int32_t row = rowOfByte_[static_cast<std::size_t>(byte)];
         FastEntry& entry = fastTable_[static_cast<std::size_t>(byte)];
-        // A code the order cannot write goes the slow way, to be refused.
+        // A code the order cannot write goes the slow way, to be refused, and
+        // so does one that loses its point, to be named.
         if (row >= 0 && codes_[static_cast<std::size_t>(row)]
-            && !table_.writable(*codes_[static_cast<std::size_t>(row)])) {
+            && (!table_.writable(*codes_[static_cast<std::size_t>(row)])
+                || table_.losesPoint(*codes_[static_cast<std::size_t>(row)]))) {
             entry = FastEntry{};
         } else if (row >= 0) {
             const auto r = static_cast<std::size_t>(row);
@@ -103,9 +105,14 @@ void OutputWriter::code(std::size_t row, const Piece& piece)
         out_.put(codeTextUtf8_[row]);
         return;
     }
-    if (merger_.merges(piece))
+    if (merger_.merges(piece)) {
+        if (table_.pointless())
+            reporter_.withoutPoint(piece, *position_);
         return;
+    }
     flushPending();
+    if (table_.losesPoint(*codes_[row]))
+        reporter_.withoutPoint(piece, *position_);
     if (listed_) {
         const std::string cp1251 = rt::cp1251FromUtf8(piece.utf8);
         character_ = cp1251.size() == 1 ? static_cast<unsigned char>(cp1251[0]) : -1;
@@ -122,8 +129,11 @@ void OutputWriter::kept(const Piece& piece)
         out_.put(piece.utf8);
         return;
     }
-    if (merger_.merges(piece))
+    if (merger_.merges(piece)) {
+        if (table_.pointless())
+            reporter_.withoutPoint(piece, *position_);
         return;
+    }
     flushPending();
     if (frames_)
         frameWriter_->character(piece, *position_);

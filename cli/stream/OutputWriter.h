@@ -40,8 +40,9 @@ public:
 
     // Where the pieces handed in next are counted from, for reports.
     void countFrom(PositionCounter& position) { position_ = &position; }
-    // Whether reports need the position of pieces at all.
-    bool reports() const { return !copiesUnknown_ || frames_; }
+    // Whether reports need the position of pieces at all: characters left
+    // out, cut from frames, or drawn without their point.
+    bool reports() const { return !copiesUnknown_ || frames_ || table_.pointless(); }
 
     // A character looked up alone: its Windows-1251 byte, or -1 for one the
     // code page does not have (or a malformed byte).

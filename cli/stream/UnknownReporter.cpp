@@ -6,9 +6,8 @@
 
 namespace codes {
 
-void UnknownReporter::leftOut(const Piece& piece, PositionCounter& position)
+std::string UnknownReporter::placeOf(const Piece& piece, PositionCounter& position)
 {
-    ++count_;
     position.advanceTo(piece.at);
     char32_t point = 0;
     const auto* p = reinterpret_cast<const unsigned char*>(piece.utf8.data());
@@ -20,8 +19,20 @@ void UnknownReporter::leftOut(const Piece& piece, PositionCounter& position)
     else
         std::snprintf(what, sizeof what, "'%.*s' (U+%04X)", static_cast<int>(piece.utf8.size()), piece.utf8.data(),
                       static_cast<unsigned>(point));
-    report_(std::string("no code for ") + what + " at line " + std::to_string(position.line) + ", column "
-            + std::to_string(position.column));
+    return std::string(what) + " at line " + std::to_string(position.line) + ", column "
+        + std::to_string(position.column);
+}
+
+void UnknownReporter::leftOut(const Piece& piece, PositionCounter& position)
+{
+    ++count_;
+    report_("no code for " + placeOf(piece, position));
+}
+
+void UnknownReporter::withoutPoint(const Piece& piece, PositionCounter& position)
+{
+    ++count_;
+    report_(placeOf(piece, position) + " drawn without its point: the wiring has no bit for it");
 }
 
 } // namespace codes

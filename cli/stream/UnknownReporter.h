@@ -47,6 +47,9 @@ public:
 
     // A character without a row, left out; position says where it is.
     void leftOut(const Piece& piece, PositionCounter& position);
+    // A character written without its point, which no bit of the wiring
+    // carries; position says where it is. Counted as one left out.
+    void withoutPoint(const Piece& piece, PositionCounter& position);
     // Characters left out for another reason, said by text.
     void cut(const std::string& text)
     {
@@ -57,6 +60,9 @@ public:
     std::size_t count() const { return count_; }
 
 private:
+    // The piece as the reports name it, and where it is.
+    static std::string placeOf(const Piece& piece, PositionCounter& position);
+
     ReportLine report_;
     std::size_t count_ = 0;
 };

@@ -3,6 +3,8 @@
 #include "cli/io/Printable.h"
 #include "cli/segments/SegmentMoves.h"
 
+#include <algorithm>
+
 namespace codes {
 
 namespace {
@@ -22,7 +24,10 @@ CodeTable loaded(const TableChoice& choice, const FileSystem& files, const OwnCo
 TableInForce::TableInForce(const TableChoice& choice, const FileSystem& files, const OwnCodes* own)
     : table_(loaded(choice, files, own)), rowOfByte_(table_.rowOfByte()), order_(choice.order),
       natural_(choice.order == BitOrder::natural(*table_.layout)), rotate_(choice.rotate), mirror_(choice.mirror),
-      own_(own), unlearned_(own ? own->unlearned : 0)
+      own_(own), unlearned_(own ? own->unlearned & ~table_.layout->point() : 0),
+      pointless_(std::find(order_.segmentOfBit.begin(), order_.segmentOfBit.end(),
+                           static_cast<int>(table_.layout->names.size()) - 1)
+                 == order_.segmentOfBit.end())
 {
     try {
         codes::requireCodes(table_);

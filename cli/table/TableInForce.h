@@ -60,8 +60,14 @@ public:
     // A code with its segments moved by --rotate and --mirror.
     Code moved(Code code) const;
     // Whether the code, moved, lights only segments the bit order carries:
-    // with a wiring learned from a table, those the table lights.
+    // with a wiring learned from a table, those the table lights. The point
+    // is not held against it: see losesPoint.
     bool writable(Code code) const { return !unlearned_ || (lit(moved(code)) & unlearned_) == 0; }
+    // Whether no bit of the order carries the point (learned or given).
+    bool pointless() const { return pointless_; }
+    // Whether the code lights the point, which the order then writes
+    // without: the caller names the character.
+    bool losesPoint(Code code) const { return pointless_ && (lit(moved(code)) & table_.layout->point()) != 0; }
     // Throws TableError for a code that is not writable.
     void requireWritable(Code code) const
     {
@@ -90,7 +96,9 @@ private:
     bool rotate_;
     bool mirror_;
     const OwnCodes* own_;
+    // The segments a learned wiring has no bit for, but the point.
     Code unlearned_;
+    bool pointless_;
 };
 
 } // namespace codes

@@ -29,6 +29,14 @@ public:
             count += static_cast<std::size_t>(std::popcount(words_[i] ^ other.words_[i]));
         return count;
     }
+    // How many entries are in this set but not in the other.
+    std::size_t missingFrom(const EntrySet& other) const
+    {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < words_.size(); ++i)
+            count += static_cast<std::size_t>(std::popcount(words_[i] & ~other.words_[i]));
+        return count;
+    }
     friend bool operator==(const EntrySet&, const EntrySet&) = default;
 
 private:

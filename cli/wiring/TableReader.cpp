@@ -615,7 +615,9 @@ std::vector<TableEntry> listEntries(const Reading& reading, const std::vector<To
 
 } // namespace
 
-std::vector<TableEntry> readTableEntries(std::string_view text, std::string_view fileName)
+namespace {
+
+std::vector<TableEntry> entriesOf(std::string_view text, std::string_view fileName)
 {
     const Reading reading{text, LineIndex(text)};
     if (std::optional<std::vector<TableEntry>> records = intelHexEntries(reading))
@@ -641,6 +643,18 @@ std::vector<TableEntry> readTableEntries(std::string_view text, std::string_view
     if (!arms.empty() && (!fromLists || arms.size() >= entries.size()))
         return arms;
     return entries;
+}
+
+} // namespace
+
+TableReading readTable(std::string_view text, std::string_view fileName)
+{
+    return {entriesOf(text, fileName), {}};
+}
+
+std::vector<TableEntry> readTableEntries(std::string_view text, std::string_view fileName)
+{
+    return readTable(text, fileName).entries;
 }
 
 } // namespace codes::wiring

@@ -13,6 +13,17 @@
 // and brindlemax-codes' own formats.
 namespace codes::wiring {
 
+// How a table says which character an entry stands for.
+enum class LabelSource {
+    none,       // it does not say, or says it ambiguously
+    comment,    // a comment beside the code: 0b01011011, // 2; .db 6Fh ; 9; /* A */
+    key,        // a dictionary's or an index's key: 'A': 0xCF, ["A"] = 0xCF, [5] = 0x6D
+    caseLabel,  // an arm's label: 4'b0000 :, 4'd9:, case 3:, "1001" =>, X"A"
+    name,       // a constant's name: byZero, SEG_7, DIGIT_A, CHAR_MINUS, SEG_DEGREE
+    pair,       // the character beside the code: {0b11101011, '0'}
+    enumMember, // the member of an enumeration the code is assigned to
+};
+
 // One code of the table, in the order the table gives them.
 struct TableEntry {
     // The bits as written; a "~" in front of an HDL literal already applied
@@ -26,6 +37,33 @@ struct TableEntry {
     // is written there: for the report. A "~" in front is part of it.
     std::size_t line = 1, column = 1;
     std::string written;
+    // The character the table itself says the entry stands for, as a
+    // Windows-1251 byte (0-255), and how it says so; -1 and none when it
+    // says nothing, or nothing one can be sure of. A number that labels an
+    // arm or a key stands for the hexadecimal digit of its value (0-9, then
+    // A-F) when all such labels of the table are 0 to 15.
+    int label = -1;
+    LabelSource labelSource = LabelSource::none;
+    // Whether the label says the entry is that character with its point lit
+    // (// 1., SEG_1_DP); only with a label.
+    bool withPoint = false;
+};
+
+// A name an entry is written with that the text never defines, where it
+// is first used.
+struct UndefinedSymbol {
+    std::string name;
+    std::size_t line = 1, column = 1;
+};
+
+// What readTable finds in a text.
+struct TableReading {
+    std::vector<TableEntry> entries;
+    // The names used by what would be entries (a list's element, an arm's
+    // code, a data line's operand, a constant taken as an entry) but
+    // defined nowhere in the text, each once, in the order of their first
+    // use; such an expression gives no entry.
+    std::vector<UndefinedSymbol> undefinedSymbols;
 };
 
 // Every code in text, in order. fileName (may be empty, as for a pasted
@@ -52,6 +90,9 @@ struct TableEntry {
 //   size's brackets is none. Where some numbers are notated in hexadecimal
 //   or binary, lists (with no list, numbers) written only in decimal are
 //   none: pins, delays, counts.
+TableReading readTable(std::string_view text, std::string_view fileName = {});
+
+// readTable's entries alone.
 std::vector<TableEntry> readTableEntries(std::string_view text, std::string_view fileName = {});
 
 } // namespace codes::wiring

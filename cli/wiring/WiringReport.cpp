@@ -67,24 +67,62 @@ std::string bitsText(const LearnedWiring& wiring)
     return text;
 }
 
+std::string segmentsDiffering(const SegmentLayout& layout, const EntryFit& fit)
+{
+    std::string text;
+    if (fit.tooFew)
+        text += layout.namesOf(fit.tooFew) + " dark";
+    if (fit.tooMany)
+        text += (text.empty() ? "" : "; ") + layout.namesOf(fit.tooMany) + " lit too";
+    return text;
+}
+
+// A bit by its number and, where it carries one, its segment's name.
+std::string bitWords(const LearnedWiring& wiring, int bit)
+{
+    const auto& bits = wiring.order.segmentOfBit;
+    const int segment = bit < static_cast<int>(bits.size()) ? bits[static_cast<std::size_t>(bit)] : -1;
+    return segment >= 0
+        ? std::string(wiring.layout->names[static_cast<std::size_t>(segment)]) + "'s bit " + std::to_string(bit)
+        : "bit " + std::to_string(bit);
+}
+
 std::string howItDiffers(const LearnedWiring& wiring, const LearnedEntry& entry)
 {
     const SegmentLayout& layout = *wiring.layout;
-    std::vector<std::string> parts;
-    if (entry.fit.tooFew)
-        parts.push_back(layout.namesOf(entry.fit.tooFew) + " dark");
-    if (entry.fit.tooMany)
-        parts.push_back(layout.namesOf(entry.fit.tooMany) + " lit too");
-    for (int bit = 0; bit < 32; ++bit)
-        if (entry.fit.strayBits >> bit & 1) {
-            const bool set = (entry.entry.value >> bit & 1) != 0;
-            parts.push_back("bit " + std::to_string(bit) + (set ? " set" : " clear") + ", which carries nothing and is "
-                            + (set ? "clear" : "set") + " in the other entries");
-        }
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i ? "; " : "") + parts[i];
-    return text;
+    const std::string segments = segmentsDiffering(layout, entry.fit);
+    switch (entry.mistake) {
+    case Mistake::copy:
+        return "the same code as entry " + std::to_string(entry.other + 1) + ", taken for "
+            + characterText(wiring.entries[entry.other].character) + " (" + segments + ")";
+    case Mistake::swapped:
+        return "the shape of " + characterText(wiring.entries[entry.other].character) + ", and entry "
+            + std::to_string(entry.other + 1) + ", taken for " + characterText(wiring.entries[entry.other].character)
+            + ", has the shape of " + characterText(entry.character) + ": the two swapped";
+    case Mistake::movedBit:
+        return bitWords(wiring, entry.movedTo) + " lit where " + bitWords(wiring, entry.movedFrom) + " would be ("
+            + segments + ")";
+    case Mistake::strayBit: {
+        std::vector<std::string> parts;
+        if (!segments.empty())
+            parts.push_back(segments);
+        for (int bit = 0; bit < 32; ++bit)
+            if (entry.fit.strayBits >> bit & 1) {
+                const bool set = (entry.entry.value >> bit & 1) != 0;
+                parts.push_back("bit " + std::to_string(bit) + (set ? " set" : " clear")
+                                + ", which carries nothing and is " + (set ? "clear" : "set")
+                                + " in the other entries");
+            }
+        std::string text;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            text += (i ? "; " : "") + parts[i];
+        return text;
+    }
+    case Mistake::segments:
+    case Mistake::none:
+        break;
+    }
+    return segments;
 }
 
 std::string entryPlace(const LearnedEntry& entry, std::size_t index)
@@ -103,6 +141,43 @@ std::string sameWiringOptions(const LearnedWiring& wiring)
     return segmentsOption(wiring) + "--order " + order + (wiring.anode ? " --anode" : "");
 }
 
+namespace {
+
+// The segments two or more bits drive, one line each.
+std::string sharedSegments(const LearnedWiring& wiring)
+{
+    std::string text;
+    const std::vector<int>& bits = wiring.order.segmentOfBit;
+    for (std::size_t s = 0; s < wiring.layout->names.size(); ++s) {
+        std::vector<std::size_t> driving;
+        for (std::size_t bit = 0; bit < bits.size(); ++bit)
+            if (bits[bit] == static_cast<int>(s))
+                driving.push_back(bit);
+        if (driving.size() < 2)
+            continue;
+        std::string numbers;
+        for (std::size_t i = 0; i < driving.size(); ++i)
+            numbers += std::string(i == 0 ? "" : i + 1 == driving.size() ? " and " : ", ") + std::to_string(driving[i]);
+        text += "Segment " + std::string(wiring.layout->names[s]) + " is driven by bits " + numbers
+            + ": the table sets them together, and every code lighting it is written with "
+            + (driving.size() == 2 ? "both" : "all of them") + ".\n";
+    }
+    return text;
+}
+
+std::size_t pointLitCount(const LearnedWiring& wiring)
+{
+    return static_cast<std::size_t>(std::count_if(wiring.entries.begin(), wiring.entries.end(),
+                                                  [](const LearnedEntry& entry) { return entry.withPoint; }));
+}
+
+std::string entriesWord(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " entry" : " entries");
+}
+
+} // namespace
+
 std::string wiringReport(const LearnedWiring& wiring)
 {
     const SegmentLayout& layout = *wiring.layout;
@@ -119,46 +194,84 @@ std::string wiringReport(const LearnedWiring& wiring)
         text += "No --order gives it whole: its bits, highest first, are " + bitsText(wiring)
             + " (? carries nothing or a segment never lit).\n";
     }
-    if (wiring.unlearned & ~layout.point() || (wiring.unlearned && options.empty()))
-        text += "The table never lights " + layout.namesOf(wiring.unlearned)
-            + ": codes that need them are refused until a table with letters (a font from 32, say) shows them.\n";
+    text += sharedSegments(wiring);
+    if (wiring.unlearned & ~layout.point())
+        text += "The table never lights " + layout.namesOf(wiring.unlearned) + ": codes that need "
+            + (wiring.unlearned & layout.point() ? layout.namesOf(wiring.unlearned & ~layout.point()) : "them")
+            + " are refused until a table with letters (a font from 32, say) shows them"
+            + (wiring.unlearned & layout.point() ? ", and characters that need the point are drawn without it" : "")
+            + ".\n";
     else if (wiring.unlearned)
         text += "The table never lights the point " + layout.namesOf(wiring.unlearned)
             + (std::count(wiring.order.segmentOfBit.begin(), wiring.order.segmentOfBit.end(), -1) == 0
                    ? ", and no bit is left for it"
                    : ", nor tells which of the bits left carries it")
-            + ": codes that light it are refused.\n";
+            + ": characters that need it are drawn without it.\n";
+    if (const std::size_t lit = pointLitCount(wiring))
+        text += "The point " + layout.namesOf(layout.point()) + " is lit in " + entriesWord(lit)
+            + (lit == 1 ? ", taken for its character" : ", each taken for its character") + " with the point.\n";
 
-    text += "\nentry  code        character\n";
+    text += "\nentry  code        character (" + wiring.source + ")\n";
     for (std::size_t i = 0; i < wiring.entries.size(); ++i) {
         const LearnedEntry& entry = wiring.entries[i];
         std::string number = std::to_string(i + 1);
         std::string written = printable(entry.entry.written);
         text += std::string(number.size() < 5 ? 5 - number.size() : 0, ' ') + number + "  " + written
             + std::string(written.size() < 12 ? 12 - written.size() : 1, ' ') + characterText(entry.character)
-            + (entry.fits() ? "" : "  fits no shape of it") + "\n";
+            + (entry.withPoint ? " with its point" : "")
+            + (entry.likelyWrong()                      ? "  likely wrong"
+                   : entry.verdict == Verdict::ownShape ? "  its own shape"
+                                                        : "")
+            + "\n";
     }
-    const std::vector<std::string> misfits = misfitLines(wiring);
-    if (misfits.empty()) {
+    const std::vector<std::string> wrong = misfitLines(wiring);
+    const std::vector<std::string> own = ownShapeLines(wiring);
+    if (wrong.empty() && own.empty())
         text += "\nEvery entry fits a shape of its character.\n";
-    } else {
-        text += "\n" + std::to_string(misfits.size()) + (misfits.size() == 1 ? " entry fits" : " entries fit")
-            + " no shape of its character:\n";
-        for (const std::string& line : misfits)
+    if (!own.empty()) {
+        text += "\n" + entriesWord(own.size()) + (own.size() == 1 ? " is" : " are")
+            + " drawn as the table's font draws " + (own.size() == 1 ? "its character" : "their characters")
+            + ", fitting no shape known here but like no mistake either:\n";
+        for (const std::string& line : own)
+            text += "  " + line + "\n";
+    }
+    if (!wrong.empty()) {
+        text += "\n" + entriesWord(wrong.size())
+            + (wrong.size() == 1 ? " fits no shape of its character and looks like a mistake:\n"
+                                 : " fit no shape of their characters and look like mistakes:\n");
+        for (const std::string& line : wrong)
             text += "  " + line + "\n";
     }
     return text;
 }
 
+namespace {
+
+std::string entryLine(const LearnedWiring& wiring, std::size_t index, const std::string& what)
+{
+    const LearnedEntry& entry = wiring.entries[index];
+    return printable(wiring.tableName) + " " + entryPlace(entry, index) + ", taken for "
+        + characterText(entry.character) + ": " + what;
+}
+
+} // namespace
+
 std::vector<std::string> misfitLines(const LearnedWiring& wiring)
 {
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < wiring.entries.size(); ++i) {
-        const LearnedEntry& entry = wiring.entries[i];
-        if (!entry.fits())
-            lines.push_back(printable(wiring.tableName) + " " + entryPlace(entry, i) + ", taken for "
-                            + characterText(entry.character) + ": " + howItDiffers(wiring, entry));
-    }
+    for (std::size_t i = 0; i < wiring.entries.size(); ++i)
+        if (wiring.entries[i].likelyWrong())
+            lines.push_back(entryLine(wiring, i, howItDiffers(wiring, wiring.entries[i])));
+    return lines;
+}
+
+std::vector<std::string> ownShapeLines(const LearnedWiring& wiring)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < wiring.entries.size(); ++i)
+        if (wiring.entries[i].verdict == Verdict::ownShape)
+            lines.push_back(entryLine(
+                wiring, i, "its own shape (" + segmentsDiffering(*wiring.layout, wiring.entries[i].fit) + ")"));
     return lines;
 }
 

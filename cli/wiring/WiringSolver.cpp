@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace codes::wiring {
 
@@ -59,9 +60,24 @@ Code segmentsLit(const WiringProblem& problem, const std::vector<int>& segmentOf
     return segments;
 }
 
-std::int64_t distanceTo(Code segments, Code shape, Code strays)
+std::int64_t distanceTo(Code segments, Code shape, Code strays, Code point)
 {
-    return std::popcount(segments ^ shape) + std::popcount(strays);
+    return std::popcount(shapeDifference(segments, shape, point)) + std::popcount(strays);
+}
+
+int pointOf(const WiringProblem& problem)
+{
+    return std::countr_zero(problem.layout->point());
+}
+
+// Whether a shape the entries take needs the point.
+bool pointNeeded(const WiringProblem& problem, const WiringFit& fit)
+{
+    const Code point = problem.layout->point();
+    for (std::size_t i = 0; i < problem.shapes.size(); ++i)
+        if (!problem.shapes[i].empty() && (problem.shapes[i][fit.shapeOf[i]] & point))
+            return true;
+    return false;
 }
 
 // Each entry's nearest shape under the wiring, keeping its shape on a tie;
@@ -69,6 +85,7 @@ std::int64_t distanceTo(Code segments, Code shape, Code strays)
 bool chooseShapes(const WiringProblem& problem, WiringFit& fit)
 {
     const Leftovers leftovers = leftoversOf(problem, fit.segmentOfBit);
+    const Code point = problem.layout->point();
     bool changed = false;
     fit.distance = 0;
     fit.misfits = 0;
@@ -79,9 +96,9 @@ bool chooseShapes(const WiringProblem& problem, WiringFit& fit)
         const Code segments = segmentsLit(problem, fit.segmentOfBit, problem.lit[i]);
         const Code strays = (problem.lit[i] ^ leftovers.usualValues) & leftovers.bits;
         std::size_t nearest = fit.shapeOf[i];
-        std::int64_t best = distanceTo(segments, shapes[nearest], strays);
+        std::int64_t best = distanceTo(segments, shapes[nearest], strays, point);
         for (std::size_t k = 0; k < shapes.size(); ++k) {
-            const std::int64_t d = distanceTo(segments, shapes[k], strays);
+            const std::int64_t d = distanceTo(segments, shapes[k], strays, point);
             if (d < best) {
                 best = d;
                 nearest = k;
@@ -121,15 +138,20 @@ std::vector<int> assignedBits(const WiringProblem& problem, const WiringFit& fit
     const std::size_t shapedCount = shaped.size();
     const std::size_t size = bits + segments.size();
     CostTable costs(size);
+    const int point = pointOf(problem);
     for (std::size_t b = 0; b < bits; ++b) {
         for (std::size_t s = 0; s < segments.size(); ++s)
-            costs.at(b, s) = static_cast<std::int64_t>(litBy[b].differences(shownBy[s]));
+            costs.at(b, s) = static_cast<std::int64_t>(segments[s] == point ? shownBy[s].missingFrom(litBy[b])
+                                                                            : litBy[b].differences(shownBy[s]));
         const std::size_t set = litBy[b].size();
         for (std::size_t column = segments.size(); column < size; ++column)
             costs.at(b, column) = static_cast<std::int64_t>(std::min(set, shapedCount - set));
     }
+    // A segment's "no bit" row is its own column's or nothing's: in another
+    // segment's column it would leave that one without a bit for free.
     for (std::size_t s = 0; s < segments.size(); ++s)
-        costs.at(bits + s, s) = static_cast<std::int64_t>(shownBy[s].size());
+        for (std::size_t other = 0; other < segments.size(); ++other)
+            costs.at(bits + s, other) = other == s ? static_cast<std::int64_t>(shownBy[s].size()) : forbidden;
     for (const auto& [bit, segment] : forbiddenPairs) {
         const auto at = std::find(segments.begin(), segments.end(), segment);
         if (at != segments.end())
@@ -143,11 +165,78 @@ std::vector<int> assignedBits(const WiringProblem& problem, const WiringFit& fit
     return segmentOfBit;
 }
 
+// The set of shaped entries that set each bit.
+std::vector<EntrySet> entriesSetting(const WiringProblem& problem)
+{
+    std::vector<EntrySet> setting(static_cast<std::size_t>(problem.bits), EntrySet(problem.lit.size()));
+    for (std::size_t i = 0; i < problem.lit.size(); ++i)
+        if (!problem.shapes[i].empty())
+            for (std::size_t b = 0; b < setting.size(); ++b)
+                if (litIn(problem.lit[i], static_cast<int>(b)))
+                    setting[b].insert(i);
+    return setting;
+}
+
+// The wiring as it is taken (see nearestWiring), its shapes chosen anew.
+void settle(const WiringProblem& problem, WiringFit& fit)
+{
+    std::vector<int>& segmentOf = fit.segmentOfBit;
+    const std::vector<std::size_t> setCounts = problem.setCounts();
+    const std::size_t shaped = problem.shapedCount();
+    const int point = pointOf(problem);
+    const bool needed = pointNeeded(problem, fit);
+    for (std::size_t b = 0; b < segmentOf.size(); ++b)
+        if (segmentOf[b] >= 0 && setCounts[b] == 0)
+            segmentOf[b] = -1;
+    const std::vector<EntrySet> setting = entriesSetting(problem);
+    for (std::size_t b = 0; b < segmentOf.size(); ++b) {
+        if ((segmentOf[b] >= 0 && !(segmentOf[b] == point && !needed)) || setCounts[b] == 0 || setCounts[b] == shaped)
+            continue;
+        for (std::size_t other = 0; other < segmentOf.size(); ++other)
+            if (other != b && segmentOf[other] >= 0 && segmentOf[other] != point && setting[other] == setting[b]) {
+                segmentOf[b] = segmentOf[other];
+                break;
+            }
+    }
+    if (!needed) {
+        std::vector<std::size_t> left;
+        std::optional<std::size_t> likeliest;
+        bool tied = false;
+        Code wired = 0;
+        for (std::size_t b = 0; b < segmentOf.size(); ++b) {
+            if (segmentOf[b] == point)
+                segmentOf[b] = -1;
+            if (segmentOf[b] >= 0) {
+                wired |= Code{1} << segmentOf[b];
+                continue;
+            }
+            left.push_back(b);
+            if (setCounts[b] == 0 || 2 * setCounts[b] > shaped)
+                continue;
+            if (likeliest && setCounts[b] == setCounts[*likeliest]) {
+                tied = true;
+            } else if (!likeliest || setCounts[b] > setCounts[*likeliest]) {
+                likeliest = b;
+                tied = false;
+            }
+        }
+        // The one bit left over where the point is the one segment without
+        // a bit carries it even where no entry sets it.
+        const bool onlyPointLeft = left.size() == 1 && (problem.layout->all() & ~wired) == problem.layout->point()
+            && 2 * setCounts[left.front()] <= shaped;
+        if (onlyPointLeft)
+            segmentOf[left.front()] = point;
+        else if (likeliest && !tied && setCounts[*likeliest] >= 2)
+            segmentOf[*likeliest] = point;
+    }
+    chooseShapes(problem, fit);
+}
+
 } // namespace
 
 Code WiringProblem::shownSegments() const
 {
-    Code shown = 0;
+    Code shown = layout->point();
     for (const std::span<const Code> entryShapes : shapes)
         for (const Code shape : entryShapes)
             shown |= shape;
@@ -181,10 +270,40 @@ std::vector<EntryFit> entryFits(const WiringProblem& problem, const WiringFit& f
             continue;
         result.strayBits = (problem.lit[i] ^ leftovers.usualValues) & leftovers.bits;
         const Code shape = problem.shapes[i][fit.shapeOf[i]];
-        result.tooMany = result.segments & ~shape;
-        result.tooFew = shape & ~result.segments;
+        const Code point = problem.layout->point();
+        const Code difference = shapeDifference(result.segments, shape, point);
+        result.tooMany = result.segments & difference;
+        result.tooFew = shape & difference;
+        result.pointLit = (result.segments & point & ~shape) != 0;
     }
     return fits;
+}
+
+FitMeasure::FitMeasure(const WiringProblem& problem, const WiringFit& fit) : problem_(problem), fit_(fit)
+{
+    const Leftovers leftovers = leftoversOf(problem, fit.segmentOfBit);
+    leftoverBits_ = leftovers.bits;
+    usualValues_ = leftovers.usualValues;
+}
+
+EntryFit FitMeasure::against(Code lit, std::span<const Code> shapes) const
+{
+    EntryFit result;
+    result.segments = segmentsLit(problem_, fit_.segmentOfBit, lit);
+    if (shapes.empty())
+        return result;
+    result.strayBits = (lit ^ usualValues_) & leftoverBits_;
+    const Code point = problem_.layout->point();
+    std::size_t nearest = 0;
+    for (std::size_t k = 1; k < shapes.size(); ++k)
+        if (std::popcount(shapeDifference(result.segments, shapes[k], point))
+            < std::popcount(shapeDifference(result.segments, shapes[nearest], point)))
+            nearest = k;
+    const Code difference = shapeDifference(result.segments, shapes[nearest], point);
+    result.tooMany = result.segments & difference;
+    result.tooFew = shapes[nearest] & difference;
+    result.pointLit = (result.segments & point & ~shapes[nearest]) != 0;
+    return result;
 }
 
 WiringFit nearestWiring(const WiringProblem& problem, std::span<const std::pair<int, int>> forbiddenPairs)
@@ -200,6 +319,7 @@ WiringFit nearestWiring(const WiringProblem& problem, std::span<const std::pair<
         if (!chooseShapes(problem, fit))
             break;
     }
+    settle(problem, fit);
     return fit;
 }
 
@@ -208,10 +328,13 @@ std::optional<WiringFit> equallyFittingRival(const WiringProblem& problem, const
     // The second-cheapest assignment leaves out at least one pair of the
     // cheapest: the nearest wiring without each pair in turn finds it. Pairs
     // whose bit no entry sets tell nothing, and are not tried.
+    // Nor is the point's bit, where no shape needs the point: it is the bit
+    // left over, whatever the assignment gave it.
     const std::vector<std::size_t> setCounts = problem.setCounts();
+    const bool needed = pointNeeded(problem, best);
     for (int bit = 0; bit < problem.bits; ++bit) {
         const int segment = best.segmentOfBit[static_cast<std::size_t>(bit)];
-        if (segment < 0 || setCounts[static_cast<std::size_t>(bit)] == 0)
+        if (segment < 0 || setCounts[static_cast<std::size_t>(bit)] == 0 || (segment == pointOf(problem) && !needed))
             continue;
         const std::pair<int, int> without[] = {{bit, segment}};
         WiringFit rival = nearestWiring(problem, without);

@@ -96,7 +96,7 @@ TEST(Process, ShowDrawsTheCodes)
         {"en_US.utf8", "8", {"--show", "--anode"}, "11", " ╌\n╎ ┃\n ╌\n╎ ┃\n ╌ ·\n\n ╌\n╎ ┃\n ╌\n╎ ┃\n ╌ ·"},
         {"C", "80", {"--segments", "14", "--show", "--frames", "--digits", "2"}, "1\nK",
          "\n   /|\n\n    |\n\n\n\n|  /\n --\n|  \\\n"},
-        {"C", "80", {"--segments", "14", "--profile", "kernel", "--show", "I."}, "", " ---\n  |\n\n  |\n ---"},
+        {"C", "80", {"--segments", "14", "--profile", "kernel", "--skip-unknown", "--show", "I."}, "", " ---\n  |\n\n  |\n ---"},
     };
     // clang-format on
     for (const Case& c : cases) {

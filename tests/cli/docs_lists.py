@@ -63,8 +63,10 @@ def main():
     expect({p["segments"] for p in profiles} <= set(counts), f"a profile is for no count of {counts}")
     for profile in profiles:
         count = str(profile["segments"])
-        by_name = run(program, "--segments", count, "--profile", profile["name"], "--format", "hex", "8.")
-        by_order = run(program, "--segments", count, "--order", profile["order"], "--format", "hex", "8.")
+        # A chip without a point bit draws the "." blank and names it.
+        text = ("--format", "hex", "--skip-unknown", "8.")
+        by_name = run(program, "--segments", count, "--profile", profile["name"], *text)
+        by_order = run(program, "--segments", count, "--order", profile["order"], *text)
         expect(by_name[0] == 0 and by_name == by_order,
                f"--profile {profile['name']} for {count} segments: {by_name} is not --order {profile['order']}'s "
                f"{by_order}")

@@ -35,8 +35,9 @@ CASES = [
     # Common anode inverts the codes, not the picture.
     (["--segments", "16", "--anode", "1"], {(0, 0, "B"): True, (0, 0, "J"): True, (0, 0, "A1"): False,
                                             (0, 0, "D1"): False}),
-    # The kernel's order carries no point: "." lights nothing.
-    (["--segments", "14", "--profile", "kernel", "."], {(0, 0, "DP"): False}),
+    # The kernel's order carries no point: "." lights nothing (and is named
+    # on standard error, a character left out but for --skip-unknown).
+    (["--segments", "14", "--profile", "kernel", "--skip-unknown", "."], {(0, 0, "DP"): False}),
     (["--frames", "--digits", "2", "--format", "svg"], {(0, 0, "B"): True, (1, 0, "A"): True, (1, 0, "G"): False,
                                                         (1, 1, "A"): False}, "1\n7\n"),
 ]

@@ -33,7 +33,7 @@ TEST(WiringInForce, TheTableIsReadFromTheFilesGiven)
     EXPECT_EQ(learned.layout->count, 7);
     EXPECT_TRUE(learned.anode);
     EXPECT_EQ(learned.entries.size(), 10u);
-    EXPECT_EQ(learned.misfits(), 0u);
+    EXPECT_EQ(learned.likelyWrong(), 0u);
 
     const auto inForce = codes::withLearnedWiring(parsed({"--wiring-from", "boards/anode.h", "1"}), learned);
     ASSERT_TRUE(std::holds_alternative<codes::Options>(inForce)) << std::get<std::string>(inForce);

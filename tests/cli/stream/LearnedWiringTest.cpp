@@ -36,12 +36,25 @@ TEST(LearnedWiring, AloneItReportsWhatTheTableShows)
          })
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "in\n" << run.out;
 
-    // A typo: the 4's point lit.
-    const std::string typo = files.add("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    // The 4's point lit: the 4 with its point, no fault.
+    const std::string pointed = files.add("pointed.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    const InProcessRun pointedRun = runInProcess({"--wiring-from", pointed}, "", files);
+    EXPECT_EQ(pointedRun.status, 0);
+    for (const std::string& line : std::vector<std::string>{
+             "The same wiring: --order HGFEDCBA --anode\n",
+             "The point H is lit in 1 entry, taken for its character with the point.\n",
+             "    5  0x19        4 with its point\n",
+             "Every entry fits a shape of its character.\n",
+         })
+        EXPECT_NE(pointedRun.out.find(line), std::string::npos) << line << "in\n" << pointedRun.out;
+
+    // A typo: the 4's F dark.
+    const std::string typo = files.add("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0xB9, 0x92, 0x82, 0xF8, 0x80, 0x90}");
     const InProcessRun typoRun = runInProcess({"--wiring-from", typo}, "", files);
     EXPECT_EQ(typoRun.status, 1);
-    EXPECT_NE(typoRun.out.find("1 entry fits no shape of its character:\n  " + typo
-                               + " entry 5 (0x19 at line 1, column 26), taken for 4: H lit too\n"),
+    EXPECT_NE(typoRun.out.find("    5  0xB9        4  likely wrong\n"), std::string::npos) << typoRun.out;
+    EXPECT_NE(typoRun.out.find("1 entry fits no shape of its character and looks like a mistake:\n  " + typo
+                               + " entry 5 (0xB9 at line 1, column 26), taken for 4: F dark\n"),
               std::string::npos)
         << typoRun.out;
 }
@@ -51,7 +64,8 @@ TEST(LearnedWiring, TheLearnedWiringIsInForce)
     codes::MemoryFileSystem files;
     const std::string anode = files.add("anode.h", anodeDigits);
     const std::string max7219 = files.add("max.py", max7219Digits);
-    const std::string typo = files.add("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    const std::string typo = files.add("typo.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0xB9, 0x92, 0x82, 0xF8, 0x80, 0x90}");
+    const std::string pointed = files.add("pointed.h", "{0xC0, 0xF9, 0xA4, 0xB0, 0x19, 0x92, 0x82, 0xF8, 0x80, 0x90}");
     // The same bytes as the options the report names.
     for (const auto& [learned, given] : std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{
              {{"--wiring-from", anode, "--font", "--format", "arduino", "--name", "font"},
@@ -74,9 +88,11 @@ TEST(LearnedWiring, TheLearnedWiringIsInForce)
             // and the output still written.
             {{"--wiring-from", typo, "--format", "hex", "43"},
              "",
-             "19 B0",
+             "B9 B0",
              1,
-             "brindlemax-codes: " + typo + " entry 5 (0x19 at line 1, column 26), taken for 4: H lit too\n"},
+             "brindlemax-codes: " + typo + " entry 5 (0xB9 at line 1, column 26), taken for 4: F dark\n"},
+            // An entry with its point lit stands for its character without it.
+            {{"--wiring-from", pointed, "--format", "hex", "43"}, "", "99 B0"},
         },
         files);
 }
@@ -101,6 +117,55 @@ TEST(LearnedWiring, SegmentsTheTableNeverLightsAreRefused)
     EXPECT_EQ(refused.err,
               "brindlemax-codes: a code needs J, which " + table
                   + " never lights: learn the wiring from a table with letters (a font from 32, say)\n");
+}
+
+// A wiring without a bit for the point, learned or given: a character whose
+// glyph needs the point is written without it and named, and left out as
+// far as the exit status goes; nothing is refused for it.
+TEST(LearnedWiring, AWiringWithoutAPointDrawsCharactersWithoutIt)
+{
+    codes::MemoryFileSystem files;
+    // Seven bits, seg[6] = G ... seg[0] = A: no bit is left for the point.
+    const std::string sevenBits =
+        files.add("seven.v",
+                  "case (d)\n 0: s = 7'h3F; 1: s = 7'h06; 2: s = 7'h5B; 3: s = 7'h4F; 4: s = 7'h66;\n"
+                  " 5: s = 7'h6D; 6: s = 7'h7D; 7: s = 7'h07; 8: s = 7'h7F; 9: s = 7'h6F;\nendcase\n");
+    const InProcessRun report = runInProcess({"--wiring-from", sevenBits}, "", files);
+    EXPECT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("The table never lights the point H, and no bit is left for it: characters that need "
+                              "it are drawn without it.\n"),
+              std::string::npos)
+        << report.out;
+    const auto without = [](const std::string& what) {
+        return "brindlemax-codes: " + what + " drawn without its point: the wiring has no bit for it\n";
+    };
+    for (const std::vector<std::string>& wiring : {std::vector<std::string>{"--wiring-from", sevenBits},
+                                                   std::vector<std::string>{"--order", "-,G,F,E,D,C,B,A"}}) {
+        SCOPED_TRACE(wiring[1]);
+        const auto with = [&](std::vector<std::string> arguments) {
+            arguments.insert(arguments.begin(), wiring.begin(), wiring.end());
+            return arguments;
+        };
+        expectRuns(
+            {
+                // 7-segment "a" is "d" with the point; "." the point alone.
+                {with({"--format", "hex", "1a.2"}), "", "06 5C 00 5B", 1,
+                 without("'a' (U+0061) at line 1, column 2") + without("'.' (U+002E) at line 1, column 3")},
+                {with({"--format", "hex", "--skip-unknown", "1a.2"}), "", "06 5C 00 5B", 0,
+                 without("'a' (U+0061) at line 1, column 2") + without("'.' (U+002E) at line 1, column 3")},
+                // A merged point is named as its "." is.
+                {with({"--format", "hex", "--merge-dots", "8.8"}), "", "7F 7F", 1,
+                 without("'.' (U+002E) at line 1, column 2")},
+                // In a copying format too, and on a later line.
+                {with({"--format", "code", "1\n2."}), "", "$06,\n$5B,$00,", 1,
+                 without("'.' (U+002E) at line 2, column 2")},
+                {with({"--font", "44-46", "--format", "hex"}), "", "00 40 00", 1,
+                 without("',' (U+002C) of the font") + without("'.' (U+002E) of the font")},
+                // Characters without the point are no concern.
+                {with({"--format", "hex", "12"}), "", "06 5B"},
+            },
+            files);
+    }
 }
 
 // A board's table in each notation people write one in, and the wiring it

@@ -21,8 +21,13 @@ TEST(SegmentCounts, OrdersAndWidths)
         {{"--segments", "14", "--format", "bin", "."}, "", "0b0100000000000000"},
         {{"--segments", "16", "1."}, "", "$0000100C,$00010000,"},
         {{"--segments", "16", "--format", "c", "1"}, "", "const unsigned long segments[] = { 0x0000100C };"},
-        // The kernel's order has no point; the backpack's puts it at bit 14.
-        {{"--segments", "14", "--profile", "kernel", "--format", "hex", "1."}, "", "0406 0000"},
+        // The kernel's order has no point (a "." is drawn blank, and named);
+        // the backpack's puts it at bit 14.
+        {{"--segments", "14", "--profile", "kernel", "--format", "hex", "1."},
+         "",
+         "0406 0000",
+         1,
+         "brindlemax-codes: '.' (U+002E) at line 1, column 2 drawn without its point: the wiring has no bit for it\n"},
         {{"--segments", "14", "--profile", "ht16k33", "--format", "hex", "1."}, "", "0406 4000"},
         // Anode inverts the segments of the order and nothing else.
         {{"--segments", "14", "--profile", "kernel", "--anode", "--format", "hex", "1"}, "", "3BF9"},

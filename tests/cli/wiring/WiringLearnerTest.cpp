@@ -125,14 +125,16 @@ TEST(WiringLearner, BuiltInTablesInRandomWiringsAreLearnedBack)
             EXPECT_EQ(learned.anode, wiring.anode);
             EXPECT_TRUE(sameCodes(learned.order, wiring.order, layout)) << codes::orderText(layout, learned.order);
             EXPECT_EQ(learned.unlearned, 0u);
-            EXPECT_EQ(learned.misfits(), 0u);
+            EXPECT_EQ(learned.likelyWrong() + learned.ownShapes(), 0u);
         }
     }
 }
 
-// A flipped bit makes its entry fit no shape, unless it gives another shape
-// of the same character; or it leaves two wirings fitting equally, which
-// is refused naming the true one.
+// A flipped bit makes its entry the only one that fits no shape: taken for
+// a mistake in a digit, and for a mistake or the font's own shape in any
+// other character. Unless it lights the point (the character with its
+// point), or gives another shape of the same character; or it leaves two
+// wirings fitting equally, which is refused naming the true one.
 TEST(WiringLearner, AFlippedBitIsNamed)
 {
     std::mt19937 random(4);
@@ -148,27 +150,37 @@ TEST(WiringLearner, AFlippedBitIsNamed)
             const std::size_t entry = random() % codes.size();
             const int bit = static_cast<int>(random() % static_cast<unsigned>(board.bits));
             codes[entry] ^= Code{1} << bit;
+            const unsigned char character = static_cast<unsigned char>(board.characters[entry]);
             SCOPED_TRACE(std::to_string(board.segments) + " segments, order " + codes::orderText(layout, wiring.order)
                          + ", entry " + std::to_string(entry + 1) + " bit " + std::to_string(bit));
             try {
                 const LearnedWiring learned = learnWiring({cArray(codes, board.bits), "table.h", {}, {}});
                 EXPECT_TRUE(sameCodes(learned.order, wiring.order, layout)) << codes::orderText(layout, learned.order);
                 EXPECT_EQ(learned.anode, wiring.anode);
-                std::vector<std::size_t> misfits;
+                std::vector<std::size_t> unfitting;
                 for (std::size_t i = 0; i < learned.entries.size(); ++i)
                     if (!learned.entries[i].fits())
-                        misfits.push_back(i);
-                if (misfits.empty()) {
+                        unfitting.push_back(i);
+                const codes::wiring::LearnedEntry& flipped = learned.entries[entry];
+                if (wiring.order.segmentOfBit[static_cast<std::size_t>(bit)]
+                        == static_cast<int>(layout.names.size() - 1)
+                    && !(shapes[entry] & layout.point())) {
+                    EXPECT_TRUE(unfitting.empty());
+                    EXPECT_TRUE(flipped.withPoint);
+                } else if (unfitting.empty()) {
                     // The flip gave another shape of the character.
-                    const Code segments = learned.entries[entry].fit.segments;
-                    const auto others = book.shapesOf(static_cast<unsigned char>(board.characters[entry]));
+                    const Code segments = flipped.fit.segments;
+                    const auto others = book.shapesOf(character);
                     EXPECT_NE(segments, shapes[entry]);
                     EXPECT_NE(std::find(others.begin(), others.end(), segments), others.end());
                 } else {
-                    EXPECT_EQ(misfits, std::vector<std::size_t>{entry});
+                    EXPECT_EQ(unfitting, std::vector<std::size_t>{entry});
                     const std::string report = codes::wiring::wiringReport(learned);
                     EXPECT_NE(report.find("table.h entry " + std::to_string(entry + 1) + " ("), std::string::npos)
                         << report;
+                    if (book.firmnessOf(character) == codes::wiring::Firmness::fixed) {
+                        EXPECT_TRUE(flipped.likelyWrong()) << report;
+                    }
                 }
             } catch (const codes::TableError& refusal) {
                 const std::string message = refusal.what();
@@ -232,7 +244,7 @@ TEST(WiringLearner, DigitsStylesAreTakenAsTheyCome)
     const LearnedWiring learned = learnWiring({max7219, "max.h", {}, {}});
     EXPECT_EQ(codes::orderText(*learned.layout, learned.order), "HABCDEFG");
     EXPECT_FALSE(learned.anode);
-    EXPECT_EQ(learned.misfits(), 0u);
+    EXPECT_EQ(learned.likelyWrong() + learned.ownShapes(), 0u);
     const std::string report = codes::wiring::wiringReport(learned);
     EXPECT_NE(report.find("The same wiring: --order HABCDEFG\n             or: --profile max7219\n"), std::string::npos)
         << report;
@@ -257,7 +269,7 @@ TEST(WiringLearner, FourteenSegmentDigitsLeaveSomeSegmentsUnlearned)
     const LearnedWiring learned = learnWiring({text, "kernel14.h", {}, {}});
     EXPECT_EQ(learned.layout, &layout);
     EXPECT_EQ(learned.unlearned, codes::segmentsNamed(layout.names, "H I J K L DP"));
-    EXPECT_EQ(learned.misfits(), 0u);
+    EXPECT_EQ(learned.likelyWrong() + learned.ownShapes(), 0u);
     for (const char* segment : {"A", "B", "C", "D", "E", "F", "G1", "G2"})
         EXPECT_EQ(learned.order.segmentOfBit[static_cast<std::size_t>(layout.segmentNamed(segment))],
                   layout.segmentNamed(segment));
@@ -266,6 +278,52 @@ TEST(WiringLearner, FourteenSegmentDigitsLeaveSomeSegmentsUnlearned)
               std::string::npos)
         << report;
     EXPECT_NE(report.find("The table never lights H I J K L DP"), std::string::npos) << report;
+}
+
+} // namespace
+
+namespace {
+
+// The orders a refusal names, in its order.
+std::vector<std::string> namedOrders(const std::string& message)
+{
+    std::vector<std::string> orders;
+    for (std::size_t at = message.find("--order "); at != std::string::npos; at = message.find("--order ", at + 1)) {
+        const std::size_t start = at + 8;
+        orders.push_back(message.substr(start, message.find_first_of(" ;(", start) - start));
+    }
+    return orders;
+}
+
+// Two wirings that fit equally are two different orders, with what would
+// tell them apart; and a board whose odd digits light their point is no
+// such table.
+TEST(WiringLearner, EqualWiringsAreTwoDifferentOrders)
+{
+    for (const char* table : {
+             "0x3F 0x06 0x5B 0x4F 0x66 0x6D 0x7D 0x06 0x7F 0x6F", // the 7 as a 1: A and D alike
+             "0x3F 0x86 0x5B 0xCF 0x66 0xED 0x7D 0x06 0x7F 0xEF", // points lit, and the 7 as a 1
+             // 14-segment hex digits (the Adafruit backpack's order): on 14
+             // segments I and L are lit alike, on 7 either half of the
+             // middle bar is G.
+             "0x0C3F 0x0006 0x00DB 0x00CF 0x00E6 0x20ED 0x00FD 0x0007 0x00FF 0x00EF 0x00F7 0x128F 0x0039 0x120F "
+             "0x00F9 0x0071",
+         }) {
+        SCOPED_TRACE(table);
+        const std::string refusal = refusalOf({table, "digits.h", {}, {}});
+        EXPECT_NE(refusal.find("fits two wirings equally well"), std::string::npos) << refusal;
+        const std::vector<std::string> orders = namedOrders(refusal);
+        ASSERT_EQ(orders.size(), 2u) << refusal;
+        EXPECT_NE(orders[0], orders[1]) << refusal;
+        EXPECT_NE(refusal.find("would tell them apart"), std::string::npos) << refusal;
+    }
+    const LearnedWiring odd = learnWiring({"0x3F 0x86 0x5B 0xCF 0x66 0xED 0x7D 0x87 0x7F 0xEF", "odd.h", {}, {}});
+    EXPECT_EQ(codes::orderText(*odd.layout, odd.order), "HGFEDCBA");
+    std::vector<bool> pointed;
+    for (const auto& entry : odd.entries)
+        pointed.push_back(entry.withPoint);
+    EXPECT_EQ(pointed, (std::vector<bool>{false, true, false, true, false, true, false, true, false, true}));
+    EXPECT_EQ(odd.likelyWrong() + odd.ownShapes(), 0u);
 }
 
 } // namespace

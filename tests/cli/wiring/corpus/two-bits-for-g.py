@@ -1,0 +1,9 @@
+# font: hex digits on a 16-bit port that drives G from bit 6 and bit 14 both
+# segments: 7
+# anode: no
+# order: -,G,-,-,-,-,-,-,-,G,F,E,D,C,B,A
+# shared: G
+# wrong: none
+
+DIGITS = [0x003F, 0x0006, 0x405B, 0x404F, 0x4066, 0x406D, 0x407D, 0x0007, 0x407F, 0x406F,
+          0x4077, 0x407C, 0x0039, 0x405E, 0x4079, 0x4071]
