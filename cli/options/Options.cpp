@@ -412,12 +412,14 @@ const OptionRow optionTable[] = {
      "learn the wiring (the bit order, the polarity, the segment count) from the codes of a table that works on the "
      "board: the ten digits of its demo, a font, as C, Arduino, Python, Rust, Verilog, VHDL, $readmemh, assembler or "
      "code text. Alone it prints what it learned (the options that give the same wiring, the character taken for "
-     "each entry, the entries that fit no shape), exit status 1 when any does not fit; with TEXT or --font the "
-     "wiring is in force, the table's codes standing for its own characters. --segments narrows the counts tried",
+     "each entry, the entries that look like mistakes and those drawn the font's own way), exit status 1 when any "
+     "looks like a mistake; with TEXT or --font the wiring is in force, the table's codes standing for its own "
+     "characters. --segments narrows the counts tried",
      setFile<&Options::wiringFile>},
     {"--wiring-chars", Segments, "TEXT", "the characters the table's codes stand for",
-     "the characters the codes of --wiring-from stand for, one each, e.g. \"0123456789-\"; by default they are found "
-     "from the count of codes: ten digits, sixteen hexadecimal digits 0-9 A-F, or a font from 32 or from 0",
+     "the characters the codes of --wiring-from stand for, one each, e.g. \"0123456789-\"; by default they are "
+     "the table's own labels (comments, keys, case labels, names) where it has them, or else found from the count "
+     "of codes: ten digits, sixteen hexadecimal digits 0-9 A-F, or a font from 32 or from 0",
      applyWiringChars},
     {"--rotate", Segments, halfTurn, "for a display mounted upside down",
      "for a display mounted upside down: every segment moved to where it lies on the turned digit, the digits in "
