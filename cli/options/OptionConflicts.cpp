@@ -1,6 +1,7 @@
 #include "cli/options/OptionConflicts.h"
 
 #include "cli/io/Printable.h"
+#include "cli/options/ModuleOptions.h"
 
 namespace codes {
 
@@ -30,6 +31,10 @@ bool otherEncoding(const Options& o)
 {
     return o.encoding != TextEncoding::Utf8;
 }
+const std::vector<std::size_t>& digitOrder(const CommandLine& l)
+{
+    return l.options.frameShape.digitOrder;
+}
 
 // In the order they are checked: the first that holds is the one shown.
 const Conflict conflicts[] = {
@@ -49,6 +54,15 @@ const Conflict conflicts[] = {
     {[](const CommandLine& l) { return !l.options.frames && l.options.frameShape.transpose; },
      "--transpose needs --frames"},
     {[](const CommandLine& l) { return l.options.frames && !l.digitsGiven; }, "--frames needs --digits N"},
+    {[](const CommandLine& l) { return !digitOrder(l).empty() && !l.options.frames; }, "--digit-order needs --frames"},
+    {[](const CommandLine& l) { return !digitOrder(l).empty() && l.options.frameShape.reverseDigits; },
+     "--reverse-digits is the --digit-order N-1,...,1,0: give one of them"},
+    {[](const CommandLine& l) {
+         return !digitOrder(l).empty() && l.options.frames
+             && (digitOrder(l).size() != l.options.frameShape.digits || !isDigitPermutation(digitOrder(l)));
+     },
+     "--digit-order '{digitOrder}' is not an order of the digits 0 to {lastDigit} (--digits {digits}): each of "
+     "them once"},
     {[](const CommandLine& l) { return l.options.frameShape.transpose && !accepts(l).transpose; },
      "{format} draws codes and takes no --transpose"},
     {[](const CommandLine& l) { return l.options.frameShape.transpose && l.options.order.width() != 8; },
@@ -118,6 +132,12 @@ std::string valueOf(std::string_view field, const CommandLine& l)
         return std::string(format.accepts.noTextReason);
     if (field == "blankZerosFormats")
         return blankZerosFormats();
+    if (field == "digitOrder")
+        return digitOrderText(o.frameShape.digitOrder);
+    if (field == "digits")
+        return std::to_string(o.frameShape.digits);
+    if (field == "lastDigit")
+        return std::to_string(o.frameShape.digits - 1);
     return "{" + std::string(field) + "}";
 }
 

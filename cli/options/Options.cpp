@@ -1,6 +1,7 @@
 #include "cli/options/Options.h"
 
 #include "cli/io/HelpText.h"
+#include "cli/options/ModuleOptions.h"
 #include "cli/options/OptionConflicts.h"
 #include "cli/io/Printable.h"
 #include "cli/segments/Profiles.h"
@@ -56,6 +57,13 @@ std::optional<std::string> set(Parsing& p, const std::string&)
 {
     p.options.*flag = true;
     return std::nullopt;
+}
+
+// An option read by a function of its own file, into the options.
+template <std::optional<std::string> (*read)(Options&, const std::string&)>
+std::optional<std::string> into(Parsing& p, const std::string& value)
+{
+    return read(p.options, value);
 }
 
 // Where an option's help starts in --help.
@@ -320,6 +328,12 @@ const OptionRow optionTable[] = {
      applyDigits},
     {"--reverse-digits", Frames, "", "each frame back to front",
      "each frame back to front, for modules whose first digit is on the right (with --frames)", applyReverseDigits},
+    {"--digit-order", Frames, "LIST", "the chip's digit that lights each digit of the text",
+     "for each digit of a frame as the text reads, left to right, the digit of the chip that lights it, from 0, "
+     "parted by commas: 2,1,0,5,4,3 for six-digit TM1637 modules that show 123456 as 321654. The codes are written "
+     "in the chip's digit order (with --frames, an order of the --digits N digits 0 to N-1; --reverse-digits is "
+     "N-1,...,1,0)",
+     into<readDigitOrder>},
     {"--transpose", Frames, "", "one byte per segment instead of per digit",
      "for grids where the chip scans segments, not digits (common anode on a MAX7219, say): each group of up to "
      "eight digits becomes eight bytes, one per segment in the bit order (A first by default), bit d set when digit "
