@@ -115,16 +115,17 @@ def help_formats(program):
     section = help_text[help_text.index("\nFormats:\n") + len("\nFormats:\n"):].split("\n\n", 1)[0]
     formats = []
     for line in section.splitlines():
-        entry = re.match(r"^  (\S+)\s+(.*)$", line)
+        # A name too long for its column stands on a line of its own.
+        entry = re.match(r"^  (\S+)(?:\s+(.*))?$", line)
         example = re.match(r"^    \$ brindlemax-codes (.*)$", line)
         if entry:
-            formats.append({"name": entry.group(1), "help": entry.group(2), "example": None, "prints": []})
+            formats.append({"name": entry.group(1), "help": entry.group(2) or "", "example": None, "prints": []})
         elif example:
             formats[-1]["example"] = example.group(1)
         elif formats[-1]["example"] is not None:
             formats[-1]["prints"].append(line.strip())
         else:
-            formats[-1]["help"] += " " + line.strip()
+            formats[-1]["help"] = (formats[-1]["help"] + " " + line.strip()).strip()
     return formats
 
 

@@ -49,6 +49,27 @@ std::string digitOrderText(const std::vector<std::size_t>& order)
     return text;
 }
 
+ModuleRequest moduleRequest(const Options& options)
+{
+    ModuleRequest request;
+    request.name = options.name;
+    if (options.characters) {
+        request.characters = *options.characters;
+        request.exact = true;
+    } else if (options.font) {
+        for (int byte = options.font->first; byte <= options.font->last; ++byte)
+            request.characters += static_cast<char>(byte);
+    } else {
+        request.characters = defaultModuleCharacters();
+    }
+    request.fallback = options.fallback;
+    request.mergeDots = options.mergeDots;
+    request.mergeColons = options.mergeColons;
+    request.reversed = options.reversesDigits();
+    request.digitOrder = options.frameShape.digitOrder;
+    return request;
+}
+
 namespace {
 
 // The characters of UTF-8 text in Windows-1251, or what is wrong.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/formats/ModuleFont.h"
 #include "cli/options/Options.h"
 
 #include <cstddef>
@@ -19,6 +20,10 @@ std::optional<std::string> readDigitOrder(Options& options, const std::string& v
 std::optional<std::string> readCharacters(Options& options, const std::string& value);
 // --fallback CHAR: one character of Windows-1251, in UTF-8.
 std::optional<std::string> readFallback(Options& options, const std::string& value);
+
+// What the options ask of a run-time module: --chars, or --font's range,
+// or else the default characters; the points merged, the digits' order.
+ModuleRequest moduleRequest(const Options& options);
 
 // Whether the order names each digit from 0 to its size minus 1 once.
 bool isDigitPermutation(const std::vector<std::size_t>& order);

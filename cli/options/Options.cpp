@@ -315,6 +315,15 @@ const OptionRow optionTable[] = {
      "instead of a text, the table in force as one code per character code over RANGE, FIRST-LAST from 0 to 255 "
      "(default 32-126; e.g. 192-255 for the Russian letters), no segment lit for a code without a row",
      applyFont, nullptr, "32-126"},
+    {"--chars", Output, "TEXT", "a module's characters",
+     "the characters a module format carries, exactly those a firmware shows, e.g. \"0123456789-°\" (by default "
+     "--font's range, or else printable ASCII, Cyrillic and the degree sign, those of them the table has a code "
+     "for); each must have a code",
+     into<readCharacters>},
+    {"--fallback", Output, "CHAR", "what a module shows for a character it lacks",
+     "the character whose code a module format shows for a character its font lacks or malformed UTF-8 (by "
+     "default a blank digit)",
+     into<readFallback>},
     {"--blank-zeros", Output, "", "rom-decimal: leading zeros blank",
      "rom-decimal: leading zeros blank and the minus sign just left of the first digit (without it zeros show and "
      "the minus sign takes the sign digit)",

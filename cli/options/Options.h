@@ -79,7 +79,8 @@ struct Options {
     // reads text: only the report of what the table shows.
     bool reportsWiring() const
     {
-        return wiringFile && words.empty() && !font && !frames && format->kind != FormatKind::DeviceImage;
+        return wiringFile && words.empty() && !font && !frames && format->kind != FormatKind::DeviceImage
+            && format->kind != FormatKind::Module;
     }
 };
 

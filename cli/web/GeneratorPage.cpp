@@ -127,6 +127,8 @@ const char* kindName(codes::FormatKind kind)
         return "picture";
     case codes::FormatKind::DeviceImage:
         return "device image";
+    case codes::FormatKind::Module:
+        return "module";
     }
     return "";
 }

@@ -129,7 +129,8 @@ TEST(DigitOrder, AnythingButAnOrderOfTheDigitsIsRefused)
          "--digit-order '1,-0' is not a list of digit numbers from 0 parted by commas (e.g. 2,1,0,5,4,3)"},
         {{"--frames", "--digits", "2", "--digit-order", "1,0,"},
          "--digit-order '1,0,' is not a list of digit numbers from 0 parted by commas (e.g. 2,1,0,5,4,3)"},
-        {{"--digit-order", "1,0"}, "--digit-order needs --frames"},
+        {{"--digit-order", "1,0"},
+         "--digit-order needs --frames or a module format (--format c-module, micropython-module or rust-module)"},
         {{"--frames", "--digits", "2", "--digit-order", "1,0", "--reverse-digits"},
          "--reverse-digits is the --digit-order N-1,...,1,0: give one of them"},
     });
