@@ -404,8 +404,9 @@ inline std::vector<Expected> expectations(const Config& config, const std::strin
     std::istringstream reports(frames.err);
     for (std::string report; std::getline(reports, report);) {
         std::size_t line = 0, count = 0;
-        if (std::sscanf(report.c_str(), "brindlemax-codes: line %zu has %zu digits", &line, &count) == 2)
+        if (std::sscanf(report.c_str(), "brindlemax-codes: line %zu has %zu digits", &line, &count) == 2) {
             EXPECT_EQ(count, spelledTexts.at(line - 1).fallbackDigits.size()) << report;
+        }
     }
     std::istringstream frameLines(frames.out), wideLines(wide.out);
     std::vector<Expected> all;
