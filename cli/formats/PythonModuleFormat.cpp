@@ -62,6 +62,8 @@ std::string writePythonModule(const ModuleFont& font)
           "#   left: the text's digits plus the digits less one, or 0 when it has none.\n"
           "#\n";
     text += commentLines(moduleNotes(font), "# ");
+    text += "\n# The width of the codes in bits: a bytearray holds codes of 8.\nCODE_BITS = "
+        + std::to_string(font.width) + "\n";
     text += "\n# The characters the font carries by code point, two bytes each, high byte\n"
             "# first; their codes in the same order, "
         + std::to_string(font.width / 8) + (font.width == 8 ? " byte" : " bytes") + " each.\n";

@@ -5,6 +5,7 @@
 // text in the same wiring.
 
 #include "../Toolchain.h"
+#include "runtime/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -309,8 +310,9 @@ inline std::size_t expectedLost(const Spelled& s, std::size_t digits)
 // commas among them; with lacking, characters it lacks and malformed UTF-8
 // too. Never a line break or a NUL.
 inline std::string randomText(std::mt19937& random, const std::vector<std::string>& carried, bool lacking,
-                              std::size_t longest)
+                              std::size_t longest, bool malformed = true)
 {
+    // Five characters no font carries, then malformed UTF-8.
     static const std::vector<std::string> strange{"~",
                                                   "\t",
                                                   "€",
@@ -340,7 +342,7 @@ inline std::string randomText(std::mt19937& random, const std::vector<std::strin
         if (pick < 2)
             text += points[random() % points.size()];
         else if (lacking && pick < 4)
-            text += strange[random() % strange.size()];
+            text += strange[random() % (malformed ? strange.size() : 5)];
         else
             text += carried[random() % carried.size()];
     }
@@ -377,6 +379,8 @@ struct Expected {
 struct ModuleCase {
     Config config;
     std::vector<std::string> texts;
+    // The characters the module carries, in UTF-8.
+    std::set<std::string> carried;
     std::vector<Expected> expected;
 };
 
@@ -450,9 +454,10 @@ inline std::vector<Expected> expectations(const Config& config, const std::strin
 
 // Random cases: count configs with texts each, the characters they carry
 // found from the table in force; every third config carries --chars, a
-// random handful of its characters.
+// random handful of its characters. Every other text has characters the
+// module lacks, and malformed UTF-8 unless not malformed.
 inline std::vector<ModuleCase> randomCases(std::uint32_t seed, std::size_t count, std::size_t textsEach,
-                                           const std::string& tableFile, bool lacking = true)
+                                           const std::string& tableFile, bool malformed = true)
 {
     std::mt19937 random(seed);
     std::vector<ModuleCase> cases;
@@ -469,8 +474,9 @@ inline std::vector<ModuleCase> randomCases(std::uint32_t seed, std::size_t count
                 c.config.chars += character;
         }
         for (std::size_t t = 0; t < textsEach; ++t)
-            c.texts.push_back(randomText(random, carried, lacking && t % 2 == 1, c.config.digits + 4));
-        c.expected = expectations(c.config, tableFile, c.texts, std::set<std::string>(carried.begin(), carried.end()));
+            c.texts.push_back(randomText(random, carried, t % 2 == 1, c.config.digits + 4, malformed));
+        c.carried = std::set<std::string>(carried.begin(), carried.end());
+        c.expected = expectations(c.config, tableFile, c.texts, c.carried);
         cases.push_back(std::move(c));
     }
     return cases;
