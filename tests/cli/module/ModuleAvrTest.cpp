@@ -2,7 +2,8 @@
 // -Os and run in simavr, a firmware encodes a list of texts (and a frame of
 // each one's marquee) into buffers in RAM and goes to sleep; the codes read
 // from its RAM are the host's, and so the program's frames. The Arduino
-// sketch that includes it compiles against the Arduino core's headers.
+// sketch that includes it compiles against the Arduino core's headers, and
+// so does README.md's example, whose module writes the codes it shows.
 
 #include "ModuleCases.h"
 
@@ -212,4 +213,125 @@ TEST(ModuleAvr, ASketchThatIncludesItCompilesWithTheArduinoCore)
                  "-I" + std::string(arduinoCore) + "/variants/standard", "-Os", "-Wall", "-Wextra", "-Werror", "-c",
                  sketch, "-o", folder.path() + "/sketch.o"});
     }
+}
+
+namespace {
+
+// The lines of README.md's example that follow the line starting with
+// start, their indent taken off, up to the first line that is neither
+// indented nor empty.
+std::vector<std::string> readmeBlock(const std::string& start)
+{
+    std::istringstream readme(testing_support::readWhole(README_PATH));
+    std::vector<std::string> block;
+    bool in = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (!in && line.rfind("    " + start, 0) == 0)
+            in = true;
+        if (!in)
+            continue;
+        if (!line.empty() && line.rfind("    ", 0) != 0)
+            break;
+        block.push_back(line.empty() ? line : line.substr(4));
+    }
+    return block;
+}
+
+// A command line as the example shows it, quoted the shell's way.
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, any = false;
+    for (const char c : line + " ") {
+        if (c == '\'') {
+            quoted = !quoted;
+            any = true;
+        } else if (c == ' ' && !quoted) {
+            if (any || !word.empty())
+                words.push_back(word);
+            word.clear();
+            any = false;
+        } else {
+            word += c;
+        }
+    }
+    return words;
+}
+
+// Enough of the TM1637Display library's interface for the sketch to compile.
+constexpr const char* tm1637Display =
+    "#pragma once\n#include <stdint.h>\n"
+    "class TM1637Display {\n"
+    "public:\n"
+    "    TM1637Display(uint8_t clk, uint8_t dio);\n"
+    "    void setBrightness(uint8_t brightness, bool on = true);\n"
+    "    void setSegments(const uint8_t segments[], uint8_t length = 4, uint8_t pos = 0);\n"
+    "};\n";
+
+} // namespace
+
+TEST(ModuleAvr, TheReadmesExampleWritesWhatItShowsAndItsSketchCompiles)
+{
+    TemporaryFolder folder;
+    const std::vector<std::string> session = readmeBlock("$ cat tm1637.h");
+    ASSERT_GT(session.size(), 3u);
+    folder.file("tm1637.h", session[1] + "\n" + session[2] + "\n");
+    std::vector<std::string> moduleCommand;
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (std::size_t i = 0; i < session.size(); ++i) {
+        const std::vector<std::string> words = wordsOf(session[i]);
+        if (words.size() > 2 && words[0] == "$" && words[1] == "build/brindlemax-codes") {
+            if (words.back() == "segments.h")
+                moduleCommand.assign(words.begin() + 2, words.end() - 2);
+            else if (std::find(words.begin(), words.end(), "--frames") != words.end() && i + 1 < session.size())
+                shown.emplace_back(words.back(), session[i + 1]);
+        }
+    }
+    ASSERT_FALSE(moduleCommand.empty());
+    ASSERT_EQ(shown.size(), 2u);
+
+    // The module, from the board's table as the example writes it.
+    std::vector<std::string> arguments = moduleCommand;
+    for (std::string& argument : arguments)
+        if (argument == "tm1637.h")
+            argument = folder.path() + "/tm1637.h";
+    const testing_support::ProgramRun written = codes(arguments);
+    ASSERT_EQ(written.status, 0) << written.err;
+    const std::string header = folder.file("segments.h", written.out);
+
+    // The codes the example shows are the ones the module writes on the host.
+    std::string texts;
+    for (const auto& [text, line] : shown)
+        texts += text + "\n";
+    const std::string harness = folder.path() + "/harness";
+    runTool("gcc",
+            {"-std=c99", "-Wall", "-Wextra", "-Werror", "-DMODULE_NAME=segments", "-DMODULE_HEADER=\"" + header + "\"",
+             MODULE_HARNESS, "-o", harness});
+    const testing_support::ProgramRun run =
+        testing_support::runProgram(harness, {folder.file("texts.txt", texts), "6"});
+    std::vector<std::string> encoded;
+    for (const std::string& line : module_cases::linesOf(run.out))
+        if (line.rfind("E ", 0) == 0)
+            encoded.push_back(line);
+    ASSERT_EQ(encoded.size(), 2u) << run.out << run.err;
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::vector<std::string> codesShown;
+        for (const std::string& word : module_cases::hexWords(shown[i].second))
+            codesShown.push_back(module_cases::bare(word));
+        EXPECT_EQ(encoded[i], "E 0 " + module_cases::joined(codesShown)) << shown[i].first;
+    }
+
+    // The sketch, against the Arduino core's headers.
+    std::string sketch;
+    for (const std::string& line : readmeBlock("#include <TM1637Display.h>"))
+        sketch += line + "\n";
+    ASSERT_NE(sketch.find("segments_encode(\"Привет\", codes, 6)"), std::string::npos) << sketch;
+    folder.file("TM1637Display.h", tm1637Display);
+    const std::string source = folder.file("sketch.cpp", "#include <Arduino.h>\n" + sketch);
+    runTool("avr-g++",
+            {"-x", "c++", "-std=gnu++11", "-mmcu=atmega328p", "-DF_CPU=16000000L", "-DARDUINO=10807",
+             "-DARDUINO_AVR_UNO", "-DARDUINO_ARCH_AVR", "-I" + std::string(arduinoCore) + "/cores/arduino",
+             "-I" + std::string(arduinoCore) + "/variants/standard", "-I" + folder.path(), "-Os", "-Wall", "-Wextra",
+             "-Werror", "-c", source, "-o", folder.path() + "/sketch.o"});
 }
