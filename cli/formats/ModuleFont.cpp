@@ -96,8 +96,8 @@ std::vector<std::string> moduleNotes(const ModuleFont& font)
     notes.push_back(std::to_string(font.glyphs.size())
                     + " characters, in a table sorted by code point. A character the font lacks, and each malformed "
                       "UTF-8 sequence (a byte that starts none, a stray continuation byte, or a start with too few "
-                      "continuation bytes, an overlong form or a surrogate), takes a digit of its own with the "
-                      "fallback code "
+                      "continuation bytes, an overlong form, a surrogate or a code point beyond U+10FFFF), takes a "
+                      "digit of its own with the fallback code "
                     + codeLiteral(font.fallback, font.width) + (font.fallback == font.blank ? " (blank)" : "") + ".");
     const char* points = font.mergeDots && font.mergeColons ? "A \".\", \",\" or \":\""
         : font.mergeDots                                    ? "A \".\" or \",\""
