@@ -316,9 +316,9 @@ const OptionRow optionTable[] = {
      "(default 32-126; e.g. 192-255 for the Russian letters), no segment lit for a code without a row",
      applyFont, nullptr, "32-126"},
     {"--chars", Output, "TEXT", "a module's characters",
-     "the characters a module format carries, exactly those a firmware shows, e.g. \"0123456789-°\" (by default "
-     "--font's range, or else printable ASCII, Cyrillic and the degree sign, those of them the table has a code "
-     "for); each must have a code",
+     "the characters a module format carries: exactly those a firmware shows, e.g. \"0123456789-°\", each with a "
+     "code in the table (without it, --font's range or else printable ASCII, Cyrillic and the degree sign: those "
+     "of them the table has a code for)",
      into<readCharacters>},
     {"--fallback", Output, "CHAR", "what a module shows for a character it lacks",
      "the character whose code a module format shows for a character its font lacks or malformed UTF-8 (by "
@@ -340,8 +340,8 @@ const OptionRow optionTable[] = {
     {"--digit-order", Frames, "LIST", "the chip's digit that lights each digit of the text",
      "for each digit of a frame as the text reads, left to right, the digit of the chip that lights it, from 0, "
      "parted by commas: 2,1,0,5,4,3 for six-digit TM1637 modules that show 123456 as 321654. The codes are written "
-     "in the chip's digit order (with --frames, an order of the --digits N digits 0 to N-1; --reverse-digits is "
-     "N-1,...,1,0)",
+     "in the chip's digit order: with --frames, an order of the --digits N digits 0 to N-1 (--reverse-digits is "
+     "N-1,...,1,0); with a module format, the order of frames of as many digits as it names",
      into<readDigitOrder>},
     {"--transpose", Frames, "", "one byte per segment instead of per digit",
      "for grids where the chip scans segments, not digits (common anode on a MAX7219, say): each group of up to "
