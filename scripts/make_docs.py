@@ -131,16 +131,17 @@ def help_formats(program):
     section = help_text[help_text.index("\nFormats:\n") + len("\nFormats:\n"):].split("\n\n", 1)[0]
     formats = []
     for line in section.splitlines():
-        entry = re.match(r"^  (\S+)\s+(.*)$", line)
+        # A name too long for its column stands on a line of its own.
+        entry = re.match(r"^  (\S+)(?:\s+(.*))?$", line)
         example = re.match(r"^    \$ brindlemax-codes (.*)$", line)
         if entry:
-            formats.append({"name": entry.group(1), "help": entry.group(2), "example": None, "prints": []})
+            formats.append({"name": entry.group(1), "help": entry.group(2) or "", "example": None, "prints": []})
         elif example:
             formats[-1]["example"] = example.group(1)
         elif formats[-1]["example"] is not None:
             formats[-1]["prints"].append(line.strip())
         else:
-            formats[-1]["help"] += " " + line.strip()
+            formats[-1]["help"] = (formats[-1]["help"] + " " + line.strip()).strip()
     return formats
 
 
@@ -300,6 +301,33 @@ def readme_lists(program):
             f"- `{term(encoding)}`: {digest_doc(program, encoding) or encoding['lines'][0]}\n\n")
 
 
+# A six-digit TM1637 board's own font, as its owner's sketch has it: the
+# ten digits, the degree sign and a minus.
+TM1637_FONT = """// 0-9, the degree sign and a minus, bit 0 = segment a ... bit 6 = g
+const uint8_t SEG_FONT[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x63, 0x40};
+"""
+TM1637_LEARNED = ["--wiring-from", "tm1637.h", "--wiring-chars", "0123456789°-"]
+TM1637_MODULE = TM1637_LEARNED + ["--digit-order", "2,1,0,5,4,3", "--merge-dots"]
+
+
+def module_example(program):
+    """The board's table, what --wiring-from learns from it, the C module
+    written in that wiring, and the codes it writes for the two texts of the
+    sketch (the program's frames of the same texts)."""
+    with tempfile.TemporaryDirectory() as folder:
+        (Path(folder) / "tm1637.h").write_text(TM1637_FONT, encoding="utf-8")
+        report = codes(program, *TM1637_LEARNED, folder=folder)
+        codes(program, *TM1637_MODULE, "--format", "c-module", folder=folder)
+        frames = [codes(program, *TM1637_MODULE, "--frames", "--digits", "6", "--format", "hex", text, folder=folder)
+                  for text in ("t° 21.5", "Привет")]
+    shown = ("$ cat tm1637.h\n" + TM1637_FONT + f"$ build/brindlemax-codes {shlex.join(TM1637_LEARNED)}\n" + report
+             + f"$ build/brindlemax-codes {shlex.join(TM1637_MODULE + ['--format', 'c-module'])} > segments.h\n"
+             + "".join(f"$ build/brindlemax-codes {shlex.join(TM1637_MODULE + ['--frames', '--digits', '6'])} "
+                       f"--format hex {shlex.quote(text)}\n{output}"
+                       for text, output in zip(("t° 21.5", "Привет"), frames)))
+    return "\n" + indented(shown) + "\n"
+
+
 SECTIONS = {
     "formats": formats_table,
     "options": options_table,
@@ -312,7 +340,12 @@ SECTIONS = {
                              ["--segments", "16", "--format", "svg", "HELLO", "> hello.svg"]),
     "readme-example": examples(["--format", "c", "--name", "hello", "HELLO"]),
     "wiring-example": wiring_example,
+    "module-example": module_example,
     "turned-examples": examples(["--rotate", "180", "12"], ["--mirror", "--format", "hex", "12"]),
+    "digit-order-examples": examples(
+        ["--frames", "--digits", "6", "--format", "hex", "123456"],
+        ["--frames", "--digits", "6", "--digit-order", "2,1,0,5,4,3", "--format", "hex", "123456"],
+        ["--frames", "--digits", "3", "--digit-order", "1,2,0", "--rotate", "180", "--format", "hex", "12"]),
 }
 
 

@@ -16,6 +16,7 @@ packages=(
     file lintian help2man time clang-format
     librsvg2-bin linux-libc-dev python3
     gcc-avr avr-libc binutils-avr rustc iverilog ghdl avra gputils as31 z80asm
+    simavr libsimavr-dev arduino-core-avr
     emscripten node-acorn chromium chromium-driver python3-selenium
 )
 # npm for the page tests' axe-core: Debian's own, unless a node.js of

@@ -14,6 +14,7 @@
 namespace codes {
 
 struct CodeListing;
+struct ModuleFont;
 
 // What a format needs to know to write: the width of the codes (8, 16 or
 // 32 bits), the array's identifier, the codes in a frame as written.
@@ -94,6 +95,9 @@ enum class FormatKind {
     Picture,
     // The memory of a device, made from the table alone: it reads no text.
     DeviceImage,
+    // A program for the device that turns text into codes there, made from
+    // the table and the options: it reads no text either.
+    Module,
 };
 
 // What a format takes beside its kind; the command line is refused when it
@@ -144,6 +148,8 @@ struct FormatRow {
     std::string (*listing)(const CodeListing&) = nullptr;
     // DeviceImage: the device's bytes. Throws TableError.
     std::string (*image)(const TableInForce&, const FormatContext&) = nullptr;
+    // Module: the module's source.
+    std::string (*module)(const ModuleFont&) = nullptr;
 };
 
 std::span<const FormatRow> formats();

@@ -1,5 +1,6 @@
 #include "cli/formats/Format.h"
 #include "cli/formats/ListingFormats.h"
+#include "cli/formats/ModuleFormats.h"
 
 #include "runtime/CodeText.h"
 
@@ -40,6 +41,15 @@ constexpr Accepts toolchain(const Language* language, int widestCode = 32)
 }
 
 constexpr Accepts pictures{.transpose = false};
+
+// The run-time modules read their text on the device, a frame at a time.
+constexpr Accepts runtimeModule(const Language* language)
+{
+    return {.text = false,
+            .noTextReason = "it writes a module that reads its text on the device",
+            .frames = false,
+            .nameLanguage = language};
+}
 
 // clang-format off
 const FormatRow table[] = {
@@ -124,6 +134,28 @@ const FormatRow table[] = {
      .accepts = {.text = false, .noTextReason = "it writes every value's digits", .font = false, .frames = false,
                  .blankZeros = true, .nameLanguage = nullptr},
      .binary = true, .image = decimalDisplayImage},
+    {.name = "c-module", .kind = FormatKind::Module,
+     .help = "a C header (C99, also C++ and an Arduino sketch's include) that turns UTF-8 text into the codes on the "
+             "device: size_t NAME_encode(const char *utf8, NAME_code *codes, size_t digits) writes a frame of digits "
+             "codes in the board's digit order and returns how many characters it could not show, NAME_scroll(utf8, "
+             "step, codes, digits) a marquee's frame, returning the count of frames; NAME_code is uint8_t (uint16_t, "
+             "uint32_t for wider codes). Its font is --chars or --font's range (by default printable ASCII, "
+             "Cyrillic and the degree sign), sorted by code point in flash (PROGMEM on AVR); a character it lacks "
+             "shows --fallback's code (or blank); --merge-dots, --merge-colons, --digit-order, --rotate and "
+             "--mirror as in frames. No heap, no static state",
+     .example = {"--merge-dots --format c-module > segments.h"},
+     .accepts = runtimeModule(&languages::c), .module = writeCModule},
+    {.name = "micropython-module", .kind = FormatKind::Module,
+     .help = "the same as one Python file for MicroPython and CPython 3: encode(text, codes) and scroll(text, step, "
+             "codes), text a str or its UTF-8 bytes, codes a bytearray (8-bit codes) or a list, one item per digit",
+     .example = {"--merge-dots --format micropython-module > segments.py"},
+     .accepts = runtimeModule(&languages::python), .module = writePythonModule},
+    {.name = "rust-module", .kind = FormatKind::Module,
+     .help = "the same as a Rust module of core alone (#![no_std], no allocation): pub fn encode(text: &str, codes: "
+             "&mut [Code]) -> usize, pub fn scroll(text: &str, step: usize, codes: &mut [Code]) -> usize, Code u8 "
+             "(u16, u32 for wider codes)",
+     .example = {"--merge-dots --format rust-module > segments.rs"},
+     .accepts = runtimeModule(&languages::rust), .module = writeRustModule},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace codes {
 
@@ -9,6 +10,9 @@ struct FrameShape {
     std::size_t digits = 0;
     bool reverseDigits = false;
     bool transpose = false;
+    // --digit-order: for each digit of a frame as the text reads, the digit
+    // of the chip that lights it; empty when they are the same.
+    std::vector<std::size_t> digitOrder;
 };
 
 } // namespace codes

@@ -1,6 +1,7 @@
 #include "cli/options/OptionConflicts.h"
 
 #include "cli/io/Printable.h"
+#include "cli/options/ModuleOptions.h"
 
 namespace codes {
 
@@ -30,6 +31,14 @@ bool otherEncoding(const Options& o)
 {
     return o.encoding != TextEncoding::Utf8;
 }
+const std::vector<std::size_t>& digitOrder(const CommandLine& l)
+{
+    return l.options.frameShape.digitOrder;
+}
+bool module(const CommandLine& l)
+{
+    return l.options.format->kind == FormatKind::Module;
+}
 
 // In the order they are checked: the first that holds is the one shown.
 const Conflict conflicts[] = {
@@ -49,6 +58,24 @@ const Conflict conflicts[] = {
     {[](const CommandLine& l) { return !l.options.frames && l.options.frameShape.transpose; },
      "--transpose needs --frames"},
     {[](const CommandLine& l) { return l.options.frames && !l.digitsGiven; }, "--frames needs --digits N"},
+    {[](const CommandLine& l) { return !digitOrder(l).empty() && !l.options.frames && !module(l); },
+     "--digit-order needs --frames or a module format ({moduleFormats})"},
+    {[](const CommandLine& l) { return module(l) && !isDigitPermutation(digitOrder(l)); },
+     "--digit-order '{digitOrder}' is not an order of the digits 0 to {lastListed}: each of them once"},
+    {[](const CommandLine& l) { return l.options.characters && !module(l); },
+     "--chars is for the module formats ({moduleFormats})"},
+    {[](const CommandLine& l) { return l.options.fallback && !module(l); },
+     "--fallback is for the module formats ({moduleFormats})"},
+    {[](const CommandLine& l) { return l.options.characters && l.options.font; },
+     "--chars and --font both name the characters a module carries: give one of them"},
+    {[](const CommandLine& l) { return !digitOrder(l).empty() && l.options.frameShape.reverseDigits; },
+     "--reverse-digits is the --digit-order N-1,...,1,0: give one of them"},
+    {[](const CommandLine& l) {
+         return !digitOrder(l).empty() && l.options.frames
+             && (digitOrder(l).size() != l.options.frameShape.digits || !isDigitPermutation(digitOrder(l)));
+     },
+     "--digit-order '{digitOrder}' is not an order of the digits 0 to {lastDigit} (--digits {digits}): each of "
+     "them once"},
     {[](const CommandLine& l) { return l.options.frameShape.transpose && !accepts(l).transpose; },
      "{format} draws codes and takes no --transpose"},
     {[](const CommandLine& l) { return l.options.frameShape.transpose && l.options.order.width() != 8; },
@@ -75,7 +102,7 @@ const Conflict conflicts[] = {
     {[](const CommandLine& l) { return l.options.font && text(l); }, "--font writes the table and takes no TEXT"},
     {[](const CommandLine& l) { return l.options.font && l.options.frames; }, "--font takes no --frames"},
     {[](const CommandLine& l) { return l.options.font && !accepts(l).font; }, "--font takes no {format}"},
-    {[](const CommandLine& l) { return l.options.font && merges(l.options); },
+    {[](const CommandLine& l) { return l.options.font && merges(l.options) && !module(l); },
      "--font takes no --merge-dots or --merge-colons (it writes one code per character)"},
     {[](const CommandLine& l) { return l.options.font && otherEncoding(l.options); },
      "--font reads no text and takes no --encoding"},
@@ -94,6 +121,16 @@ std::string blankZerosFormats()
         if (format.accepts.blankZeros)
             names += (names.empty() ? "--format " : " or --format ") + std::string(format.name);
     return names;
+}
+
+std::string moduleFormats()
+{
+    std::string names;
+    for (const FormatRow& format : formats())
+        if (format.kind == FormatKind::Module)
+            names += (names.empty() ? "--format " : ", ") + std::string(format.name);
+    const std::size_t last = names.rfind(", ");
+    return last == std::string::npos ? names : names.replace(last, 2, " or ");
 }
 
 std::string valueOf(std::string_view field, const CommandLine& l)
@@ -118,6 +155,16 @@ std::string valueOf(std::string_view field, const CommandLine& l)
         return std::string(format.accepts.noTextReason);
     if (field == "blankZerosFormats")
         return blankZerosFormats();
+    if (field == "digitOrder")
+        return digitOrderText(o.frameShape.digitOrder);
+    if (field == "digits")
+        return std::to_string(o.frameShape.digits);
+    if (field == "lastDigit")
+        return std::to_string(o.frameShape.digits - 1);
+    if (field == "lastListed")
+        return std::to_string(o.frameShape.digitOrder.size() - 1);
+    if (field == "moduleFormats")
+        return moduleFormats();
     return "{" + std::string(field) + "}";
 }
 

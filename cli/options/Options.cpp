@@ -1,6 +1,7 @@
 #include "cli/options/Options.h"
 
 #include "cli/io/HelpText.h"
+#include "cli/options/ModuleOptions.h"
 #include "cli/options/OptionConflicts.h"
 #include "cli/io/Printable.h"
 #include "cli/segments/Profiles.h"
@@ -59,6 +60,13 @@ std::optional<std::string> set(Parsing& p, const std::string&)
 {
     p.options.*flag = true;
     return std::nullopt;
+}
+
+// An option read by a function of its own file, into the options.
+template <std::optional<std::string> (*read)(Options&, const std::string&)>
+std::optional<std::string> into(Parsing& p, const std::string& value)
+{
+    return read(p.options, value);
 }
 
 // Where an option's help starts in --help.
@@ -438,6 +446,15 @@ const OptionRow optionTable[] = {
      "instead of a text, the table in force as one code per character code over RANGE, FIRST-LAST from 0 to 255 "
      "(default 32-126; e.g. 192-255 for the Russian letters), no segment lit for a code without a row",
      applyFont, nullptr, "32-126"},
+    {"--chars", Output, "TEXT", "a module's characters",
+     "the characters a module format carries: exactly those a firmware shows, e.g. \"0123456789-°\", each with a "
+     "code in the table (without it, --font's range or else printable ASCII, Cyrillic and the degree sign: those "
+     "of them the table has a code for)",
+     into<readCharacters>},
+    {"--fallback", Output, "CHAR", "what a module shows for a character it lacks",
+     "the character whose code a module format shows for a character its font lacks or malformed UTF-8 (by "
+     "default a blank digit)",
+     into<readFallback>},
     {"--blank-zeros", Output, "", "rom-decimal: leading zeros blank",
      "rom-decimal: leading zeros blank and the minus sign just left of the first digit (without it zeros show and "
      "the minus sign takes the sign digit)",
@@ -451,6 +468,12 @@ const OptionRow optionTable[] = {
      applyDigits},
     {"--reverse-digits", Frames, "", "each frame back to front",
      "each frame back to front, for modules whose first digit is on the right (with --frames)", applyReverseDigits},
+    {"--digit-order", Frames, "LIST", "the chip's digit that lights each digit of the text",
+     "for each digit of a frame as the text reads, left to right, the digit of the chip that lights it, from 0, "
+     "parted by commas: 2,1,0,5,4,3 for six-digit TM1637 modules that show 123456 as 321654. The codes are written "
+     "in the chip's digit order: with --frames, an order of the --digits N digits 0 to N-1 (--reverse-digits is "
+     "N-1,...,1,0); with a module format, the order of frames of as many digits as it names",
+     into<readDigitOrder>},
     {"--transpose", Frames, "", "one byte per segment instead of per digit",
      "for grids where the chip scans segments, not digits (common anode on a MAX7219, say): each group of up to "
      "eight digits becomes eight bytes, one per segment in the bit order (A first by default), bit d set when digit "

@@ -55,6 +55,11 @@ struct Options {
     // --wiring-chars: the characters its codes stand for (Windows-1251).
     std::optional<std::string> wiringFile;
     std::optional<std::string> wiringCharacters;
+    // --chars: exactly the characters a run-time module carries, and
+    // --fallback: the character whose code it shows for one it lacks
+    // (Windows-1251).
+    std::optional<std::string> characters;
+    std::optional<unsigned char> fallback;
     // --segments was given: the only count a table is learned for.
     bool segmentsGiven = false;
     // -h or --help; -h asks for the short one.
@@ -74,7 +79,8 @@ struct Options {
     // reads text: only the report of what the table shows.
     bool reportsWiring() const
     {
-        return wiringFile && words.empty() && !font && !frames && format->kind != FormatKind::DeviceImage;
+        return wiringFile && words.empty() && !font && !frames && format->kind != FormatKind::DeviceImage
+            && format->kind != FormatKind::Module;
     }
 };
 

@@ -3,6 +3,8 @@
 #include "cli/stream/OutputWriter.h"
 #include "cli/io/MemoryStreams.h"
 #include "cli/formats/FontListing.h"
+#include "cli/formats/ModuleFont.h"
+#include "cli/options/ModuleOptions.h"
 #include "cli/table/TableInForce.h"
 #include "cli/stream/TextScanner.h"
 #include "cli/options/WiringInForce.h"
@@ -254,6 +256,9 @@ Status write(const Options& options, const FileSystem& files, Source& source, Si
     switch (format.kind) {
     case FormatKind::DeviceImage:
         out.put(format.image(table, contextOf(options)));
+        break;
+    case FormatKind::Module:
+        out.put(format.module(moduleFont(table, moduleRequest(options))));
         break;
     case FormatKind::Listing:
         status = writeListing(options, table, source, blockSize, out, report);

@@ -61,6 +61,12 @@ void FrameWriter::endFrame()
     frame_.resize(shape_.digits, blank_);
     if (shape_.reverseDigits)
         std::reverse(frame_.begin(), frame_.end());
+    if (!shape_.digitOrder.empty()) {
+        std::vector<Code> chip(frame_.size());
+        for (std::size_t digit = 0; digit < frame_.size(); ++digit)
+            chip[shape_.digitOrder[digit]] = frame_[digit];
+        frame_.swap(chip);
+    }
     written_.clear();
     if (shape_.transpose)
         transposed();

@@ -150,7 +150,9 @@ TEST(Help, EachFormatIsListedWithAnExampleThatPrintsWhatItSays)
     const std::string formatsSection = help.substr(help.find("\nFormats:\n"));
     for (const codes::FormatRow& format : codes::formats()) {
         const std::string name(format.name);
-        const std::size_t entry = formatsSection.find("\n  " + name + " ");
+        // A name too long for the column stands on a line of its own.
+        const std::size_t entry =
+            std::min(formatsSection.find("\n  " + name + " "), formatsSection.find("\n  " + name + "\n"));
         ASSERT_NE(entry, std::string::npos) << name;
         const std::string example = "$ brindlemax-codes " + std::string(format.example.arguments);
         EXPECT_NE(formatsSection.find(example, entry), std::string::npos) << name;

@@ -38,6 +38,23 @@ EXTRAS = [
 ]
 PAIR_FORMATS = ["code", "c", "hex", "show", "svg", "arduino", "verilog", "rom", "rom-decimal", "map-seg7"]
 
+# The run-time modules and the chip's digit order, swept after all of the
+# above so that its lines keep their places in the table.
+MODULE_FORMATS = ["c-module", "micropython-module", "rust-module"]
+MODULE_EXTRAS = [
+    [], ["--anode"], ["--rotate", "180"], ["--mirror"], ["--merge-dots"],
+    ["--merge-colons", "--digit-order", "1,0,2"], ["--chars", "0123 -Ж"], ["--fallback", "-"],
+    ["--font", "48-57"], ["--font", "--merge-dots", "--anode"], ["--name", "font"], ["--frames", "--digits", "4"],
+    ["--digit-order", "0,0"],
+]
+DIGIT_ORDER_FORMATS = ["code", "c", "hex", "show", "svg"]
+DIGIT_ORDER_EXTRAS = [
+    ["--frames", "--digits", "4", "--digit-order", "3,1,2,0"],
+    ["--frames", "--digits", "3", "--digit-order", "2,1,0", "--rotate", "180", "--merge-dots"],
+    ["--frames", "--digits", "8", "--transpose", "--digit-order", "7,6,5,4,0,1,2,3"],
+    ["--frames", "--digits", "4", "--digit-order", "3,2,1"],
+]
+
 STDIN = "HELLO, World 12:34.5\nПривет, мир! 3.14\n-0.9~\n"
 TEXT = ["Ёж 8.8:", "Zz"]
 
@@ -83,6 +100,12 @@ def command_lines(formats):
             yield segments, fmt, first + second
         for extra in EXTRAS[1:]:
             yield segments, fmt, ["--order", ORDERS[segments][0]] + extra
+    for segments, fmt in itertools.product((7, 14, 16), MODULE_FORMATS):
+        for extra in MODULE_EXTRAS + [["--order", order] for order in ORDERS[segments]]:
+            yield segments, fmt, extra
+    for segments, fmt in itertools.product((7, 14, 16), DIGIT_ORDER_FORMATS):
+        for extra in DIGIT_ORDER_EXTRAS:
+            yield segments, fmt, extra
 
 
 def run(program, arguments, stdin, table):

@@ -35,10 +35,13 @@ std::vector<Code> hexCodes(const std::string& hex)
 }
 
 // A format a person or a tool reads as text, which writes the codes of a
-// font: not a picture, not a device's memory, not raw bytes.
+// font as a table: not a picture, not a device's memory, not raw bytes, and
+// not a run-time module, whose table pairs each code with its character's
+// code point (the modules' own tests run what they write).
 bool writesTextCodes(const codes::FormatRow& format)
 {
-    return !format.binary && format.kind != codes::FormatKind::Picture && format.kind != codes::FormatKind::DeviceImage;
+    return !format.binary && format.kind != codes::FormatKind::Picture && format.kind != codes::FormatKind::DeviceImage
+        && format.kind != codes::FormatKind::Module;
 }
 
 // The codes as the format's text holds them. Intel HEX holds bytes, the low

@@ -37,6 +37,9 @@ CASES = [
     ([("format", "c"), ("frames", None), ("digits", "4"), ("reverse-digits", None)], "12"),
     ([("order", "HABCDEFG"), ("mirror", None), ("format", "python"), ("name", "digits")], "0123"),
     ([("format", "dec")], "12中"),
+    ([("merge-dots", None), ("format", "c-module"), ("chars", "0123 -Ж"), ("fallback", "-"),
+      ("digit-order", "1,0,2")], None),
+    ([("segments", "14"), ("rotate", "180"), ("format", "rust-module")], None),
 ]
 
 
