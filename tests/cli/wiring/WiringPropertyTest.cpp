@@ -205,7 +205,9 @@ const char* nameOf(Kind kind)
 }
 
 // Whether the learner took the mistake for what it is; a digit one
-// segment off may also be another digit's code.
+// segment off may also be another digit's code, and a bit moved off a
+// segment that a shape of the character goes without (the 1's flag) is
+// that shape with one segment too many.
 bool taken(codes::wiring::Mistake mistake, Kind kind)
 {
     using codes::wiring::Mistake;
@@ -215,7 +217,7 @@ bool taken(codes::wiring::Mistake mistake, Kind kind)
     case Kind::segment:
         return mistake == Mistake::segments || mistake == Mistake::copy;
     case Kind::movedBit:
-        return mistake == Mistake::movedBit;
+        return mistake == Mistake::movedBit || mistake == Mistake::segments;
     case Kind::swapped:
         return mistake == Mistake::swapped;
     case Kind::strayBit:
