@@ -46,13 +46,16 @@ function withValues(state, values) {
 const learnedTable = "const uint8_t digits[] = {0xC0, 0xF9, 0xA4, 0xB0, 0x99, 0x92, 0x82, 0xF8, 0x80, 0x90};\n";
 
 // A value the program takes for each option whose value is typed.
-const typedValues = {"--order": "HABCDEFG", "--wiring-chars": "0123456789", "--name": "digits", "--digits": "4"};
+const typedValues = {"--order": "HABCDEFG", "--wiring-chars": "0123456789", "--name": "digits", "--digits": "4",
+                     "--chars": "0123456789-", "--fallback": "-", "--digit-order": "1,0,3,2"};
 // What an option, or one of its values, needs beside it for the program to
 // take it.
 const companions = {"--format map-seg14": {"--segments": "14"}, "--encoding": {"--format": "rom-decimal"}, "--blank-zeros": {"--format": "rom-decimal"},
                     "--frames": {"--digits": "4"}, "--digits": {"--frames": true},
                     "--reverse-digits": {"--frames": true, "--digits": "4"},
-                    "--transpose": {"--frames": true, "--digits": "4"}};
+                    "--transpose": {"--frames": true, "--digits": "4"},
+                    "--chars": {"--format": "c-module"}, "--fallback": {"--format": "c-module"},
+                    "--digit-order": {"--frames": true, "--digits": "4"}};
 // The options no link can set: --table's file is chosen on the page, and
 // --table-cp1251 says how to read it.
 const notInLink = ["--table", "--table-cp1251"];
