@@ -36,6 +36,9 @@ enum class Category { Input, Segments, Output, Frames, Program };
 
 struct OptionRow {
     std::string_view name;
+    // What the option sets in plain words, as a page's control is labelled:
+    // a few words, no option name.
+    std::string_view label;
     Category category;
     // What the value is called in help; empty for an option without one.
     std::string_view value;
@@ -386,78 +389,78 @@ using enum Category;
 
 // clang-format off
 const OptionRow optionTable[] = {
-    {"--encoding", Input, "ENC", encodingDoc(), encodingHelp(), applyEncoding, nullptr, {}, encodingChoices},
-    {"--table", Input, "FILE", "a table file instead of the built-in one", tableHelp(),
+    {"--encoding", "Encoding of standard input", Input, "ENC", encodingDoc(), encodingHelp(), applyEncoding, nullptr, {}, encodingChoices},
+    {"--table", "Your own table file", Input, "FILE", "a table file instead of the built-in one", tableHelp(),
      setFile<&Options::tableFile>},
-    {"--table-cp1251", Input, "", "read the table file as Windows-1251", {}, set<&Options::tableCp1251>},
-    {"--skip-unknown", Input, "", "exit status 0 when characters are left out",
+    {"--table-cp1251", "Table file in Windows-1251", Input, "", "read the table file as Windows-1251", {}, set<&Options::tableCp1251>},
+    {"--skip-unknown", "Succeed when characters are left out", Input, "", "exit status 0 when characters are left out",
      "except in code, characters without a row are reported on standard error with their line and column and left "
      "out, and the exit status is 1; with this option it is 0",
      set<&Options::skipUnknown>},
-    {"--merge-dots", Input, "", "a \".\" after a character lights its point", mergeDotsHelp(),
+    {"--merge-dots", "Dots light the point", Input, "", "a \".\" after a character lights its point", mergeDotsHelp(),
      set<&Options::mergeDots>},
-    {"--merge-colons", Input, "", "the same for \":\"",
+    {"--merge-colons", "Colons light the point", Input, "", "the same for \":\"",
      "the same for \":\" (a clock's colon wired to the point of the digit before it): \"12:34\" gives four codes",
      set<&Options::mergeColons>},
-    {"--segments", Segments, "N", "the indicator's count of segments",
+    {"--segments", "Segments per digit", Segments, "N", "the indicator's count of segments",
      "the indicator's count of segments and a point; its built-in table, its segment names and its bit order by "
      "default, the point last:",
      applySegments, layoutsHelp, {}, segmentChoices},
-    {"--anode", Segments, "", "codes for common-anode indicators",
+    {"--anode", "Common anode", Segments, "", "codes for common-anode indicators",
      "codes for common-anode indicators (every segment inverted)", set<&Options::anode>},
-    {"--order", Segments, "ORDER", "which segment each bit carries, highest bit first", orderHelp(), applyOrder},
-    {"--profile", Segments, "NAME", "the bit order of a driver chip",
+    {"--order", "Bit order by segment names", Segments, "ORDER", "which segment each bit carries, highest bit first", orderHelp(), applyOrder},
+    {"--profile", "Driver chip", Segments, "NAME", "the bit order of a driver chip",
      "the bit order of a driver chip; --order after it overrides it:", applyProfile, profilesHelp, {}, profileChoices},
-    {"--wiring-from", Segments, "FILE", "learn the wiring from the board's own table",
+    {"--wiring-from", "Learn the wiring from a table", Segments, "FILE", "learn the wiring from the board's own table",
      "learn the wiring (the bit order, the polarity, the segment count) from the codes of a table that works on the "
      "board: the ten digits of its demo, a font, as C, Arduino, Python, Rust, Verilog, VHDL, $readmemh, assembler or "
      "code text. Alone it prints what it learned (the options that give the same wiring, the character taken for "
      "each entry, the entries that fit no shape), exit status 1 when any does not fit; with TEXT or --font the "
      "wiring is in force, the table's codes standing for its own characters. --segments narrows the counts tried",
      setFile<&Options::wiringFile>},
-    {"--wiring-chars", Segments, "TEXT", "the characters the table's codes stand for",
+    {"--wiring-chars", "Characters of that table", Segments, "TEXT", "the characters the table's codes stand for",
      "the characters the codes of --wiring-from stand for, one each, e.g. \"0123456789-\"; by default they are found "
      "from the count of codes: ten digits, sixteen hexadecimal digits 0-9 A-F, or a font from 32 or from 0",
      applyWiringChars},
-    {"--rotate", Segments, halfTurn, "for a display mounted upside down",
+    {"--rotate", "Mounted upside down", Segments, halfTurn, "for a display mounted upside down",
      "for a display mounted upside down: every segment moved to where it lies on the turned digit, the digits in "
      "reverse order; the point keeps its bit (the turned digit has no point where it would land)",
      applyRotate, nullptr, {}, rotateChoices},
-    {"--mirror", Segments, "", "for a display seen in a mirror",
+    {"--mirror", "Seen in a mirror", Segments, "", "for a display seen in a mirror",
      "the same for a display seen in a mirror, left to right (a head-up display); the point keeps its bit",
      set<&Options::mirror>},
-    {"--format", Output, "FORMAT", "how the codes are written (see Formats)",
+    {"--format", "Output format", Output, "FORMAT", "how the codes are written (see Formats)",
      "how the codes are written: one of the formats listed below", applyFormat, nullptr, {}, formatChoices},
-    {"--show", Output, "", "the same as --format show", {}, applyShow},
-    {"--name", Output, "NAME", "the name of the array, module or label",
+    {"--show", "Draw on the terminal", Output, "", "the same as --format show", {}, applyShow},
+    {"--name", "Name in the code", Output, "NAME", "the name of the array, module or label",
      "the name of the array, module or label (default segments): an identifier of the format's language",
      applyName},
-    {"--font", Output, "[RANGE]", "the table as one code per character code",
+    {"--font", "Font table over a range", Output, "[RANGE]", "the table as one code per character code",
      "instead of a text, the table in force as one code per character code over RANGE, FIRST-LAST from 0 to 255 "
      "(default 32-126; e.g. 192-255 for the Russian letters), no segment lit for a code without a row",
      applyFont, nullptr, "32-126"},
-    {"--blank-zeros", Output, "", "rom-decimal: leading zeros blank",
+    {"--blank-zeros", "Blank leading zeros", Output, "", "rom-decimal: leading zeros blank",
      "rom-decimal: leading zeros blank and the minus sign just left of the first digit (without it zeros show and "
      "the minus sign takes the sign digit)",
      set<&Options::blankZeros>},
-    {"--frames", Frames, "", "each input line is one frame of --digits codes",
+    {"--frames", "One frame per line", Frames, "", "each input line is one frame of --digits codes",
      "each input line is one frame of --digits codes: a shorter line is filled with blank codes, a longer one is "
      "cut (reported, exit status 1); characters without a row are left out in every format. One line per frame; "
      "in c a two-dimensional array NAME[][N]",
      set<&Options::frames>},
-    {"--digits", Frames, "N", "the digits of a frame", "the digits of a frame, 1 to 4096 (with --frames)",
+    {"--digits", "Digits per frame", Frames, "N", "the digits of a frame", "the digits of a frame, 1 to 4096 (with --frames)",
      applyDigits},
-    {"--reverse-digits", Frames, "", "each frame back to front",
+    {"--reverse-digits", "First digit on the right", Frames, "", "each frame back to front",
      "each frame back to front, for modules whose first digit is on the right (with --frames)", applyReverseDigits},
-    {"--transpose", Frames, "", "one byte per segment instead of per digit",
+    {"--transpose", "One byte per segment", Frames, "", "one byte per segment instead of per digit",
      "for grids where the chip scans segments, not digits (common anode on a MAX7219, say): each group of up to "
      "eight digits becomes eight bytes, one per segment in the bit order (A first by default), bit d set when digit "
      "d of the group lights it (with --frames; not with --anode)",
      applyTranspose},
-    {"-h", Program, "", "this short help", "a short help: the usage, one line per option and the formats' names",
+    {"-h", "Short help", Program, "", "this short help", "a short help: the usage, one line per option and the formats' names",
      applyShortHelp},
-    {"--help", Program, "", "the whole help", "this text", set<&Options::help>},
-    {"--version", Program, "", "the version", {}, set<&Options::version>},
+    {"--help", "Whole help", Program, "", "the whole help", "this text", set<&Options::help>},
+    {"--version", "Version", Program, "", "the version", {}, set<&Options::version>},
 };
 // clang-format on
 
@@ -608,7 +611,7 @@ std::vector<OptionDescription> optionDescriptions()
         for (const OptionRow& row : optionTable)
             if (row.category == category)
                 rows.push_back(
-                    {row.name, title, row.value, row.doc,
+                    {row.name, row.label, title, row.value, row.doc,
                      std::string(row.help.empty() ? row.doc : row.help) + (row.moreHelp ? "\n" + row.moreHelp() : ""),
                      row.defaultValue, row.choices ? row.choices() : std::vector<OptionChoice>{}});
     return rows;

@@ -107,6 +107,8 @@ struct OptionChoice {
 // --help lists them within a category.
 struct OptionDescription {
     std::string_view name;
+    // What it sets in plain words, for a control's label.
+    std::string_view label;
     std::string_view category;
     // Empty for an option without a value.
     std::string_view valueName;

@@ -94,6 +94,7 @@ val options()
     for (const codes::OptionDescription& option : codes::optionDescriptions()) {
         val row = val::object();
         row.set("name", text(option.name));
+        row.set("label", text(option.label));
         row.set("category", text(option.category));
         row.set("valueName", text(option.valueName));
         row.set("doc", text(option.doc));
