@@ -8,6 +8,7 @@
 #include "runtime/Utf8.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace codes {
 
@@ -260,6 +261,22 @@ std::optional<std::string> applyWiringChars(Parsing& p, const std::string& value
     return std::nullopt;
 }
 
+// CHAR=SEGMENTS: one character of Windows-1251 (which may be "=" itself),
+// "=", the names; the names are read once the segment count is known.
+std::optional<std::string> applyGlyph(Parsing& p, const std::string& value)
+{
+    const std::u32string characters = rt::decodeUtf8(value);
+    const unsigned char lead = value.empty() ? 0 : static_cast<unsigned char>(value[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (characters.size() < 2 || value.size() <= length || value[length] != '=')
+        return "is not CHAR=SEGMENTS (one character, \"=\", the segments it lights by name, parted by commas)";
+    if (!rt::hasCp1251(characters[0]))
+        return "has a character outside Windows-1251, which the tables are in";
+    p.options.glyphEdits.push_back(
+        {static_cast<unsigned char>(rt::cp1251OfUnicode(characters[0])), value.substr(length + 1), value});
+    return std::nullopt;
+}
+
 // Help texts with lists in them, read from the rows of the layouts and of
 // the encodings; the option rows point into them.
 
@@ -393,6 +410,12 @@ const OptionRow optionTable[] = {
     {"--table", "Your own table file", Input, "FILE", "a table file instead of the built-in one", tableHelp(),
      setFile<&Options::tableFile>},
     {"--table-cp1251", "Table file in Windows-1251", Input, "", "read the table file as Windows-1251", {}, set<&Options::tableCp1251>},
+    {"--glyph", "Your own glyphs", Input, "CHAR=SEGMENTS", "the character lights these segments",
+     "the character (one, in Windows-1251) lights the segments named instead of what the table in force gives it, "
+     "e.g. --glyph 7=A,B,C,F: the names as --segments lists them, parted by commas (a bar's name lights both its "
+     "halves where it is split; none for a blank), on the upright digit, in every format, polarity and wiring; "
+     "repeatable, the last for a character winning",
+     applyGlyph},
     {"--skip-unknown", "Succeed when characters are left out", Input, "", "exit status 0 when characters are left out",
      "except in code, characters without a row are reported on standard error with their line and column and left "
      "out, and the exit status is 1; with this option it is 0",
@@ -562,12 +585,44 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
         return UsageError{p.profileName ? aboutValue("--profile", *p.profileName, *error)
                                         : aboutValue("--order", *p.orderText, *error)};
     p.orderGiven = p.orderText || p.profileName;
+    // With --wiring-from the names are read for the count it learns.
+    if (!p.options.wiringFile) {
+        auto glyphs = glyphCodes(p.options.glyphEdits, p.options.layout());
+        if (const auto* error = std::get_if<std::string>(&glyphs))
+            return UsageError{*error};
+        p.options.glyphs = std::move(std::get<std::vector<GlyphCode>>(glyphs));
+    }
     if (const auto error = conflictOf(p))
         return UsageError{*error};
     // A turned or mirrored frame reads back to front.
     if (p.options.frames && p.options.reversesDigits())
         p.options.frameShape.reverseDigits = !p.options.frameShape.reverseDigits;
     return p.options;
+}
+
+std::variant<std::vector<GlyphCode>, std::string> glyphCodes(const std::vector<Options::GlyphEdit>& edits,
+                                                             const SegmentLayout& layout)
+{
+    std::vector<GlyphCode> glyphs;
+    for (const Options::GlyphEdit& edit : edits) {
+        std::string names = edit.segments;
+        std::replace(names.begin(), names.end(), ',', ' ');
+        const bool gap =
+            !names.empty() && (names.front() == ' ' || names.back() == ' ' || names.find("  ") != std::string::npos);
+        Code segments = 0;
+        try {
+            if (gap)
+                throw std::invalid_argument("a segment's name is missing between commas");
+            segments = segmentsNamed(layout.names, names);
+        } catch (const std::invalid_argument& error) {
+            std::vector<std::string> known(layout.names.begin(), layout.names.end());
+            return aboutValue("--glyph", edit.given,
+                              std::string(":") + " " + error.what() + " (the names for " + std::to_string(layout.count)
+                                  + " segments: " + wordList(known, "and") + ")");
+        }
+        glyphs.push_back({edit.character, segments});
+    }
+    return glyphs;
 }
 
 std::string optionsHelp()
