@@ -157,7 +157,8 @@ TEST(TableFileText, ReadsBackToTheSameTable)
             SCOPED_TRACE(std::to_string(layout.count) + (anode ? " anode" : " cathode"));
             std::vector<codes::CodeTable> tables{codes::builtInTable(layout, anode),
                                                  codes::tableFromFile(files, padded, layout, false, anode)};
-            codes::TableChoice choice{&layout};
+            codes::TableChoice choice;
+            choice.layout = &layout;
             choice.anode = anode;
             choice.glyphs = {{' ', 1}, {'\\', 2}, {'\x01', 3}, {static_cast<unsigned char>('\xC6'), 4}, {'7', 0}};
             tables.push_back(codes::TableInForce(choice, files).table());
@@ -177,7 +178,8 @@ TEST(TableFileText, ReadsBackToTheSameTable)
 // written and found.
 TEST(TableFileText, NamesTheRowsItCannotWrite)
 {
-    codes::TableChoice choice{&layoutOf(16)};
+    codes::TableChoice choice;
+    choice.layout = &layoutOf(16);
     choice.glyphs = {{'~', 1}, {';', 2}, {'A', 3}};
     const codes::CodeTable table = codes::TableInForce(choice, codes::MemoryFileSystem()).table();
     std::string leftOut;
