@@ -37,6 +37,10 @@ CHANGE = """
 const done = arguments[arguments.length - 1];
 const control = arguments[0] && document.getElementById(arguments[0]);
 const start = performance.now();
+// Marked as to come: a page that draws its picture with the output marks it
+// drawn before its frame.
+if (control)
+  document.getElementById('picture').dataset.drawn = 'false';
 if (control) {
   control.value = arguments[1];
   control.dispatchEvent(new Event('input', {bubbles: true}));
@@ -48,7 +52,12 @@ const picture = document.getElementById('picture');
 requestAnimationFrame(() => {
   const shown = performance.now() - start;
   const refused = document.getElementById('error').textContent !== '';
-  // The picture follows in a task of its own: the frame after it loads.
+  // A picture drawn with the output is shown in the same frame.
+  if (picture.dataset.drawn !== 'false' && control) {
+    done([handled - start, shown, refused, shown]);
+    return;
+  }
+  // One that follows in a task of its own: the frame after it loads.
   const drawn = () => picture.dataset.drawn !== 'false' || !control
       ? requestAnimationFrame(() => done([handled - start, shown, refused, performance.now() - start]))
       : setTimeout(drawn, 1);
