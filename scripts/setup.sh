@@ -18,7 +18,7 @@ packages=(
     gcc-avr avr-libc binutils-avr rustc iverilog ghdl avra gputils as31 z80asm
     emscripten node-acorn chromium chromium-driver python3-selenium
 )
-# npm for the page tests' axe-core: Debian's own, unless a node.js of
+# npm for the page tests' axe-core and ESLint: Debian's own, unless a node.js of
 # another packaging brings its own (Debian's npm would remove that node.js).
 command -v npm >/dev/null || packages+=(npm)
 
@@ -37,14 +37,24 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# axe-core, the accessibility engine the page's tests inject into the page,
-# at the version tests/e2e/web/package-lock.json pins.
-axe_dir=tests/e2e/web
-axe_pinned=$(node -p "require('./$axe_dir/package-lock.json').packages['node_modules/axe-core'].version")
-axe_installed=$(node -p "try { require('./$axe_dir/node_modules/axe-core/package.json').version } catch (e) { '' }")
-if [ "$axe_installed" != "$axe_pinned" ]; then
-    echo "setup: installing axe-core $axe_pinned"
-    npm ci --prefix "$axe_dir" --no-audit --no-fund --loglevel=error >/dev/null
+# The page tests' npm packages, at the versions tests/e2e/web/package-lock.json
+# pins: axe-core, the accessibility engine they inject into the page, and
+# ESLint with the packages of its configuration, which checks the page's
+# script modules. All are installed again when one is missing or at another
+# version.
+web_dir=tests/e2e/web
+stale=$(node -e "
+const lock = require('./$web_dir/package-lock.json');
+for (const name of Object.keys(lock.packages[''].devDependencies)) {
+  const pinned = lock.packages['node_modules/' + name].version;
+  let installed = '';
+  try { installed = require('./$web_dir/node_modules/' + name + '/package.json').version; } catch (e) {}
+  if (installed !== pinned)
+    console.log(name + '@' + pinned);
+}")
+if [ -n "$stale" ]; then
+    echo "setup: installing" $stale
+    npm ci --prefix "$web_dir" --no-audit --no-fund --loglevel=error >/dev/null
 fi
 
 if [ "${1:-}" = --packages-only ]; then

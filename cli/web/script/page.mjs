@@ -166,7 +166,7 @@ function buildControls() {
       group.hidden = true;
 }
 
-function control(name) {
+function controlOf(name) {
   return controls.find(function (c) { return c.row.name === name; });
 }
 
@@ -182,7 +182,7 @@ function readState() {
 // the user chooses).
 function writeState(state) {
   for (const [name, value] of state.values)
-    control(name).set(value);
+    controlOf(name).set(value);
   byId("mode-font").checked = state.font;
   byId("mode-text").checked = !state.font;
   fontControl.value = state.range;

@@ -239,6 +239,9 @@ export function restoredState(state, found, tables, usageError) {
       restored.range = option.value === null ? fontRow.defaultValue : option.value;
       continue;
     }
+    // A file is chosen or pasted on the page: a link cannot give one.
+    if (tables.options.find(function (row) { return row.name === option.name; }).valueName === "FILE")
+      continue;
     restored.values.find(function (v) { return v[0] === option.name; })[1] = option.value === null ? true : option.value;
     if (wiringOptions[option.name])
       restored.wiring = wiringOptions[option.name];
