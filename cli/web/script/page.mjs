@@ -281,6 +281,13 @@ function showResults(plan, results) {
     afterOutputFrame(function () {});
     return;
   }
+  // The picture and the table in force, in the same frame as the output;
+  // the picture first, as its size is read before the output's long text
+  // is laid out.
+  const table = results[at + 2];
+  showPicture(results[at + 1], table && table.status < 2 ? table.segments : plan.segments);
+  showTable(table);
+  showPlayer(plan.list.some(function (o) { return o[0] === "--frames"; }) && frameCount() > 0);
   const output = byId("output");
   const download = byId("download");
   if (downloadUrl)
@@ -291,11 +298,6 @@ function showResults(plan, results) {
   download.download = downloadName(plan.list, plan.format);
   download.textContent = "Download " + download.download;
   download.hidden = false;
-  // The picture and the table in force, in the same frame as the output.
-  const table = results[at + 2];
-  showPicture(results[at + 1], table && table.status < 2 ? table.segments : plan.segments);
-  showTable(table);
-  showPlayer(plan.list.some(function (o) { return o[0] === "--frames"; }) && frameCount() > 0);
   afterOutputFrame(function () {});
   if (editedCharacter() !== null)
     openGlyph(editedCharacter());
@@ -416,9 +418,9 @@ function nextFrame() {
 function pause() {
   clearTimeout(playTimer);
   playTimer = 0;
-  const play = byId("frames-play");
-  play.textContent = "Play";
-  play.setAttribute("aria-pressed", "false");
+  const button = byId("frames-play");
+  button.textContent = "Play";
+  button.setAttribute("aria-pressed", "false");
 }
 
 function play() {
