@@ -2,8 +2,9 @@
 """A change of a control on the generator page (brindlemax-codes.html): the
 time from the change to the frame that shows the new output ("shown": the
 benchmark's own requestAnimationFrame callback in the frame that paints the
-output, before the page's picture task, which runs after that frame) and to
-the frame after the picture has loaded, as the median of RUNS changes,
+output) and to the frame that shows the picture (the same frame when the
+page draws it with the output; for a page whose picture loads later, the
+frame after it has loaded), as the median of RUNS changes,
 beside one 60 Hz frame and beside a baseline measured in the same run, the
 same frame waited for after no change at all. Measured for each format with
 --font 0-255 at 16 segments (a format that refuses them shows the program's
