@@ -2,8 +2,9 @@
 """A change of a control on the generator page (brindlemax-codes.html): the
 time from the change to the frame that shows the new output ("shown": the
 benchmark's own requestAnimationFrame callback in the frame that paints the
-output, before the page's picture task, which runs after that frame) and to
-the frame after the picture has loaded, as the median of RUNS changes,
+output) and to the frame that shows the picture (the same frame when the
+page draws it with the output; for a page whose picture loads later, the
+frame after it has loaded), as the median of RUNS changes,
 beside one 60 Hz frame and beside a baseline measured in the same run, the
 same frame waited for after no change at all. Measured for each format with
 --font 0-255 at 16 segments (a format that refuses them shows the program's
@@ -37,6 +38,10 @@ CHANGE = """
 const done = arguments[arguments.length - 1];
 const control = arguments[0] && document.getElementById(arguments[0]);
 const start = performance.now();
+// Marked as to come: a page that draws its picture with the output marks it
+// drawn before its frame.
+if (control)
+  document.getElementById('picture').dataset.drawn = 'false';
 if (control) {
   control.value = arguments[1];
   control.dispatchEvent(new Event('input', {bubbles: true}));
@@ -48,7 +53,12 @@ const picture = document.getElementById('picture');
 requestAnimationFrame(() => {
   const shown = performance.now() - start;
   const refused = document.getElementById('error').textContent !== '';
-  // The picture follows in a task of its own: the frame after it loads.
+  // A picture drawn with the output is shown in the same frame.
+  if (picture.dataset.drawn !== 'false' && control) {
+    done([handled - start, shown, refused, shown]);
+    return;
+  }
+  // One that follows in a task of its own: the frame after it loads.
   const drawn = () => picture.dataset.drawn !== 'false' || !control
       ? requestAnimationFrame(() => done([handled - start, shown, refused, performance.now() - start]))
       : setTimeout(drawn, 1);

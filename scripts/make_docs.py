@@ -175,9 +175,11 @@ def help_options(program):
     for lines in groups:
         for line in lines[1:]:
             if line.startswith("  -"):
-                name, _, value = line[2:column].strip().partition(" ")
+                # A term too long for the column stands alone on its line.
+                fits = len(line) < column or line[column - 1] == " "
+                name, _, value = line[2:column if fits else len(line)].strip().partition(" ")
                 options.append({"group": lines[0][:-1], "name": name, "value": value,
-                                "lines": [line[column:]] if line[column:].strip() else []})
+                                "lines": [line[column:]] if fits and line[column:].strip() else []})
             else:
                 options[-1]["lines"].append(line[column:])
     return options

@@ -1,3 +1,4 @@
+#include "cli/formats/CellShapes.h"
 #include "cli/formats/DigitPicture.h"
 #include "cli/formats/DrawingWriter.h"
 
@@ -8,15 +9,7 @@ namespace codes {
 
 namespace {
 
-// Each cell of a digit's grid, in picture units; digits stand apart by a
-// gap, rows of digits (frames) too.
-constexpr int cellWidth = 16;
-constexpr int cellHeight = 24;
-constexpr int gap = 8;
-constexpr const char* litColour = "#d40000";
-constexpr const char* unlitColour = "#f4dede";
-// Under each digit of a glyph sheet, its character.
-constexpr int labelHeight = 16;
+using namespace cellPicture;
 
 std::string escapedXml(std::string_view text)
 {
@@ -26,24 +19,21 @@ std::string escapedXml(std::string_view text)
     return out;
 }
 
-std::string shapeOf(const Cell& cell, int x, int y, const char* colour)
+std::string shapeOf(const CellShape& shape, std::string_view colour)
 {
-    const std::string fill = std::string("\" fill=\"") + colour + "\"/>\n";
-    const std::string stroke = std::string("\" stroke=\"") + colour + "\" stroke-width=\"4\"/>\n";
+    const std::string fill = "\" fill=\"" + std::string(colour) + "\"/>\n";
+    const std::string stroke =
+        "\" stroke=\"" + std::string(colour) + "\" stroke-width=\"" + std::to_string(lineWidth) + "\"/>\n";
     const auto n = [](int v) { return std::to_string(v); };
-    switch (cell.stroke) {
-    case Stroke::across:
-        return "<rect x=\"" + n(x) + "\" y=\"" + n(y + 9) + "\" width=\"" + n(cellWidth) + "\" height=\"6" + fill;
-    case Stroke::down:
-        return "<rect x=\"" + n(x + 5) + "\" y=\"" + n(y) + "\" width=\"6\" height=\"" + n(cellHeight) + fill;
-    case Stroke::fall:
-        return "<line x1=\"" + n(x + 2) + "\" y1=\"" + n(y + 2) + "\" x2=\"" + n(x + cellWidth - 2) + "\" y2=\""
-            + n(y + cellHeight - 2) + stroke;
-    case Stroke::rise:
-        return "<line x1=\"" + n(x + 2) + "\" y1=\"" + n(y + cellHeight - 2) + "\" x2=\"" + n(x + cellWidth - 2)
-            + "\" y2=\"" + n(y + 2) + stroke;
-    case Stroke::point:
-        return "<circle cx=\"" + n(x + cellWidth / 2) + "\" cy=\"" + n(y + cellHeight / 2) + "\" r=\"4" + fill;
+    switch (shape.kind) {
+    case ShapeKind::rect:
+        return "<rect x=\"" + n(shape.x) + "\" y=\"" + n(shape.y) + "\" width=\"" + n(shape.x2 - shape.x)
+            + "\" height=\"" + n(shape.y2 - shape.y) + fill;
+    case ShapeKind::line:
+        return "<line x1=\"" + n(shape.x) + "\" y1=\"" + n(shape.y) + "\" x2=\"" + n(shape.x2) + "\" y2=\""
+            + n(shape.y2) + stroke;
+    case ShapeKind::circle:
+        return "<circle cx=\"" + n(shape.x) + "\" cy=\"" + n(shape.y) + "\" r=\"" + n(shape.r) + fill;
     }
     return {};
 }
@@ -86,8 +76,7 @@ public:
                 const Digit& digit = rows_[r][d];
                 for (const Cell& cell : picture_.layout().cells) {
                     const bool lit = picture_.lit(digit.code, cell);
-                    out_.put(shapeOf(cell, left + cell.column * cellWidth, top + cell.row * cellHeight,
-                                     lit ? litColour : unlitColour));
+                    out_.put(shapeOf(cellShape(cell, left, top), lit ? litColour : unlitColour));
                 }
                 if (!digit.label.empty())
                     out_.put("<text x=\"" + std::to_string(left + digitWidth / 2) + "\" y=\""

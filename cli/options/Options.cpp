@@ -9,6 +9,7 @@
 #include "runtime/Utf8.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace codes {
 
@@ -37,6 +38,9 @@ enum class Category { Input, Segments, Output, Frames, Program };
 
 struct OptionRow {
     std::string_view name;
+    // What the option sets in plain words, as a page's control is labelled:
+    // a few words, no option name.
+    std::string_view label;
     Category category;
     // What the value is called in help; empty for an option without one.
     std::string_view value;
@@ -265,6 +269,22 @@ std::optional<std::string> applyWiringChars(Parsing& p, const std::string& value
     return std::nullopt;
 }
 
+// CHAR=SEGMENTS: one character of Windows-1251 (which may be "=" itself),
+// "=", the names; the names are read once the segment count is known.
+std::optional<std::string> applyGlyph(Parsing& p, const std::string& value)
+{
+    const std::u32string characters = rt::decodeUtf8(value);
+    const unsigned char lead = value.empty() ? 0 : static_cast<unsigned char>(value[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (characters.size() < 2 || value.size() <= length || value[length] != '=')
+        return "is not CHAR=SEGMENTS (one character, \"=\", the segments it lights by name, parted by commas)";
+    if (!rt::hasCp1251(characters[0]))
+        return "has a character outside Windows-1251, which the tables are in";
+    p.options.glyphEdits.push_back(
+        {static_cast<unsigned char>(rt::cp1251OfUnicode(characters[0])), value.substr(length + 1), value});
+    return std::nullopt;
+}
+
 // Help texts with lists in them, read from the rows of the layouts and of
 // the encodings; the option rows point into them.
 
@@ -394,29 +414,35 @@ using enum Category;
 
 // clang-format off
 const OptionRow optionTable[] = {
-    {"--encoding", Input, "ENC", encodingDoc(), encodingHelp(), applyEncoding, nullptr, {}, encodingChoices},
-    {"--table", Input, "FILE", "a table file instead of the built-in one", tableHelp(),
+    {"--encoding", "Encoding of standard input", Input, "ENC", encodingDoc(), encodingHelp(), applyEncoding, nullptr, {}, encodingChoices},
+    {"--table", "Your own table file", Input, "FILE", "a table file instead of the built-in one", tableHelp(),
      setFile<&Options::tableFile>},
-    {"--table-cp1251", Input, "", "read the table file as Windows-1251", {}, set<&Options::tableCp1251>},
-    {"--skip-unknown", Input, "", "exit status 0 when characters are left out",
+    {"--table-cp1251", "Table file in Windows-1251", Input, "", "read the table file as Windows-1251", {}, set<&Options::tableCp1251>},
+    {"--glyph", "Your own glyphs", Input, "CHAR=SEGMENTS", "the character lights these segments",
+     "the character (one, in Windows-1251) lights the segments named instead of what the table in force gives it, "
+     "e.g. --glyph 7=A,B,C,F: the names as --segments lists them, parted by commas (a bar's name lights both its "
+     "halves where it is split; none for a blank), on the upright digit, in every format, polarity and wiring; "
+     "repeatable, the last for a character winning",
+     applyGlyph},
+    {"--skip-unknown", "Succeed when characters are left out", Input, "", "exit status 0 when characters are left out",
      "except in code, characters without a row are reported on standard error with their line and column and left "
      "out, and the exit status is 1; with this option it is 0",
      set<&Options::skipUnknown>},
-    {"--merge-dots", Input, "", "a \".\" after a character lights its point", mergeDotsHelp(),
+    {"--merge-dots", "Dots light the point", Input, "", "a \".\" after a character lights its point", mergeDotsHelp(),
      set<&Options::mergeDots>},
-    {"--merge-colons", Input, "", "the same for \":\"",
+    {"--merge-colons", "Colons light the point", Input, "", "the same for \":\"",
      "the same for \":\" (a clock's colon wired to the point of the digit before it): \"12:34\" gives four codes",
      set<&Options::mergeColons>},
-    {"--segments", Segments, "N", "the indicator's count of segments",
+    {"--segments", "Segments per digit", Segments, "N", "the indicator's count of segments",
      "the indicator's count of segments and a point; its built-in table, its segment names and its bit order by "
      "default, the point last:",
      applySegments, layoutsHelp, {}, segmentChoices},
-    {"--anode", Segments, "", "codes for common-anode indicators",
+    {"--anode", "Common anode", Segments, "", "codes for common-anode indicators",
      "codes for common-anode indicators (every segment inverted)", set<&Options::anode>},
-    {"--order", Segments, "ORDER", "which segment each bit carries, highest bit first", orderHelp(), applyOrder},
-    {"--profile", Segments, "NAME", "the bit order of a driver chip",
+    {"--order", "Bit order by segment names", Segments, "ORDER", "which segment each bit carries, highest bit first", orderHelp(), applyOrder},
+    {"--profile", "Driver chip", Segments, "NAME", "the bit order of a driver chip",
      "the bit order of a driver chip; --order after it overrides it:", applyProfile, profilesHelp, {}, profileChoices},
-    {"--wiring-from", Segments, "FILE", "learn the wiring from the board's own table",
+    {"--wiring-from", "Learn the wiring from a table", Segments, "FILE", "learn the wiring from the board's own table",
      "learn the wiring (the bit order, the polarity, the segment count) from the codes of a table that works on the "
      "board: the ten digits of its demo, a font, as C, Arduino, Python, Rust, Verilog, VHDL, $readmemh, assembler or "
      "code text. Alone it prints what it learned (the options that give the same wiring, the character taken for "
@@ -424,65 +450,65 @@ const OptionRow optionTable[] = {
      "looks like a mistake; with TEXT or --font the wiring is in force, the table's codes standing for its own "
      "characters. --segments narrows the counts tried",
      setFile<&Options::wiringFile>},
-    {"--wiring-chars", Segments, "TEXT", "the characters the table's codes stand for",
+    {"--wiring-chars", "Characters of that table", Segments, "TEXT", "the characters the table's codes stand for",
      "the characters the codes of --wiring-from stand for, one each, e.g. \"0123456789-\"; by default they are "
      "the table's own labels (comments, keys, case labels, names) where it has them, or else found from the count "
      "of codes: ten digits, sixteen hexadecimal digits 0-9 A-F, or a font from 32 or from 0",
      applyWiringChars},
-    {"--rotate", Segments, halfTurn, "for a display mounted upside down",
+    {"--rotate", "Mounted upside down", Segments, halfTurn, "for a display mounted upside down",
      "for a display mounted upside down: every segment moved to where it lies on the turned digit, the digits in "
      "reverse order; the point keeps its bit (the turned digit has no point where it would land)",
      applyRotate, nullptr, {}, rotateChoices},
-    {"--mirror", Segments, "", "for a display seen in a mirror",
+    {"--mirror", "Seen in a mirror", Segments, "", "for a display seen in a mirror",
      "the same for a display seen in a mirror, left to right (a head-up display); the point keeps its bit",
      set<&Options::mirror>},
-    {"--format", Output, "FORMAT", "how the codes are written (see Formats)",
+    {"--format", "Output format", Output, "FORMAT", "how the codes are written (see Formats)",
      "how the codes are written: one of the formats listed below", applyFormat, nullptr, {}, formatChoices},
-    {"--show", Output, "", "the same as --format show", {}, applyShow},
-    {"--name", Output, "NAME", "the name of the array, module or label",
+    {"--show", "Draw on the terminal", Output, "", "the same as --format show", {}, applyShow},
+    {"--name", "Name in the code", Output, "NAME", "the name of the array, module or label",
      "the name of the array, module or label (default segments): an identifier of the format's language",
      applyName},
-    {"--font", Output, "[RANGE]", "the table as one code per character code",
+    {"--font", "Font table over a range", Output, "[RANGE]", "the table as one code per character code",
      "instead of a text, the table in force as one code per character code over RANGE, FIRST-LAST from 0 to 255 "
      "(default 32-126; e.g. 192-255 for the Russian letters), no segment lit for a code without a row",
      applyFont, nullptr, "32-126"},
-    {"--chars", Output, "TEXT", "a module's characters",
+    {"--chars", "Characters a module carries", Output, "TEXT", "a module's characters",
      "the characters a module format carries: exactly those a firmware shows, e.g. \"0123456789-°\", each with a "
      "code in the table (without it, --font's range or else printable ASCII, Cyrillic and the degree sign: those "
      "of them the table has a code for)",
      into<readCharacters>},
-    {"--fallback", Output, "CHAR", "what a module shows for a character it lacks",
+    {"--fallback", "Shown for a missing character", Output, "CHAR", "what a module shows for a character it lacks",
      "the character whose code a module format shows for a character its font lacks or malformed UTF-8 (by "
      "default a blank digit)",
      into<readFallback>},
-    {"--blank-zeros", Output, "", "rom-decimal: leading zeros blank",
+    {"--blank-zeros", "Blank leading zeros", Output, "", "rom-decimal: leading zeros blank",
      "rom-decimal: leading zeros blank and the minus sign just left of the first digit (without it zeros show and "
      "the minus sign takes the sign digit)",
      set<&Options::blankZeros>},
-    {"--frames", Frames, "", "each input line is one frame of --digits codes",
+    {"--frames", "One frame per line", Frames, "", "each input line is one frame of --digits codes",
      "each input line is one frame of --digits codes: a shorter line is filled with blank codes, a longer one is "
      "cut (reported, exit status 1); characters without a row are left out in every format. One line per frame; "
      "in c a two-dimensional array NAME[][N]",
      set<&Options::frames>},
-    {"--digits", Frames, "N", "the digits of a frame", "the digits of a frame, 1 to 4096 (with --frames)",
+    {"--digits", "Digits per frame", Frames, "N", "the digits of a frame", "the digits of a frame, 1 to 4096 (with --frames)",
      applyDigits},
-    {"--reverse-digits", Frames, "", "each frame back to front",
+    {"--reverse-digits", "First digit on the right", Frames, "", "each frame back to front",
      "each frame back to front, for modules whose first digit is on the right (with --frames)", applyReverseDigits},
-    {"--digit-order", Frames, "LIST", "the chip's digit that lights each digit of the text",
+    {"--digit-order", "Chip's digit for each digit", Frames, "LIST", "the chip's digit that lights each digit of the text",
      "for each digit of a frame as the text reads, left to right, the digit of the chip that lights it, from 0, "
      "parted by commas: 2,1,0,5,4,3 for six-digit TM1637 modules that show 123456 as 321654. The codes are written "
      "in the chip's digit order: with --frames, an order of the --digits N digits 0 to N-1 (--reverse-digits is "
      "N-1,...,1,0); with a module format, the order of frames of as many digits as it names",
      into<readDigitOrder>},
-    {"--transpose", Frames, "", "one byte per segment instead of per digit",
+    {"--transpose", "One byte per segment", Frames, "", "one byte per segment instead of per digit",
      "for grids where the chip scans segments, not digits (common anode on a MAX7219, say): each group of up to "
      "eight digits becomes eight bytes, one per segment in the bit order (A first by default), bit d set when digit "
      "d of the group lights it (with --frames; not with --anode)",
      applyTranspose},
-    {"-h", Program, "", "this short help", "a short help: the usage, one line per option and the formats' names",
+    {"-h", "Short help", Program, "", "this short help", "a short help: the usage, one line per option and the formats' names",
      applyShortHelp},
-    {"--help", Program, "", "the whole help", "this text", set<&Options::help>},
-    {"--version", Program, "", "the version", {}, set<&Options::version>},
+    {"--help", "Whole help", Program, "", "the whole help", "this text", set<&Options::help>},
+    {"--version", "Version", Program, "", "the version", {}, set<&Options::version>},
 };
 // clang-format on
 
@@ -584,12 +610,44 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
         return UsageError{p.profileName ? aboutValue("--profile", *p.profileName, *error)
                                         : aboutValue("--order", *p.orderText, *error)};
     p.orderGiven = p.orderText || p.profileName;
+    // With --wiring-from the names are read for the count it learns.
+    if (!p.options.wiringFile) {
+        auto glyphs = glyphCodes(p.options.glyphEdits, p.options.layout());
+        if (const auto* error = std::get_if<std::string>(&glyphs))
+            return UsageError{*error};
+        p.options.glyphs = std::move(std::get<std::vector<GlyphCode>>(glyphs));
+    }
     if (const auto error = conflictOf(p))
         return UsageError{*error};
     // A turned or mirrored frame reads back to front.
     if (p.options.frames && p.options.reversesDigits())
         p.options.frameShape.reverseDigits = !p.options.frameShape.reverseDigits;
     return p.options;
+}
+
+std::variant<std::vector<GlyphCode>, std::string> glyphCodes(const std::vector<Options::GlyphEdit>& edits,
+                                                             const SegmentLayout& layout)
+{
+    std::vector<GlyphCode> glyphs;
+    for (const Options::GlyphEdit& edit : edits) {
+        std::string names = edit.segments;
+        std::replace(names.begin(), names.end(), ',', ' ');
+        const bool gap =
+            !names.empty() && (names.front() == ' ' || names.back() == ' ' || names.find("  ") != std::string::npos);
+        Code segments = 0;
+        try {
+            if (gap)
+                throw std::invalid_argument("a segment's name is missing between commas");
+            segments = segmentsNamed(layout.names, names);
+        } catch (const std::invalid_argument& error) {
+            std::vector<std::string> known(layout.names.begin(), layout.names.end());
+            return aboutValue("--glyph", edit.given,
+                              std::string(":") + " " + error.what() + " (the names for " + std::to_string(layout.count)
+                                  + " segments: " + wordList(known, "and") + ")");
+        }
+        glyphs.push_back({edit.character, segments});
+    }
+    return glyphs;
 }
 
 std::string optionsHelp()
@@ -633,7 +691,7 @@ std::vector<OptionDescription> optionDescriptions()
         for (const OptionRow& row : optionTable)
             if (row.category == category)
                 rows.push_back(
-                    {row.name, title, row.value, row.doc,
+                    {row.name, row.label, title, row.value, row.doc,
                      std::string(row.help.empty() ? row.doc : row.help) + (row.moreHelp ? "\n" + row.moreHelp() : ""),
                      row.defaultValue, row.choices ? row.choices() : std::vector<OptionChoice>{}});
     return rows;

@@ -69,9 +69,22 @@ struct Options {
     // The text to convert, as words to be joined by single spaces; none
     // means standard input.
     std::vector<std::string> words;
+    // --glyph, each as given: the character's Windows-1251 byte and the
+    // segments' names, parted by commas; glyphs, the same for the segment
+    // count in force (with --wiring-from, for the count it learns).
+    struct GlyphEdit {
+        unsigned char character;
+        std::string segments;
+        std::string given;
+    };
+    std::vector<GlyphEdit> glyphEdits;
+    std::vector<GlyphCode> glyphs;
 
     const SegmentLayout& layout() const { return *segmentLayout(segments); }
-    TableChoice tableChoice() const { return {&layout(), tableFile, tableCp1251, anode, order, rotate, mirror}; }
+    TableChoice tableChoice() const
+    {
+        return {&layout(), tableFile, tableCp1251, anode, order, rotate, mirror, glyphs};
+    }
     // Whether the digits of a text run back to front: turned or mirrored,
     // but not both (turning and mirroring keeps their order).
     bool reversesDigits() const { return rotate != mirror; }
@@ -90,6 +103,11 @@ struct UsageError {
 };
 
 std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& arguments);
+
+// The glyphs of --glyph for the layout, in order; or the one line that says
+// which names a segment the layout lacks.
+std::variant<std::vector<GlyphCode>, std::string> glyphCodes(const std::vector<Options::GlyphEdit>& edits,
+                                                             const SegmentLayout& layout);
 
 // The options as --help lists them, by category, made from the same table
 // that parses them, wrapped to the help's width.
@@ -113,6 +131,8 @@ struct OptionChoice {
 // --help lists them within a category.
 struct OptionDescription {
     std::string_view name;
+    // What it sets in plain words, for a control's label.
+    std::string_view label;
     std::string_view category;
     // Empty for an option without a value.
     std::string_view valueName;

@@ -22,6 +22,10 @@ std::variant<Options, std::string> withLearnedWiring(const Options& options, con
     learned.segments = wiring.layout->count;
     learned.order = wiring.order;
     learned.anode = wiring.anode;
+    auto glyphs = glyphCodes(options.glyphEdits, *wiring.layout);
+    if (const auto* error = std::get_if<std::string>(&glyphs))
+        return *error;
+    learned.glyphs = std::move(std::get<std::vector<GlyphCode>>(glyphs));
     learned.wiringFile.reset();
     learned.wiringCharacters.reset();
     // The command line passed every check as given; those that hang on the

@@ -171,6 +171,30 @@ CodeTable tableFromFile(const FileSystem& files, const std::string& path, const 
     return tableFromBytes(fileBytes(files, path, "table"), printable(path), layout, cp1251, anode);
 }
 
+std::string tableFileText(const CodeTable& table, std::string* leftOut)
+{
+    const auto kept = [](const std::string& text) {
+        const auto cut = [](char c) { return static_cast<unsigned char>(c) <= 32 || c == '\\'; };
+        return !text.empty() && (cut(text.front()) || cut(text.back())) ? "\\" + text + "\\" : text;
+    };
+    std::string out;
+    for (std::size_t k = 0; k < table.rows.size(); ++k) {
+        const convert::TableRow& row = table.rows[k];
+        if (row.find.empty())
+            continue;
+        if (row.find.find('~') != std::string::npos) {
+            if (leftOut)
+                *leftOut += rt::utf8FromCp1251(row.find);
+            continue;
+        }
+        const std::string code = table.anode && table.codes[k]
+            ? codeTextOf(table.layout->all() & ~*table.codes[k], *table.layout)
+            : row.code;
+        out += rt::utf8FromCp1251(kept(row.find) + "~" + kept(code) + ";") + "\n";
+    }
+    return out;
+}
+
 void setCode(CodeTable& table, unsigned char character, Code code)
 {
     const std::string find(1, static_cast<char>(character));

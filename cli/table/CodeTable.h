@@ -62,6 +62,15 @@ CodeTable tableFromBytes(const std::string& bytes, const std::string& path, cons
 // digits for the window's own layout, two, four or eight for the others.
 std::optional<Code> readCode(std::string_view text, const SegmentLayout& layout);
 
+// The table as a table file in the window's format, UTF-8, one row to a
+// line, that tableFromBytes reads back to the same rows and codes: a find
+// or code text that trimming would cut is kept by backslashes, and the
+// codes of a common-anode table are written for common cathode, as --anode
+// reads them. A row without a find text never matches and is left out, and
+// so is one whose find text holds a "~", which ends a find text wherever it
+// stands: those find texts go into leftOut when it is given.
+std::string tableFileText(const CodeTable& table, std::string* leftOut = nullptr);
+
 // Gives the character (a Windows-1251 byte) alone the code, in its first
 // row that finds it alone or, when none does, in a row added at the end.
 void setCode(CodeTable& table, unsigned char character, Code code);

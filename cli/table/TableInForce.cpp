@@ -13,9 +13,12 @@ CodeTable loaded(const TableChoice& choice, const FileSystem& files, const OwnCo
 {
     CodeTable table = choice.file ? tableFromFile(files, *choice.file, *choice.layout, choice.cp1251, choice.anode)
                                   : builtInTable(*choice.layout, choice.anode);
+    const auto lit = [&table](Code segments) { return table.anode ? table.layout->all() & ~segments : segments; };
     if (own)
         for (const auto& [character, segments] : own->codes)
-            setCode(table, character, table.anode ? table.layout->all() & ~segments : segments);
+            setCode(table, character, lit(segments));
+    for (const GlyphCode& glyph : choice.glyphs)
+        setCode(table, glyph.character, lit(glyph.segments));
     return table;
 }
 

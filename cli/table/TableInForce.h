@@ -11,6 +11,14 @@
 
 namespace codes {
 
+// A character (its Windows-1251 byte) that lights the segments given, in
+// the layout's natural bits, instead of what the table gives it.
+struct GlyphCode {
+    unsigned char character;
+    Code segments;
+    friend bool operator==(const GlyphCode&, const GlyphCode&) = default;
+};
+
 // Which table a run writes with, and how its codes are written.
 struct TableChoice {
     const SegmentLayout* layout = &segmentLayouts().front();
@@ -22,6 +30,10 @@ struct TableChoice {
     BitOrder order = BitOrder::natural(segmentLayouts().front());
     bool rotate = false;
     bool mirror = false;
+    // Set after the table's own rows (and a board's own codes), in order:
+    // the last for a character wins. The segments are those lit, whatever
+    // the polarity, on the digit as it stands before --rotate and --mirror.
+    std::vector<GlyphCode> glyphs = {};
 };
 
 // What a board's own table gives its characters, in the layout's natural
@@ -34,7 +46,8 @@ struct OwnCodes {
 };
 
 // The table as the options put it in force, prepared once for every way of
-// writing: loaded (the file's or the built-in one) with its polarity, its
+// writing: loaded (the file's or the built-in one) with its polarity and
+// its glyphs set, its
 // lookups made, and the codes as written (segments moved by --rotate and
 // --mirror, then in the bit order).
 class TableInForce {

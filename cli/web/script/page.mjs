@@ -3,17 +3,24 @@
 // the command line they make and show what it gives.
 
 import {byId, element} from "./dom.mjs";
+import {closeGlyph, editedCharacter, listenToEditor, setEditHandler, setEditorColours, showGlyph} from "./editor.mjs";
 import {downloadName, shownOutput} from "./output.mjs";
-import {clearPicture, pictureToCome, showPicture} from "./picture.mjs";
+import {characterAt, clearPicture, frameCount, frameInView, layoutOf, pictureList, redrawSoon, setLayouts,
+        showFrame, showPicture} from "./picture.mjs";
 import {newGeneration, runProgram} from "./runs.mjs";
 import {Module} from "./start.mjs";
-import {bareName, fontOption, hasControl, menuEntry, pastedTableFile, planOf, readQuery, restoredState,
-        wiringOptions} from "./state.mjs";
+import {argumentsOf, bareName, fontOption, hasControl, menuEntry, pastedTableFile, planOf, readQuery,
+        restoredState, wiringOptions} from "./state.mjs";
 
 // The group of each category's controls, in the table's order; "More
-// options" for the others. A menu when the row has choices.
+// options" for the others. A menu when the row has choices. The groups
+// stand in the order a first visit decides in: what to make, the display
+// and its wiring, the format, then the text and the table and the frames.
 const groupOfCategory = {Input: "group-text", Segments: "group-display", Output: "group-output",
                          Frames: "group-frames"};
+// The delay between frames played, in milliseconds.
+const shortestDelay = 25;
+const longestDelay = 2000;
 
 // The program's rows, {options, formats}, once it has started.
 let tables;
@@ -25,17 +32,29 @@ let fontControl;
 let tableFile = null; // {name, bytes} chosen from disk or pasted
 let queryMessages = "";
 let downloadUrl = null;
+let tableUrl = null;
+// The edits of the user's own glyphs, in order (glyphs.mjs).
+let glyphEdits = [];
+// The last update's plan, which the editor reads the table in force with.
+let lastPlan = null;
+let playTimer = 0;
 let pictureTimer = 0;
 let pictureFrame = 0;
 // The link the controls make, set once the output's frame is drawn.
 let pendingQuery = null;
 
-function labelled(row, control, text) {
+// The option it sets beside a control, small, for those who script it.
+function optionShown(name) {
+  return element("code", {className: "flag", textContent: name});
+}
+
+// A control labelled by the row's words, the option beside it.
+function labelled(row, control) {
   const line = element("div", {className: "row"});
   control.id = "option-" + bareName(row.name);
-  const label = element("label", {htmlFor: control.id, textContent: text});
+  const label = element("label", {htmlFor: control.id, textContent: row.label});
   control.title = row.help;
-  line.append(label, control);
+  line.append(label, control, optionShown(row.name));
   return line;
 }
 
@@ -53,7 +72,7 @@ function makeMenu(row) {
       select.append(element("option", {value: choice.value, textContent: choice.label}));
   const initial = preset ? preset.value : "";
   select.value = initial;
-  return {element: select, line: labelled(row, select, row.name), menu: true,
+  return {element: select, line: labelled(row, select), menu: true,
           value: function () { return select.value === initial ? null : select.value; },
           // A value the menu does not offer leaves it where it starts.
           set: function (v) {
@@ -69,14 +88,14 @@ function makeControl(row) {
     control = makeMenu(row);
   } else if (row.valueName === "") {
     const box = element("input", {type: "checkbox"});
-    control = {element: box, line: labelled(row, box, row.name),
+    control = {element: box, line: labelled(row, box),
                value: function () { return box.checked ? true : null; },
                set: function (v) { box.checked = v === true; }};
   } else if (row.valueName === "FILE") {
     control = makeFileControl(row);
   } else {
     const field = element("input", {type: "text", placeholder: row.valueName});
-    control = {element: field, line: labelled(row, field, row.name),
+    control = {element: field, line: labelled(row, field),
                value: function () { return field.value === "" ? null : field.value; },
                set: function (v) { field.value = v === null ? "" : v; }};
   }
@@ -94,8 +113,8 @@ function makeFileControl(row) {
   // Unwrapped, as source is shown: Chromium lays out a pasted megabyte
   // wrapped about a third slower.
   const paste = element("textarea", {rows: 3, wrap: "off", id: "option-" + bareName(row.name) + "-text"});
-  line.append(element("label", {htmlFor: chooser.id, textContent: row.name + " from disk"}), chooser,
-              element("label", {htmlFor: paste.id, textContent: "or pasted"}), paste);
+  line.append(element("label", {htmlFor: chooser.id, textContent: row.label + " from disk"}), chooser,
+              optionShown(row.name), element("label", {htmlFor: paste.id, textContent: "or pasted"}), paste);
   chooser.addEventListener("change", function () {
     const file = chooser.files[0];
     if (!file) { tableFile = null; update(); return; }
@@ -138,8 +157,8 @@ function buildControls() {
   const range = element("input", {type: "text", id: "font-range", value: fontRow.defaultValue,
                                   placeholder: fontRow.valueName, title: fontRow.help});
   const line = element("div", {className: "row", id: "font-row"});
-  line.append(element("label", {htmlFor: range.id, textContent: "Range (" + fontOption + ")"}), range,
-              element("span", {className: "hint", textContent: " " + fontRow.doc}));
+  line.append(element("label", {htmlFor: range.id, textContent: "Range of character codes"}), range,
+              optionShown(fontOption), element("span", {className: "hint", textContent: " " + fontRow.doc}));
   byId("text-row").after(line);
   fontControl = range;
   for (const group of document.querySelectorAll("fieldset"))
@@ -155,7 +174,8 @@ function controlOf(name) {
 function readState() {
   return {values: controls.map(function (c) { return [c.row.name, c.value()]; }),
           wiring: byId("wiring-mode").value, font: byId("mode-font").checked, range: fontControl.value,
-          text: byId("text").value, wiringTable: byId("wiring-table").value, tableFile: tableFile};
+          text: byId("text").value, wiringTable: byId("wiring-table").value, tableFile: tableFile,
+          glyphs: glyphEdits.slice()};
 }
 
 // Sets the controls as the state says (all but the table file, which only
@@ -169,6 +189,7 @@ function writeState(state) {
   byId("text").value = state.text;
   byId("wiring-mode").value = state.wiring;
   byId("wiring-table").value = state.wiringTable;
+  glyphEdits = state.glyphs.slice();
 }
 
 // A menu offers the choices for the segment count in force and those for
@@ -219,6 +240,29 @@ function clearOutput(pictureNote) {
   download.hidden = true;
   download.removeAttribute("href");
   clearPicture(pictureNote);
+  showTable(null);
+  showPlayer(false);
+}
+
+// The table in force offered for download (result: tableInForce's, or null
+// for none).
+function showTable(result) {
+  const link = byId("table-download");
+  if (tableUrl) {
+    URL.revokeObjectURL(tableUrl);
+    tableUrl = null;
+  }
+  if (!result || result.status >= 2) {
+    link.hidden = true;
+    link.removeAttribute("href");
+    byId("table-note").textContent = "";
+    return;
+  }
+  tableUrl = URL.createObjectURL(new Blob([result.table], {type: "text/plain"}));
+  link.href = tableUrl;
+  link.hidden = false;
+  byId("table-note").textContent = result.leftOut
+    ? "A table file cannot hold a row for " + JSON.stringify(result.leftOut) + ": the download leaves it out." : "";
 }
 
 // Shows what the runs of an update gave, whether the page ran them or its
@@ -226,7 +270,8 @@ function clearOutput(pictureNote) {
 // run with it too, with the same message: a pasted megabyte is read once.
 function showResults(plan, results) {
   const learned = plan.report ? results[0] : null;
-  const result = results[results.length - 1];
+  const at = plan.report ? 1 : 0;
+  const result = results[Math.min(at, results.length - 1)];
   byId("busy").hidden = true;
   byId("wiring-report").textContent = learned ? new TextDecoder().decode(learned.output) + learned.errors : "";
   const messages = result.errors + (queryMessages ? queryMessages + "\n" : "");
@@ -236,6 +281,13 @@ function showResults(plan, results) {
     afterOutputFrame(function () {});
     return;
   }
+  // The picture and the table in force, in the same frame as the output;
+  // the picture first, as its size is read before the output's long text
+  // is laid out.
+  const table = results[at + 2];
+  showPicture(results[at + 1], table && table.status < 2 ? table.segments : plan.segments);
+  showTable(table);
+  showPlayer(plan.list.some(function (o) { return o[0] === "--frames"; }) && frameCount() > 0);
   const output = byId("output");
   const download = byId("download");
   if (downloadUrl)
@@ -246,11 +298,9 @@ function showResults(plan, results) {
   download.download = downloadName(plan.list, plan.format);
   download.textContent = "Download " + download.download;
   download.hidden = false;
-  // The picture of a long text takes the program longer to draw than the
-  // output (a 1,000-character text at 16 segments: a 1.3 MB SVG), so it
-  // follows after the frame that shows the output.
-  pictureToCome();
-  afterOutputFrame(function () { showPicture(plan.list, plan.text, plan.files); });
+  afterOutputFrame(function () {});
+  if (editedCharacter() !== null)
+    openGlyph(editedCharacter());
 }
 
 // Runs the command line the controls make and shows what it gives.
@@ -276,7 +326,11 @@ function update() {
   pendingQuery = plan.link.query;
 
   // The learning box's report while it has a table, then the command line.
-  const shown = runProgram(plan.runs, plan.files, function (results) { showResults(plan, results); });
+  lastPlan = plan;
+  // Then the picture's run and the table in force's.
+  const runs = plan.runs.concat([{picture: argumentsOf(pictureList(plan.list), plan.text)},
+                                 {table: argumentsOf(plan.list, plan.text)}]);
+  const shown = runProgram(runs, plan.files, function (results) { showResults(plan, results); });
   if (!shown) {
     // The worker's answer follows; nothing older stays on show meanwhile.
     const busy = byId("busy");
@@ -312,8 +366,111 @@ function copyFrom(text, button) {
   }
 }
 
+// Opens the character's glyph in the editor, as the table in force has it
+// (in the page: a large table is read once more).
+function openGlyph(character) {
+  if (!lastPlan || character === "") {
+    closeGlyph("");
+    return;
+  }
+  for (const file of lastPlan.files)
+    Module.FS.writeFile(file.name, file.bytes);
+  const table = Module.tableInForce(argumentsOf(lastPlan.list, lastPlan.text), character);
+  if (table.status >= 2) {
+    closeGlyph("No glyph while the command line is refused.");
+    return;
+  }
+  if (table.glyph === undefined) {
+    closeGlyph(JSON.stringify(character) + " is not a character of the tables (Windows-1251).");
+    return;
+  }
+  showGlyph(character, layoutOf(table.segments), table.glyph);
+}
+
+function edited(character, names) {
+  glyphEdits.push([character, names]);
+  queryMessages = "";
+  update();
+}
+
+// The frames played one at a time, as the display shows them.
+function showPlayer(frames) {
+  byId("frames-player").hidden = !frames;
+  if (!frames) {
+    pause();
+    showFrame(-1);
+  }
+  const frame = frameInView();
+  byId("frames-position").textContent = frames
+    ? (frame < 0 ? "all " + frameCount() + " frames" : "frame " + (frame + 1) + " of " + frameCount()) : "";
+}
+
+function delay() {
+  const value = Number(byId("frames-delay").value);
+  return Math.min(longestDelay, Math.max(shortestDelay, Number.isFinite(value) ? value : 250));
+}
+
+function nextFrame() {
+  showFrame((frameInView() + 1) % Math.max(1, frameCount()));
+  showPlayer(true);
+}
+
+function pause() {
+  clearTimeout(playTimer);
+  playTimer = 0;
+  const button = byId("frames-play");
+  button.textContent = "Play";
+  button.setAttribute("aria-pressed", "false");
+}
+
+function play() {
+  const button = byId("frames-play");
+  button.textContent = "Pause";
+  button.setAttribute("aria-pressed", "true");
+  const tick = function () {
+    nextFrame();
+    playTimer = setTimeout(tick, delay());
+  };
+  tick();
+}
+
+function listenToPicture() {
+  byId("picture-box").addEventListener("scroll", redrawSoon);
+  window.addEventListener("resize", redrawSoon);
+  byId("picture").addEventListener("click", function (event) {
+    const character = characterAt(event.clientX, event.clientY);
+    if (character !== null)
+      openGlyph(character);
+  });
+  byId("glyph-char").addEventListener("input", function () { openGlyph(byId("glyph-char").value); });
+  byId("glyph-undo").addEventListener("click", function () {
+    glyphEdits.pop();
+    update();
+  });
+  byId("glyph-reset").addEventListener("click", function () {
+    glyphEdits = [];
+    update();
+  });
+  byId("frames-play").addEventListener("click", function () {
+    if (playTimer)
+      pause();
+    else
+      play();
+  });
+  byId("frames-step").addEventListener("click", function () {
+    pause();
+    nextFrame();
+  });
+}
+
 function startPage() {
   tables = {options: Module.options(), formats: Module.formats()};
+  const layouts = Module.layouts();
+  setLayouts(layouts);
+  setEditorColours(layouts.lit, layouts.unlit);
+  setEditHandler(edited);
+  listenToEditor();
+  listenToPicture();
   byId("segment-counts").textContent = " (" + Module.segmentCounts() + " segments)";
   buildControls();
   restore();

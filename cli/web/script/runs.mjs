@@ -10,13 +10,19 @@ export const largestTableOnPage = 64 * 1024;
 
 // Writes the files into the program's in-memory file system, then runs each
 // argument list in turn: a run the program refuses (status 2 or more) ends
-// them. The worker runs it too, from its text: it uses nothing but its
+// them. A run {picture: args} is the picture's (Module.picture), and one
+// {table: args} the table in force's (Module.tableInForce); neither ends
+// the runs. The worker runs it too, from its text: it uses nothing but its
 // arguments.
 export function runAll(program, files, runs) {
   for (const file of files)
     program.FS.writeFile(file.name, file.bytes);
   const results = [];
   for (const args of runs) {
+    if (args.picture || args.table) {
+      results.push(args.picture ? program.picture(args.picture) : program.tableInForce(args.table, null));
+      continue;
+    }
     const result = program.run(args);
     results.push(result);
     if (result.status >= 2)
@@ -30,9 +36,9 @@ export function runAll(program, files, runs) {
 // worker, where Module is the worker's program.
 function workerRuns(event) {
   const results = runAll(Module, event.data.files, event.data.runs).map(function (r) {
-    return {output: r.output, errors: r.errors, status: r.status};
+    return Object.assign({}, r);
   });
-  postMessage(results, results.map(function (r) { return r.output.buffer; }));
+  postMessage(results, results.filter(function (r) { return r.output; }).map(function (r) { return r.output.buffer; }));
 }
 
 // The worker's script: the program's (programText) started as the page

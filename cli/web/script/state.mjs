@@ -9,15 +9,18 @@
 //    wiring: "natural" | "profile" | "order" | "learn",
 //    font: whether the page makes a font table, range: its --font range,
 //    text: the text box's, wiringTable: the learning box's text,
-//    tableFile: {name, bytes} chosen from disk or pasted, or null}
+//    tableFile: {name, bytes} chosen from disk or pasted, or null,
+//    glyphs: the edits of the user's own glyphs, in order (glyphs.mjs)}
 // and tables are the program's rows: {options: [...], formats: [...]}.
+
+import {glyphList, glyphOption, parsedGlyph} from "./glyphs.mjs";
 
 // Laid out by the page itself: --font as the "font table" mode and its
 // range, --wiring-from as the learning box, whose table the link holds
 // (wiring=) instead of a file name. --show is the format menu's "show".
 export const fontOption = "--font";
 export const learningOption = "--wiring-from";
-export const notOnPage = ["--show", fontOption, learningOption];
+export const notOnPage = ["--show", fontOption, learningOption, glyphOption];
 // The options of one wiring, shown and given only with it: the wiring menu
 // chooses among them.
 export const wiringOptions = {"--profile": "profile", "--order": "order", "--wiring-chars": "learn"};
@@ -28,7 +31,8 @@ export const segmentsOption = "--segments";
 // dump) and its download's extension; the name, the download's name.
 export const formatOption = "--format";
 export const nameOption = "--name";
-// A pasted table goes into the link while it is no longer than this.
+// A pasted table goes into the link while it is no longer than this, and
+// so do the glyphs.
 export const longestTableInLink = 2000;
 // File names in the program's in-memory file system.
 export const learnedTableFile = "my-table.txt";
@@ -65,7 +69,7 @@ export function optionList(state) {
     list.push([learningOption, learnedTableFile]);
   if (state.font)
     list.push([fontOption, state.range]);
-  return list;
+  return list.concat(glyphList(state.glyphs || []));
 }
 
 // The value of an option with choices that the command line puts in force:
@@ -123,20 +127,26 @@ export function commandLine(list, text) {
 // out.
 export function queryOf(state, list, text) {
   const parts = [];
+  const glyphParts = [];
   const encode = encodeURIComponent;
   for (const option of list) {
     if (option[0] === learningOption)
       continue;
-    parts.push(option.length === 1 ? encode(bareName(option[0]))
-                                   : encode(bareName(option[0])) + "=" + encode(option[1]));
+    (option[0] === glyphOption ? glyphParts : parts).push(
+        option.length === 1 ? encode(bareName(option[0])) : encode(bareName(option[0])) + "=" + encode(option[1]));
   }
   const table = state.wiringTable;
   let note = "";
+  if (glyphParts.join("&").length <= longestTableInLink)
+    parts.push(...glyphParts);
+  else
+    note = "Your glyphs are longer than " + longestTableInLink + " characters: the link leaves them out.";
   if (state.wiring === "learn" && table !== "") {
     if (table.length <= longestTableInLink)
       parts.push("wiring=" + encode(table));
     else
-      note = "Your table is longer than " + longestTableInLink + " characters: the link leaves it out.";
+      note += (note ? " " : "") + "Your table is longer than " + longestTableInLink +
+        " characters: the link leaves it out.";
   }
   if (state.tableFile)
     note += (note ? " " : "") + "The link does not hold the table file.";
@@ -186,7 +196,8 @@ export function restoredState(state, found, tables, usageError) {
   const messages = [];
   let options = [];
   for (const option of found.options) {
-    const shown = option.name === fontOption || controlValue(state, option.name) !== undefined;
+    const shown = option.name === fontOption || option.name === glyphOption ||
+        controlValue(state, option.name) !== undefined;
     const arg = option.value === null ? option.name : option.name + "=" + option.value;
     if (!shown) {
       messages.push(usageError([arg]) || "brindlemax-codes: " + option.name + " is not set on this page");
@@ -213,9 +224,16 @@ export function restoredState(state, found, tables, usageError) {
   if (error !== null)
     messages.push(error);
 
-  const restored = Object.assign({}, state, {values: state.values.map(function (v) { return [v[0], v[1]]; })});
+  const restored = Object.assign({}, state, {values: state.values.map(function (v) { return [v[0], v[1]]; }),
+                                             glyphs: []});
   const fontRow = tables.options.find(function (row) { return row.name === fontOption; });
   for (const option of options) {
+    if (option.name === glyphOption) {
+      const glyph = parsedGlyph(option.value);
+      if (glyph)
+        restored.glyphs.push([glyph.character, glyph.names]);
+      continue;
+    }
     if (option.name === fontOption) {
       restored.font = true;
       restored.range = option.value === null ? fontRow.defaultValue : option.value;

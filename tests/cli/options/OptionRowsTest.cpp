@@ -46,6 +46,23 @@ TEST(OptionRows, TheOptionsRowsAreTheOptionsHelpLists)
     }
 }
 
+// Each row's label is a few plain words, a page's control is labelled by:
+// no option name in it, and no two rows alike.
+TEST(OptionRows, EveryRowIsLabelledInWords)
+{
+    const auto rows = codes::optionDescriptions();
+    for (const codes::OptionDescription& row : rows) {
+        SCOPED_TRACE(std::string(row.name));
+        ASSERT_FALSE(row.label.empty());
+        EXPECT_TRUE(row.label.front() >= 'A' && row.label.front() <= 'Z') << row.label;
+        EXPECT_EQ(row.label.find("--"), std::string_view::npos) << row.label;
+        EXPECT_LE(row.label.size(), 40u) << row.label;
+        for (const codes::OptionDescription& other : rows)
+            if (&other != &row)
+                EXPECT_NE(other.label, row.label) << other.name;
+    }
+}
+
 TEST(OptionRows, EveryEncodingNameIsTakenByEncoding)
 {
     ASSERT_FALSE(codes::encodingNames().empty());

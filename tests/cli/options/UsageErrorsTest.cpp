@@ -55,6 +55,31 @@ TEST(UsageErrors, NameTheProblem)
     });
 }
 
+TEST(UsageErrors, GlyphsNameCharactersAndSegments)
+{
+    expectUsageErrors({
+        {{"--glyph", "7"},
+         "--glyph '7' is not CHAR=SEGMENTS (one character, \"=\", the segments it lights by name, parted by commas)"},
+        {{"--glyph", "=A"},
+         "--glyph '=A' is not CHAR=SEGMENTS (one character, \"=\", the segments it lights by name, parted by commas)"},
+        {{"--glyph", "78=A"},
+         "--glyph '78=A' is not CHAR=SEGMENTS (one character, \"=\", the segments it lights by name, parted by "
+         "commas)"},
+        {{"--glyph", "中=A"}, "--glyph '中=A' has a character outside Windows-1251, which the tables are in"},
+        {{"--glyph", "7=A,X"},
+         "--glyph '7=A,X': no segment is named X (the names for 7 segments: A, B, C, D, E, F, G and H)"},
+        {{"--glyph", "7=A,,B"},
+         "--glyph '7=A,,B': a segment's name is missing between commas (the names for 7 segments: A, B, C, D, E, F, "
+         "G and H)"},
+        // The names are those of the count in force, given before or after.
+        {{"--segments", "16", "--glyph", "7=M", "--segments", "7"},
+         "--glyph '7=M': no segment is named M (the names for 7 segments: A, B, C, D, E, F, G and H)"},
+        {{"--segments", "14", "--glyph", "7=A1,Q"},
+         "--glyph '7=A1,Q': no segment is named Q (the names for 14 segments: A, B, C, D, E, F, G1, G2, H, I, J, K, L, "
+         "M and DP)"},
+    });
+}
+
 TEST(UsageErrors, DriverChipCombinations)
 {
     expectUsageErrors({

@@ -145,4 +145,51 @@ TEST(TableFile, TheTableInForceReadsOnlyItsFile)
     EXPECT_EQ(own.codeOfByte('2'), std::nullopt);
 }
 
+// The table written as a file reads back to the same rows and codes, in
+// each layout and polarity, with the rows --glyph and a file may give it:
+// characters that trimming would cut and rows added at the end.
+TEST(TableFileText, ReadsBackToTheSameTable)
+{
+    codes::MemoryFileSystem files;
+    const std::string padded = files.add("padded.txt", "\\ a \\~$01,;\nab~$02,;\n\\\\~$03,;\nx~ $04, ;\n");
+    for (const codes::SegmentLayout& layout : codes::segmentLayouts())
+        for (const bool anode : {false, true}) {
+            SCOPED_TRACE(std::to_string(layout.count) + (anode ? " anode" : " cathode"));
+            std::vector<codes::CodeTable> tables{codes::builtInTable(layout, anode),
+                                                 codes::tableFromFile(files, padded, layout, false, anode)};
+            codes::TableChoice choice;
+            choice.layout = &layout;
+            choice.anode = anode;
+            choice.glyphs = {{' ', 1}, {'\\', 2}, {'\x01', 3}, {static_cast<unsigned char>('\xC6'), 4}, {'7', 0}};
+            tables.push_back(codes::TableInForce(choice, files).table());
+            for (const codes::CodeTable& table : tables) {
+                std::string leftOut;
+                const std::string text = codes::tableFileText(table, &leftOut);
+                const codes::CodeTable back = codes::tableFromBytes(text, "back.txt", layout, false, anode);
+                std::vector<Row> writable = rowsOf(table);
+                std::erase_if(writable, [](const Row& row) { return row.find == "~"; });
+                EXPECT_EQ(leftOut, writable.size() < rowsOf(table).size() ? "~" : "");
+                EXPECT_EQ(rowsOf(back), writable) << text;
+            }
+        }
+}
+
+// A "~" the format has no way to find is named, not written; a ";" is
+// written and found.
+TEST(TableFileText, NamesTheRowsItCannotWrite)
+{
+    codes::TableChoice choice;
+    choice.layout = &layoutOf(16);
+    choice.glyphs = {{'~', 1}, {';', 2}, {'A', 3}};
+    const codes::CodeTable table = codes::TableInForce(choice, codes::MemoryFileSystem()).table();
+    std::string leftOut;
+    const std::string text = codes::tableFileText(table, &leftOut);
+    EXPECT_EQ(leftOut, "~");
+    EXPECT_NE(text.find("\nA~$00000003,;\n"), std::string::npos);
+    EXPECT_NE(text.find("\n;~$00000002,;\n"), std::string::npos);
+    EXPECT_EQ(text.find("~~"), std::string::npos);
+    const codes::CodeTable back = codes::tableFromBytes(text, "back.txt", layoutOf(16), false, false);
+    EXPECT_EQ(back.codes[static_cast<std::size_t>(back.rowOfByte()[';'])], Code{2});
+}
+
 } // namespace

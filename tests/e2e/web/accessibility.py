@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The window page as assistive tools meet it, in headless Chromium.
-Usage: accessibility.py PAGE CHECK [AXE_SCRIPT]
+Usage: accessibility.py PAGE CHECK [AXE_SCRIPT [QUERY [CHARACTER]]]
 
 axe: axe-core, injected into the page (the page loads nothing itself), runs
   the rules of WCAG 2 levels A and AA; any violation fails, named with the
@@ -36,11 +36,19 @@ def open_window(driver, page_file):
     wait_for("the window's first paint", lambda: driver.execute_script("return window.firstPaint"))
 
 
-def axe(driver, page_file, axe_script):
+def axe(driver, page_file, axe_script, query="", character=None):
+    """With a query, the page opened with it; with a character, that
+    character typed into the page's glyph editor first, which opens it."""
     if not Path(axe_script).is_file():
         raise AssertionError(f"no axe-core at {axe_script}: ./scripts/setup.sh installs it there with npm")
     source = Path(axe_script).read_text(encoding="utf-8")
-    open_window(driver, page_file)
+    driver.get(page_url(page_file, query))
+    wait_for("the window's first paint", lambda: driver.execute_script("return window.firstPaint"))
+    if character:
+        driver.execute_script("const box = document.getElementById('glyph-char'); box.value = arguments[0];"
+                              "box.dispatchEvent(new Event('input', {bubbles: true}));", character)
+        wait_for("the glyph editor's segments", lambda: driver.execute_script(
+            "return document.querySelectorAll('#glyph-editor [role=button]').length"))
     driver.execute_script(source)
     results = driver.execute_async_script(
         "const done = arguments[arguments.length - 1];"
@@ -90,7 +98,7 @@ def main():
     page_file, check = sys.argv[1], sys.argv[2]
     with chromium() as driver:
         if check == "axe":
-            axe(driver, page_file, sys.argv[3])
+            axe(driver, page_file, sys.argv[3], *sys.argv[4:6])
         elif check == "names":
             names(driver, page_file)
         else:

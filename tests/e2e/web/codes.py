@@ -86,6 +86,69 @@ def download_bytes(driver):
     return None if encoded is None else base64.b64decode(encoded)
 
 
+# Each shape of the program's SVG but its background, in its order: where
+# its middle is and its colour.
+SVG_SHAPE = re.compile(r'<(rect|line|circle) ([^>]*)/>')
+
+
+def svg_shapes(svg):
+    shapes = []
+    for kind, attributes in SVG_SHAPE.findall(svg):
+        a = dict(re.findall(r'([\w-]+)="([^"]*)"', attributes))
+        if kind == "rect" and a.get("width") == "100%":
+            continue
+        if kind == "rect":
+            x, y = float(a["x"]) + float(a["width"]) / 2, float(a["y"]) + float(a["height"]) / 2
+        elif kind == "line":
+            x, y = (float(a["x1"]) + float(a["x2"])) / 2, (float(a["y1"]) + float(a["y2"])) / 2
+        else:
+            x, y = float(a["cx"]), float(a["cy"])
+        shapes.append((x, y, a.get("fill") or a.get("stroke")))
+    return shapes
+
+
+# The colours of the page's picture at points of the whole picture, each
+# scrolled into the box's view first when it is out of it.
+PICTURE_COLOURS = """
+const points = arguments[0], done = arguments[arguments.length - 1];
+const box = document.getElementById('picture-box'), canvas = document.getElementById('picture');
+const frame = () => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)));
+(async () => {
+  const colours = [];
+  for (const [x, y] of points) {
+    if (x < box.scrollLeft + 2 || x > box.scrollLeft + box.clientWidth - 4 ||
+        y < box.scrollTop + 2 || y > box.scrollTop + box.clientHeight - 4) {
+      box.scrollLeft = Math.max(0, x - 20);
+      box.scrollTop = Math.max(0, y - 20);
+      await frame();
+    }
+    const space = document.getElementById('picture-space').getBoundingClientRect();
+    const at = canvas.getBoundingClientRect();
+    const ratio = canvas.width / at.width;
+    const [r, g, b] = canvas.getContext('2d').getImageData(
+        Math.floor((x - (at.left - space.left)) * ratio), Math.floor((y - (at.top - space.top)) * ratio), 1, 1).data;
+    colours.push('#' + [r, g, b].map(v => v.toString(16).padStart(2, '0')).join(''));
+  }
+  done(colours);
+})();
+"""
+
+
+def picture_differences(driver, svg):
+    """Where the page's picture differs from the program's SVG: each shape's
+    middle is drawn in the SVG's colour for it (within a few levels)."""
+    shapes = svg_shapes(svg)
+    if not shapes:
+        label = driver.find_element(By.ID, "picture").get_attribute("aria-label")
+        return [] if label.endswith(": 0 digits") else [f"the program draws no digit, the page {label!r}"]
+    if driver.execute_script("return document.getElementById('picture').dataset.drawn") != "true":
+        return ["the page's picture is not drawn"]
+    colours = driver.execute_async_script(PICTURE_COLOURS, [[x, y] for x, y, _ in shapes])
+    near = lambda a, b: all(abs(int(a[i:i + 2], 16) - int(b[i:i + 2], 16)) <= 8 for i in (1, 3, 5))
+    return [f"the shape at ({x}, {y}) is {seen}, the program's {wanted}"
+            for (x, y, wanted), seen in zip(shapes, colours) if not near(seen, wanted)]
+
+
 def outputs_match(driver, page_file, program):
     failures = []
     for options, text in CASES:
@@ -179,7 +242,7 @@ def error_mended(driver, page_file, program):
             raise AssertionError(f"{element_id} still shows {text_of(driver, element_id)!r} under an error")
     if not driver.find_element(By.ID, "download").get_attribute("hidden"):
         raise AssertionError("the download is offered under an error")
-    if driver.find_element(By.ID, "picture").get_attribute("src"):
+    if driver.find_element(By.ID, "picture").get_attribute("data-drawn") != "none":
         raise AssertionError("the picture is shown under an error")
     order.send_keys("\b", "G")
     mended = native(program, ["--order", "HABCDEFG", "12"]).stdout.decode()
@@ -187,25 +250,28 @@ def error_mended(driver, page_file, program):
     if text_of(driver, "error"):
         raise AssertionError(f"the message stays: {text_of(driver, 'error')!r}")
     wait_for("the picture once the order is mended",
-             lambda: driver.find_element(By.ID, "picture").get_attribute("src").startswith("blob:"))
+             lambda: driver.find_element(By.ID, "picture").get_attribute("data-drawn") == "true")
+    drawn = native(program, ["--order", "HABCDEFG", "--format", "svg", "12"]).stdout.decode()
+    wrong = picture_differences(driver, drawn)
+    if wrong:
+        raise AssertionError("the mended picture is not the program's: " + "; ".join(wrong[:5]))
 
 
 def picture(driver, page_file, program):
-    """The picture is the program's own SVG of the same codes, or of the
-    font's glyph sheet."""
+    """The picture lights what the program's own SVG of the same codes, or
+    of the font's glyph sheet, lights: every shape of it, scrolled into
+    view, in its colour."""
     for options, text in [([("segments", "16")], "AB"), ([("segments", "14"), ("rotate", "180"), ("format", "c")],
                                                           "12:30"),
                           ([("anode", None), ("format", "hex"), ("font", "48-57")], None)]:
         open_page(driver, page_file, query_of(options, text))
         wait_for("the picture", lambda: driver.execute_script(
             "return document.getElementById('picture').dataset.drawn === 'true'"))
-        drawn = driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "fetch(document.getElementById('picture').src).then(r => r.text()).then(done);")
         svg_options = [o for o in options if o[0] != "format"] + [("format", "svg")]
         expected = native(program, arguments_of(svg_options, text)).stdout.decode()
-        if drawn != expected:
-            raise AssertionError(f"{options}: the picture is {drawn[:120]!r}, the program draws {expected[:120]!r}")
+        wrong = picture_differences(driver, expected)
+        if wrong:
+            raise AssertionError(f"{options}: the picture is not the program's: " + "; ".join(wrong[:5]))
 
 
 def from_file_and_linked(driver, page_file, program):
@@ -365,11 +431,9 @@ def megabyte_table(driver, page_file, program):
             picture = "true" if drawn.returncode < 2 else "none"
             wait_for(f"{name}: the picture {picture}", lambda: driver.execute_script(
                 "return document.getElementById('picture').dataset.drawn") == picture)
-            if picture == "true" and driver.execute_async_script(
-                    "const done = arguments[arguments.length - 1];"
-                    "fetch(document.getElementById('picture').src).then(r => r.text()).then(done);") \
-                    != drawn.stdout.decode():
-                raise AssertionError(f"{name}: the picture is not the program's")
+            if picture == "true" and picture_differences(driver, drawn.stdout.decode()):
+                raise AssertionError(f"{name}: the picture is not the program's: "
+                                     + "; ".join(picture_differences(driver, drawn.stdout.decode())[:5]))
 
 
 # The options whose value is one of a fixed set, each with where the native
@@ -520,9 +584,267 @@ def segment_counts(driver, page_file, program):
         raise AssertionError(f"the introduction says {intro[:100]!r}; the program takes {counts}")
 
 
+def labels_are_words(driver, page_file, program):
+    """Every control of an option is labelled by the row's words, the option
+    it sets shown beside it; no label shown begins with "--"; the groups
+    begin with what to make, the display and its wiring, and the format."""
+    open_page(driver, page_file)
+    seen = driver.execute_script("""
+        const rows = Module.options();
+        const labels = Array.from(document.querySelectorAll('label, legend')).filter(l => l.offsetParent !== null)
+            .map(l => l.textContent.trim());
+        const controls = Array.from(document.querySelectorAll("[id^='option-']")).map(c => {
+          const label = document.querySelector("label[for='" + c.id + "']");
+          const line = c.closest('.row');
+          return {id: c.id, label: label ? label.textContent.trim() : null,
+                  flags: line ? Array.from(line.querySelectorAll('code.flag')).map(f => f.textContent) : []};
+        });
+        return {rows: rows.map(r => [r.name, r.label]), labels: labels, controls: controls,
+                legends: Array.from(document.querySelectorAll('fieldset:not([hidden]) > legend'))
+                    .map(l => l.textContent)};""")
+    labels = dict(seen["rows"])
+    failures = [f"the label {text!r} begins with --" for text in seen["labels"] if text.startswith("--")]
+    if len(seen["controls"]) < 10:
+        failures.append(f"only {len(seen['controls'])} option controls: {seen['controls']}")
+    for c in seen["controls"]:
+        option = "--" + re.sub(r"-text$", "", c["id"][len("option-"):])
+        # A file's pasted box is labelled beside the chooser, which has the
+        # words.
+        pasted = c["id"].endswith("-text")
+        if option not in labels:
+            failures.append(f"{c['id']} is the control of no option row")
+        elif not pasted and (not c["label"] or not c["label"].startswith(labels[option])):
+            failures.append(f"{c['id']} is labelled {c['label']!r}, not by the words {labels[option]!r}")
+        if option not in c["flags"]:
+            failures.append(f"{c['id']} shows {c['flags']} beside it, not {option}")
+    wanted = ["What to make", "The display and its wiring", "The format"]
+    if seen["legends"][:3] != wanted:
+        failures.append(f"the groups begin {seen['legends'][:3]}, not {wanted}")
+    if failures:
+        raise AssertionError("\n".join(failures))
+
+
+# Pages a narrow screen must show without scrolling sideways.
+NARROW_QUERIES = ["", "?segments=16&font=0-255", "?segments=16&text=" + quote("ПРИВЕТ 2024 " * 84, safe=""),
+                  "?frames&digits=8&format=c&text=" + quote("12345678\nABCDEFGH", safe=""),
+                  "?wiring-from&segments=14&text=12"]
+
+
+def narrow_page(driver, page_file, program):
+    """At 400 px the groups stack and the document is never wider than the
+    viewport, with the glyph editor open too."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 400, "height": 900, "deviceScaleFactor": 1, "mobile": False})
+    failures = []
+    for query in NARROW_QUERIES:
+        open_page(driver, page_file, query)
+        driver.find_element(By.ID, "glyph-char").send_keys("A")
+        wait_for("the editor", lambda: driver.find_elements(By.CSS_SELECTOR, "#glyph-editor [role=button]"))
+        widths = driver.execute_script(
+            "const groups = Array.from(document.querySelectorAll('fieldset:not([hidden])'))"
+            "    .map(g => g.getBoundingClientRect());"
+            "return {document: document.documentElement.scrollWidth, viewport: window.innerWidth,"
+            "        lefts: [...new Set(groups.map(g => Math.round(g.left)))],"
+            "        results: document.getElementById('results').getBoundingClientRect().top,"
+            "        controls: document.getElementById('controls').getBoundingClientRect().bottom};")
+        if widths["document"] > widths["viewport"]:
+            failures.append(f"{query[:60]}: the document is {widths['document']} px wide in {widths['viewport']}")
+        if len(widths["lefts"]) != 1 or widths["results"] < widths["controls"]:
+            failures.append(f"{query[:60]}: the groups do not stack: {widths}")
+    if failures:
+        raise AssertionError("\n".join(failures))
+
+
+def segment_buttons(driver):
+    return driver.execute_script(
+        "return Array.from(document.querySelectorAll('#glyph-editor [role=button]'))"
+        "    .map(b => [b.getAttribute('aria-label'), b.getAttribute('aria-pressed')]);")
+
+
+def click_segment(driver, name):
+    before = text_of(driver, "command")
+    driver.find_element(By.CSS_SELECTOR, f"#glyph-editor [aria-label='{name}']").click()
+    wait_for(f"the command line after a click on {name}", lambda: text_of(driver, "command") != before)
+
+
+def table_download(driver):
+    return driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "const link = document.getElementById('table-download');"
+        "if (link.hidden) { done(null); return; }"
+        "fetch(link.href).then(r => r.text()).then(done);")
+
+
+def check_page_against_native(driver, program, story):
+    """The page's download and picture are what the native program gives for
+    the command line shown, and the table offered, given as --table instead
+    of the --glyph options, writes the same bytes."""
+    failures = []
+    words = shlex.split(text_of(driver, "command"))[1:]
+    expected = native(program, words)
+    if download_bytes(driver) != expected.stdout:
+        failures.append(f"{story}: the download is not what {words} writes: {expected.stdout[:60]!r}")
+    svg_words = [w for i, w in enumerate(words) if w != "--format" and (i == 0 or words[i - 1] != "--format")]
+    svg_words = [w for w in svg_words if w not in ("--blank-zeros", "--transpose")]
+    text = [] if "--font" in words or not svg_words or svg_words[-1].startswith("-") else [svg_words.pop()]
+    drawn = native(program, svg_words + ["--format", "svg"] + text).stdout.decode()
+    failures += [f"{story}: {w}" for w in picture_differences(driver, drawn)[:5]]
+    table = table_download(driver)
+    if table is None:
+        failures.append(f"{story}: no table offered")
+        return failures
+    without = []
+    skip = False
+    for w in words:
+        if skip:
+            skip = False
+        elif w == "--glyph":
+            skip = True
+        elif not w.startswith("--glyph="):
+            without.append(w)
+    with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "table.txt").write_text(table, encoding="utf-8")
+        from_table = native(program, ["--table", "table.txt"] + without, cwd=folder)
+    if from_table.stdout != expected.stdout:
+        failures.append(f"{story}: --table with the downloaded table writes {from_table.stdout[:60]!r} "
+                        f"{from_table.stderr.decode()[:100]}, not {expected.stdout[:60]!r}")
+    return failures
+
+
+def own_glyph(driver, page_file, program):
+    """A character opened from the picture or by typing it shows on a large
+    digit of the display's kind, its segments named as the layout names
+    them; each click lights or darkens one, and the edit stands in the
+    command line, the output, the picture and the table offered, as the
+    native program has them; undo takes one edit back, reset all."""
+    failures = []
+    cases = [("?segments=14&format=hex&text=A7", "7", ["segment F", "segment G1"], "segment A"),
+             ("?anode&rotate=180&format=c&text=7", "7", ["segment F"], "point H"),
+             ("?segments=16&format=rom&font=48-57", "7", ["segment D1", "segment D2"], "segment A1"),
+             ("?segments=16&format=rom-decimal", "0", ["segment G1", "segment G2"], "segment A2")]
+    for query, character, lights, darkens in cases:
+        open_page(driver, page_file, query)
+        if "font=" in query:
+            # The glyph sheet: the digit of the character, clicked.
+            index = "0123456789".index(character)
+            driver.execute_script(
+                "const c = document.getElementById('picture'), r = c.getBoundingClientRect();"
+                "const l = Module.layouts(), d = l.layouts.find(x => x.count === 16);"
+                "const x = l.gap + arguments[0] * (d.width + l.gap) + d.width / 2;"
+                "document.getElementById('picture-box').scrollLeft = Math.max(0, x - 40);"
+                "const s = c.getBoundingClientRect(), p = document.getElementById('picture-space')"
+                "    .getBoundingClientRect();"
+                "c.dispatchEvent(new MouseEvent('click', {bubbles: true,"
+                "    clientX: p.left + x, clientY: p.top + l.gap + d.height / 2}));", index)
+        else:
+            driver.find_element(By.ID, "glyph-char").send_keys(character)
+        wait_for(f"{query}: the large digit of {character!r}",
+                 lambda: text_of(driver, "glyph-char") == character and segment_buttons(driver))
+        layout_names = driver.execute_script(
+            "const count = Number(new URLSearchParams(location.search).get('segments') || 7);"
+            "return Module.layouts().layouts.find(l => l.count === count).names;")
+        names = [label.split(" ", 1)[1] for label, _ in segment_buttons(driver)]
+        if names != layout_names:
+            failures.append(f"{query}: the large digit's segments are {names}, the layout's {layout_names}")
+        if segment_buttons(driver)[-1][0] != "point " + layout_names[-1]:
+            failures.append(f"{query}: the point is {segment_buttons(driver)[-1][0]!r}")
+        plain_command = text_of(driver, "command")
+        for name in lights:
+            click_segment(driver, name)
+        if dict(segment_buttons(driver)).get(darkens) == "true":
+            click_segment(driver, darkens)
+        pressed = dict(segment_buttons(driver))
+        for name in lights:
+            if pressed.get(name) != "true":
+                failures.append(f"{query}: {name} is not lit after its click: {pressed}")
+        if pressed.get(darkens) != "false":
+            failures.append(f"{query}: {darkens} is lit: {pressed}")
+        glyphs = given_values(text_of(driver, "command"), "glyph")
+        lit = [name for name, state in pressed.items() if state == "true"]
+        wanted = [character + "=" + ",".join(n for n in layout_names if ("segment " + n) in lit or
+                                             ("point " + n) in lit)]
+        if glyphs != wanted:
+            failures.append(f"{query}: the command line gives --glyph {glyphs}, not {wanted}")
+        failures += check_page_against_native(driver, program, query)
+        # Undo, one edit at a time, then reset.
+        driver.find_element(By.ID, "glyph-undo").click()
+        wait_for(f"{query}: one edit undone", lambda: given_values(text_of(driver, "command"), "glyph") != glyphs)
+        driver.find_element(By.ID, "glyph-reset").click()
+        wait_for(f"{query}: every edit reset", lambda: text_of(driver, "command") == plain_command)
+    if failures:
+        raise AssertionError("\n".join(failures))
+
+
+def glyph_link(driver, page_file, program):
+    """The link keeps the edits: opened afresh it gives the same command
+    line and output, and the editor edits on from them."""
+    open_page(driver, page_file, "?segments=16&text=HI")
+    driver.find_element(By.ID, "glyph-char").send_keys("I")
+    wait_for("the large digit", lambda: segment_buttons(driver))
+    click_segment(driver, "segment A1")
+    click_segment(driver, "segment A2")
+    driver.find_element(By.ID, "glyph-char").clear()
+    driver.find_element(By.ID, "glyph-char").send_keys("H")
+    wait_for("H on the large digit", lambda: text_of(driver, "glyph-char") == "H")
+    click_segment(driver, "segment G1")
+    command, output = text_of(driver, "command"), text_of(driver, "output")
+    if len(given_values(command, "glyph")) != 2:
+        raise AssertionError(f"the command line names {given_values(command, 'glyph')}, not two glyphs")
+    link = wait_for("the link with the glyphs", lambda: (lambda search: search if "glyph=" in search else None)(
+        driver.execute_script("return location.search")))
+    open_page(driver, page_file, link)
+    if text_of(driver, "command") != command or text_of(driver, "output") != output:
+        raise AssertionError(f"the link {link} gives {text_of(driver, 'command')!r}, not {command!r}")
+    if native(program, shlex.split(command)[1:]).stdout != download_bytes(driver):
+        raise AssertionError("the restored page's download is not the native program's")
+    driver.find_element(By.ID, "glyph-undo").click()
+    wait_for("the last edit of the link undone",
+             lambda: given_values(text_of(driver, "command"), "glyph") == given_values(command, "glyph")[:1])
+
+
+def frames_play(driver, page_file, program):
+    """With --frames the picture plays the frames one at a time at the delay
+    set, pauses, and steps one frame; the output stays the program's."""
+    text = "12\n34\n56"
+    query = "?frames&digits=2&format=hex&text=" + quote(text, safe="")
+    open_page(driver, page_file, query)
+    expected = native(program, ["--frames", "--digits", "2", "--format", "hex", text]).stdout
+    position = lambda: text_of(driver, "frames-position")
+    if driver.find_element(By.ID, "frames-player").get_attribute("hidden") is not None:
+        raise AssertionError("no frame player with --frames")
+    delay = driver.find_element(By.ID, "frames-delay")
+    if (delay.get_attribute("min"), delay.get_attribute("max")) != ("25", "2000"):
+        raise AssertionError(f"the delay runs from {delay.get_attribute('min')} to {delay.get_attribute('max')}")
+    driver.execute_script("arguments[0].value = '25';", delay)
+    driver.find_element(By.ID, "frames-play").click()
+    seen = set()
+    wait_for("every frame played", lambda: seen.add(position()) or {"frame 1 of 3", "frame 2 of 3",
+                                                                     "frame 3 of 3"} <= seen)
+    # Paused, the picture holds one row of digits: the frame's.
+    driver.find_element(By.ID, "frames-play").click()
+    paused = position()
+    frame = ["12", "34", "56"][int(paused.split()[1]) - 1]
+    wrong = picture_differences(driver, native(program, ["--format", "svg", frame]).stdout.decode())
+    if wrong:
+        raise AssertionError(f"the paused picture is not {paused}: " + "; ".join(wrong[:5]))
+    if driver.find_element(By.ID, "frames-play").get_attribute("aria-pressed") != "false":
+        raise AssertionError("the play button stays pressed after its second click")
+    for _ in range(10):
+        driver.execute_async_script("const done = arguments[0]; setTimeout(done, 30);")
+        if position() != paused:
+            raise AssertionError(f"paused at {paused}, the picture went on to {position()}")
+    driver.find_element(By.ID, "frames-step").click()
+    stepped = int(paused.split()[1]) % 3 + 1
+    if position() != f"frame {stepped} of 3":
+        raise AssertionError(f"a step from {paused} shows {position()}")
+    if download_bytes(driver) != expected or text_of(driver, "output") != expected.decode():
+        raise AssertionError(f"playing changed the output: {text_of(driver, 'output')!r}")
+
+
 STORIES = {story.__name__: story for story in (outputs_match, query_round_trip, error_mended, picture,
                                                from_file_and_linked, table_file, learning, megabyte_table,
-                                               menus_match, segment_counts)}
+                                               menus_match, segment_counts, labels_are_words, narrow_page,
+                                               own_glyph, glyph_link, frames_play)}
 
 
 def main():
