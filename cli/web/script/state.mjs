@@ -208,7 +208,10 @@ export function restoredState(state, found, tables, usageError) {
   const text = found.text === null ? (options.some(function (o) { return o.name === fontOption; }) ? null : undefined)
                                    : found.text;
   const words = typeof text === "string" ? argumentsOf([], text) : [];
-  const argsOf = function (list) { return list.map(function (o) { return o.arg; }).concat(words); };
+  // The learning box's table stands for --wiring-from, which options such
+  // as --wiring-chars need beside them.
+  const learning = found.wiring !== null ? [learningOption + "=" + learnedTableFile] : [];
+  const argsOf = function (list) { return learning.concat(list.map(function (o) { return o.arg; }), words); };
   let error = usageError(argsOf(options));
   while (error !== null && options.length > 0) {
     let dropped = options.length - 1;

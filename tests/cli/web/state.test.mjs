@@ -118,9 +118,9 @@ describe("the link", function () {
     }
   });
 
-  // The link's options are checked without the learning box's table, so
-  // the program refuses --wiring-chars, which needs it.
-  test("holds --wiring-chars beside the learning box's table", {todo: "the link drops --wiring-chars"}, function () {
+  // --wiring-chars is taken only beside --wiring-from, which the link's
+  // table stands for.
+  test("holds --wiring-chars beside the learning box's table", function () {
     const state = Object.assign(withValues(initialState(), {"--wiring-chars": typedValues["--wiring-chars"]}),
                                 {wiringTable: learnedTable});
     assertRoundTrip(state, "--wiring-chars");
