@@ -47,15 +47,15 @@ const std::string& verilogDecoder()
 
 const std::string& segmentNames()
 {
-    static const std::string text = megabyte(
-        "#define SEG_A 0x01\n#define SEG_B 0x02\n#define SEG_C (1 << 2)\n#define SEG_D 0x08\n"
-        "static const uint8_t SEG_E = 0x10, SEG_F = 0x20, SEG_G = 0x40;\nconst uint8_t font[] = {\n",
-        [](std::size_t i) {
-            static const char* const forms[] = {"SEG_A | SEG_B | SEG_C", "(SEG_B|SEG_C)", "~(SEG_G) & 0x7F",
-                                                "SEG_A + SEG_D + SEG_G"};
-            return std::string("    ") + forms[i % 4] + ", /* " + std::string(1, static_cast<char>('A' + i % 26))
-                + " */\n";
-        });
+    static const std::string text =
+        megabyte("#define SEG_A 0x01\n#define SEG_B 0x02\n#define SEG_C (1 << 2)\n#define SEG_D 0x08\n"
+                 "static const uint8_t SEG_E = 0x10, SEG_F = 0x20, SEG_G = 0x40;\nconst uint8_t font[] = {\n",
+                 [](std::size_t i) {
+                     static const char* const forms[] = {"SEG_A | SEG_B | SEG_C", "(SEG_B|SEG_C)", "~(SEG_G) & 0x7F",
+                                                         "SEG_A + SEG_D + SEG_G"};
+                     return std::string("    ") + forms[i % 4] + ", /* "
+                         + std::string(1, static_cast<char>('A' + i % 26)) + " */\n";
+                 });
     return text;
 }
 
