@@ -96,6 +96,13 @@ void combineStates(Value& into, const Value& other)
 
 enum class Op { Or, Xor, And, Shl, Shr, Add, Sub, Mul };
 
+// Counts of an expression's parts, which a macro using its argument many
+// times multiplies: held below where they could overflow.
+int counted(long long count)
+{
+    return static_cast<int>(std::min<long long>(count, 1 << 24));
+}
+
 } // namespace
 
 class Evaluator {
@@ -209,9 +216,9 @@ private:
         Value v = left;
         combineStates(v, right);
         v.end = right.end;
-        v.numbers = left.numbers + right.numbers;
-        v.names = left.names + right.names;
-        v.operators = left.operators + right.operators + 1;
+        v.numbers = counted(static_cast<long long>(left.numbers) + right.numbers);
+        v.names = counted(static_cast<long long>(left.names) + right.names);
+        v.operators = counted(static_cast<long long>(left.operators) + right.operators + 1);
         v.numberToken = left.numbers == 1 ? left.numberToken : right.numberToken;
         v.nameDefinition = -1;
         v.notatedBits = std::max(left.notatedBits, right.notatedBits);
@@ -285,7 +292,7 @@ private:
             // of single numbers has it.
             const bool onNumber = mark(k, "~") && v.isOneNumber() && v.numberToken == k + 1;
             if (!onNumber)
-                ++v.operators;
+                v.operators = counted(v.operators + 1LL);
             if (v.state == Value::State::code) {
                 if (complement)
                     v.value = ~v.value & widthMask(complementWidth(v));
@@ -403,7 +410,7 @@ private:
         if (isOneOf(n, identities))
             return v;
         if (n == "_BV" || n == "BIT" || n == "bit") {
-            ++v.operators;
+            v.operators = counted(v.operators + 1LL);
             if (v.state == Value::State::code) {
                 if (v.value >= 32)
                     v.state = Value::State::noCode;
@@ -799,7 +806,7 @@ Value Symbols::call(int definition, std::vector<Value> arguments, std::vector<in
     if (!v.isExpression() || v.end != def.limit)
         return v.tooDeep ? none(true) : refused;
     v.names = std::max(v.names, 1);
-    ++v.operators;
+    v.operators = counted(v.operators + 1LL);
     v.nameDefinition = -1;
     return v;
 }

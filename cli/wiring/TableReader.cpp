@@ -517,7 +517,14 @@ std::vector<TableEntry> caseEntries(const Reading& reading, const std::vector<To
     // An arm without the case around it, as pasted: 4'h0: seg = 7'h40; at
     // the start of its line.
     const auto lineArm = [&](std::size_t k) {
-        if (tokens[k].kind != TokenKind::Number || (k > 0 && tokens[k - 1].line == tokens[k].line))
+        if (tokens[k].kind != TokenKind::Number)
+            return false;
+        // Labels before it on its line: 4'h1, 4'h7: ...
+        std::size_t first = k;
+        while (first >= 2 && tokens[first - 2].line == tokens[k].line && isMark(tokens, first - 1, text, ",")
+               && tokens[first - 2].kind == TokenKind::Number)
+            first -= 2;
+        if (first > 0 && tokens[first - 1].line == tokens[k].line)
             return false;
         if (isWord(tokens, k + 2, text, "begin"))
             return true;
@@ -562,7 +569,10 @@ std::vector<TableEntry> caseEntries(const Reading& reading, const std::vector<To
                 settle();
             }
         }
-        if (token.kind == TokenKind::Mark) {
+        // An arm's code may start with ~, !, ( or Verilog's `.
+        const bool opensCode = awaiting && brackets == 0 && startsCode(k)
+            && (written == "~" || written == "!" || written == "(" || written == "`");
+        if (token.kind == TokenKind::Mark && !opensCode) {
             if (written == "[")
                 ++brackets;
             else if (written == "]" && brackets > 0)
@@ -793,12 +803,21 @@ Brackets bracketsOf(std::string_view text, const std::vector<Token>& tokens, Dia
             const bool keyed = closer > 0 && isAssignment(tokens, closer + 1, text);
             groups[k] = afterName || beforeType || o.semicolon || keyed ? Group::Index : Group::List;
         } else if (o.bracket == '{') {
+            // enum { A, B }: names, not a list of values.
+            bool enumeration = false;
+            for (std::size_t back = k; back > 0 && k - back < 12 && !enumeration; --back) {
+                const Token& before = tokens[back - 1];
+                if (before.kind == TokenKind::Mark
+                    && (before.isMark(text, ";") || before.isMark(text, "{") || before.isMark(text, "}")))
+                    break;
+                enumeration = before.kind == TokenKind::Word && before.in(text) == "enum";
+            }
             // { key = value }: a table's, an initializer's, after what takes a value.
             const bool value = k > 0
                 && ((tokens[k - 1].kind == TokenKind::Mark && isOneOf(tokens[k - 1].in(text), beforeValues))
                     || isWord(tokens, k - 1, text, "return"));
             // Rust's match { '0' => 0x3F, ... } is a block of arms.
-            groups[k] = o.semicolon || o.arms || (o.assignment && !value) ? Group::Block : Group::List;
+            groups[k] = enumeration || o.semicolon || o.arms || (o.assignment && !value) ? Group::Block : Group::List;
         } else {
             groups[k] = dialect == Dialect::Vhdl && !afterName && o.comma && !o.semicolon ? Group::List : Group::Paren;
         }
@@ -957,7 +976,7 @@ Said ListReader::indexKeyBefore(std::size_t k) const
     if (k < 4 || !isAssignment(tokens_, k - 1, text_) || !mark(k - 2, "]"))
         return {};
     const std::size_t open = brackets_.match[k - 2];
-    if (open == unmatched || open + 2 != k - 2 || tokens_[open - 1].kind != TokenKind::Word)
+    if (open == unmatched || open == 0 || open + 2 != k - 2 || tokens_[open - 1].kind != TokenKind::Word)
         return {};
     return saidOf(text_, tokens_[open + 1], LabelSource::key, &symbols_);
 }

@@ -188,6 +188,8 @@ endcase)", labelled({0x40, 0x79, 0x10, 0x08}, 7, "019A", arm)},
 4'h2: seg = 7'b0100100;
 default: seg = 7'b1111111;
 )", labelled({0x40, 0x79, 0x24}, 7, "012", arm)},
+    {"verilog_shared_arms_without_case", "", "4'h0: seg = 7'h3F;\n4'h1, 4'h7: seg = 7'h06;\n4'hA: seg = ~7'h08;\n",
+     {{0x3F, 7, '0', arm}, {0x06, 7}, {0x77, 7, 'A', arm}}},
     {"systemverilog_unique_case", "seg.sv", R"(always_comb unique case (d)
   4'h0: seg = 7'h3F;
   4'h1: seg = 7'h06;
@@ -233,6 +235,8 @@ end a;)", labelled({0xC0, 0xF9, 0xA4}, 8, "012", arm)},
         _ => 0x00,
     }
 })", labelled({0x40, 0x3F, 0x06}, 8, "-01", arm)},
+    {"rust_match_with_complements", "", "match c { '0' => !0xC0_u8, '1' => !(0xF9_u8), '-' => SEG_G, _ => 0 }\nconst SEG_G: u8 = 0x40;",
+     labelled({0x40, 0x3F, 0x06}, 8, "-01", arm)},
     {"rust_match_on_enum_paths", "", R"(match g { Glyph::Zero => 0x3F, Glyph::Minus => 0x40, })",
      labelled({0x3F, 0x40}, 8, "0-", arm)},
     {"python_match", "", R"(def seg(c):
@@ -315,6 +319,7 @@ const uint8_t font[] = { [CH_0] = 0x3F, [CH_1] = 0x06, [CH_MINUS] = 0x40 };)",
      unlabelled({0x3F, 0x06, 0x5B, 0x04}, 8)},
     {"comments_that_name_no_character", "", "uint8_t d[] = {\n 0x3F, // the first one\n 0x06, // 0x06\n 0x5B, 0x4F, // 2\n};",
      unlabelled({0x3F, 0x06, 0x5B, 0x4F}, 8)},
+    {"an_index_at_the_start_of_the_text", "", "[5] = 0x6D, [6] = 0x7D\n", unlabelled({0x6D, 0x7D}, 8)},
     {"a_label_from_the_structure_wins_over_a_comment", "", "FONT = {'0': 0x3F,  # 8\n}", labelled({0x3F}, 8, "0", key)},
 };
 
@@ -466,6 +471,7 @@ TEST(TableLabels, ReportsAnArrayOfUndefinedNames)
 TEST(TableLabels, ReportsNoNamesOutsideWhatWouldBeEntries)
 {
     const TableReading reading = readTable(R"(const uint8_t digits[] = {0x3F, 0x06};
+enum mode { IDLE, COUNTING };
 void loop() { show(digits[d] | dotMask); digitalWrite(LATCH_PIN, HIGH); x = y + 1; })");
     EXPECT_EQ(reading.entries.size(), 2u);
     EXPECT_TRUE(reading.undefinedSymbols.empty()) << reading.undefinedSymbols[0].name;
@@ -505,6 +511,16 @@ TEST(TableLabels, SurvivesHostileDefinitions)
         doubling += "#define F" + std::to_string(i) + "(x) (F" + std::to_string(i - 1) + "(x) | F"
             + std::to_string(i - 1) + "(x))\n";
     doubling += "const uint8_t d[] = {F63(0x3F), 0x06};";
+    // A macro that uses its argument eight times, nested eleven deep.
+    std::string nested = "#define P(x) (x|x|x|x|x|x|x|x)\nconst uint8_t d[] = {";
+    for (int i = 0; i < 11; ++i)
+        nested += "P(";
+    nested += "0x01" + std::string(11, ')') + ", 0x06};";
+    const std::vector<TableEntry> multiplied = readTableEntries(nested);
+    ASSERT_FALSE(multiplied.empty());
+    EXPECT_EQ(multiplied.back().value, 0x06u);
+    for (const TableEntry& entry : multiplied)
+        EXPECT_TRUE(entry.value == 0x01u || entry.value == 0x06u) << entry.written;
     const std::vector<TableEntry> doubled = readTableEntries(doubling);
     ASSERT_FALSE(doubled.empty());
     EXPECT_EQ(doubled.back().value, 0x06u);
