@@ -16,11 +16,11 @@ struct CharacterWord {
 };
 
 // clang-format off
-constexpr std::array<CharacterWord, 31> characterWords = {{
+constexpr std::array<CharacterWord, 33> characterWords = {{
     {"zero", '0'}, {"one", '1'}, {"two", '2'}, {"three", '3'}, {"four", '4'}, {"five", '5'}, {"six", '6'},
     {"seven", '7'}, {"eight", '8'}, {"nine", '9'},
     {"minus", '-'}, {"dash", '-'}, {"hyphen", '-'},
-    {"blank", ' '}, {"space", ' '}, {"empty", ' '},
+    {"blank", ' '}, {"space", ' '}, {"empty", ' '}, {"none", ' '}, {"off", ' '},
     {"dot", '.'}, {"point", '.'}, {"period", '.'}, {"dp", '.'},
     {"degree", degreeSign}, {"degrees", degreeSign}, {"deg", degreeSign},
     {"underscore", '_'}, {"underline", '_'},
@@ -34,6 +34,8 @@ constexpr std::array<std::string_view, 30> prefixWords = {
     "seg",  "segs",    "segment",   "segments", "sseg", "digit",   "digits", "dig",    "char",  "chars",
     "chr",  "ch",      "character", "letter",   "sym",  "symbol",  "num",    "number", "glyph", "font",
     "disp", "display", "led",       "hex",      "code", "pattern", "pat",    "by",     "k",     "sign"};
+// Words a display's kind may follow: SEG7_, SSEG14_.
+constexpr std::array<std::string_view, 5> displayWords = {"seg", "segs", "segment", "sseg", "led"};
 // Words after one that say the same: ZERO_SEG, ONE_PATTERN.
 constexpr std::array<std::string_view, 9> suffixWords = {"seg",   "segs",    "segment", "code", "codes",
                                                          "glyph", "pattern", "pat",     "char"};
@@ -285,7 +287,12 @@ SaidCharacter characterOfName(std::string_view name)
     std::vector<std::string_view> words = wordsOf(name);
     bool prefixed = false;
     std::size_t first = 0;
-    while (words.size() - first >= 2 && isOneOf(words[first], prefixWords)) {
+    while (words.size() - first >= 2) {
+        // SEG7_, SEG14_: the kind of display after the word for a segment.
+        const bool displayKind = first > 0 && isOneOf(words[first - 1], displayWords)
+            && (words[first] == "7" || words[first] == "8" || words[first] == "14" || words[first] == "16");
+        if (!isOneOf(words[first], prefixWords) && !displayKind)
+            break;
         ++first;
         prefixed = true;
     }

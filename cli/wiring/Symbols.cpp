@@ -649,10 +649,13 @@ void Symbols::findDefinitions(const TokenizedText& tokenized, const std::vector<
                     || (isMark(tokens, k - 1, n, text_, ">") && k > 1 && isMark(tokens, k - 2, n, text_, "-")));
             if (!afterMember) {
                 std::size_t nameAt = k;
-                // Go: const SegA byte = 0x01.
-                if (isOneOf(word, goTypes) && k >= 2 && isWord(tokens, k - 1, n) && isWord(tokens, k - 2, n)
-                    && (tokens[k - 2].in(text_) == "const" || tokens[k - 2].in(text_) == "var")
-                    && !isOneOf(tokens[k - 1].in(text_), goTypes))
+                // Go: const SegA byte = 0x01, and SegA byte = 0x01 on its
+                // own line in a const ( ... ) block.
+                const bool goName = k >= 1 && isWord(tokens, k - 1, n) && !isOneOf(tokens[k - 1].in(text_), goTypes)
+                    && ((k >= 2 && isWord(tokens, k - 2, n)
+                         && (tokens[k - 2].in(text_) == "const" || tokens[k - 2].in(text_) == "var"))
+                        || k == 1 || tokens[k - 2].line != tokens[k - 1].line);
+                if (isOneOf(word, goTypes) && goName)
                     nameAt = k - 1;
                 Definition d;
                 d.name = tokens[nameAt].in(text_);

@@ -944,6 +944,7 @@ private:
     bool pair(std::size_t open, std::size_t unit);
     void emit(std::size_t first, const Value& value, const Said& key, std::size_t unit);
     Said indexKeyBefore(std::size_t k) const;
+    Said nameBefore(std::size_t open) const;
 
     const Reading& reading_;
     std::string_view text_;
@@ -979,6 +980,23 @@ Said ListReader::indexKeyBefore(std::size_t k) const
     if (open == unmatched || open == 0 || open + 2 != k - 2 || tokens_[open - 1].kind != TokenKind::Word)
         return {};
     return saidOf(text_, tokens_[open + 1], LabelSource::key, &symbols_);
+}
+
+// What the name a list is assigned to says: ZERO[7] = {...}, ONE = [...].
+Said ListReader::nameBefore(std::size_t open) const
+{
+    if (open < 2 || !(isAssignment(tokens_, open - 1, text_) || mark(open - 1, ":=")))
+        return {};
+    std::size_t name = open - 2;
+    while (mark(name, "]") && brackets_.match[name] != unmatched && brackets_.match[name] > 0)
+        name = brackets_.match[name] - 1;
+    if (tokens_[name].kind != TokenKind::Word)
+        return {};
+    Said said;
+    said.present = true;
+    said.character = characterOfName(tokens_[name].in(text_));
+    said.source = LabelSource::name;
+    return said;
 }
 
 // {1, 1, 1, 1, 1, 1, 0}: one 0 or 1 (true, false, HIGH, LOW) per segment,
@@ -1158,6 +1176,14 @@ std::vector<Found> ListReader::read()
             const std::string_view mark = token.in(text_);
             if (mark == "(" || mark == "[" || mark == "{") {
                 const Group group = groups[k];
+                // const byte ZERO[7] = {1, 1, 1, 1, 1, 1, 0}: a row its
+                // name labels.
+                if (group == Group::List && unit == 0 && brackets_.match[k] != unmatched
+                    && row(k, lastUnit_ + 1, nameBefore(k))) {
+                    ++lastUnit_;
+                    k = brackets_.match[k];
+                    continue;
+                }
                 effective.push_back(group == Group::Paren ? inside : group);
                 units.push_back(unit == 0 && group == Group::List ? ++lastUnit_ : unit);
                 opened.push_back(mark[0]);

@@ -261,6 +261,8 @@ end a;)", labelled({0xC0, 0xF9, 0xA4}, 8, "012", arm)},
 #define SEG_ALPHA 0x5F
 )", {{0x3F, 8, '0', name}, {0x07, 8, '7', name}, {0x40, 8, '-', name}, {0x63, 8, degree, name},
      {0x86, 8, '1', name, true}, {0x77, 8, 'A', name}, {0x7C, 8, 'b', name}, {0x5F, 8}}},
+    {"names_after_the_kind_of_display", "", "#define SEG7_CHAR_0 ((unsigned int) 0b11111100)\n#define SSEG14_A 0x00F7\n#define LED7_NONE 0x00",
+     {{0xFC, 8, '0', name}, {0x00F7, 16, 'A', name}, {0x00, 8, ' ', name}}},
     {"arduino_hungarian_names", "", "const byte byZero = B11111100;\nconst byte byOne = B01100000;\nconst byte byMinus = B00000010;",
      labelled({0xFC, 0x60, 0x02}, 8, "01-", name)},
     {"cpp_constexpr_names", "", "constexpr uint8_t kDigit0 = 0x3F;\nstatic const uint8_t kA = 0x77;\nconstexpr auto kUnderscore = 0x08;",
@@ -273,6 +275,12 @@ const uint8_t digits[] = {ONE, ZERO, TWO};)", labelled({0x06, 0x3F, 0x5B}, 8, "1
      labelled({0x3F, 0x06, 0x80}, 8, "01.", name)},
     {"go_and_javascript_and_csharp_names", "", "const Seg7 = 0x07\nconst SEG_POINT = 0x80;\npublic const byte SegEight = 0x7F;",
      labelled({0x07, 0x80, 0x7F}, 8, "7.8", name)},
+    {"go_typed_constants_and_a_const_block", "consts.go",
+     "const SegMinus byte = 0x40\nconst Seg7 uint8 = 0x07\nconst (\n\tZero byte = 0x3F\n\tOne = 0x06\n)\n",
+     labelled({0x40, 0x07, 0x3F, 0x06}, 8, "-701", name)},
+    {"csharp_and_javascript_declarations", "",
+     "public static readonly byte Zero = 0x3F;\nlet DIGIT_1 = 0x06;\nvar SEG_MINUS = 0x40;\n",
+     labelled({0x3F, 0x06, 0x40}, 8, "01-", name)},
     {"lua_names", "", "local DIGIT_0 = 0x3F\nlocal DIGIT_1 = 0x06\n", labelled({0x3F, 0x06}, 8, "01", name)},
     {"verilog_parameters", "", "parameter SEG_7 = 7'b1111000;\nlocalparam [6:0] ZERO = 7'b1000000, ONE = 7'b1111001;",
      labelled({0x78, 0x40, 0x79}, 7, "701", name)},
@@ -400,6 +408,24 @@ digits: DB SEG_A+SEG_B+SEG_C, SEG_B|SEG_C ; 7 1
   {0, 1, 1, 0, 0, 0, 0},  // 1
   {1, 1, 0, 1, 1, 0, 1},  // 2
 };)", labelled({0x3F, 0x06, 0x5B}, 7, "012", comment)},
+    {"rows_each_named", "", R"(const byte ZERO[7] = {1, 1, 1, 1, 1, 1, 0};
+const byte ONE[7] = {0, 1, 1, 0, 0, 0, 0};
+const byte dash[7] = {0, 0, 0, 0, 0, 0, 1};
+MINUS = [0, 0, 0, 0, 0, 0, 1, 0])", {{0x3F, 7, '0', name}, {0x06, 7, '1', name}, {0x40, 7, '-', name}, {0x40, 8, '-', name}}},
+    {"rows_through_a_macro_of_segment_positions", "", R"(#define POS_A 0
+#define POS_B 1
+#define POS_C 2
+#define POS_D 3
+#define POS_E 4
+#define POS_F 5
+#define POS_G 6
+#define POS_P 7
+#define PATTERN(a, b, c, d, e, f, g, p) ((a << POS_A) | (b << POS_B) | (c << POS_C) | (d << POS_D) | \
+    (e << POS_E) | (f << POS_F) | (g << POS_G) | (p << POS_P))
+static const unsigned char digits[] = {
+    PATTERN(1, 1, 1, 1, 1, 1, 0, 0), // 0
+    PATTERN(0, 1, 1, 0, 0, 0, 0, 0), // 1
+};)", labelled({0x3F, 0x06}, 0, "01", comment)},
     {"python_rows_of_booleans", "", "DIGITS = [\n    [True, True, True, True, True, True, False],\n    [False, True, True, False, False, False, False, True],\n]",
      {{0x3F, 7}, {0x86, 8}}},
     {"arduino_rows_of_high_and_low", "", "const int digits[2][7] = {{HIGH,HIGH,HIGH,HIGH,HIGH,HIGH,LOW}, {LOW,HIGH,HIGH,LOW,LOW,LOW,LOW}};",
