@@ -64,8 +64,13 @@ void commentLabels(std::vector<TableEntry>& entries, const std::vector<Comment>&
         while (nEnd < notes.size() && notes[nEnd].line == line)
             ++nEnd;
         const std::size_t codeCount = eEnd - e, noteCount = nEnd - n;
+        // A number labelling an arm or a key is only taken for a digit: the
+        // comment beside the code names its character outright.
         const auto say = [&](std::size_t code, SaidCharacter said) {
-            sayCharacter(entries[codes[code].index], said, LabelSource::comment);
+            TableEntry& entry = entries[codes[code].index];
+            if (entry.label >= numberLabelBase && said.character >= 0)
+                clear(entry);
+            sayCharacter(entry, said, LabelSource::comment);
         };
         const auto textOf = [&](std::size_t note) {
             return text.substr(notes[note].begin, notes[note].end - notes[note].begin);
@@ -99,6 +104,7 @@ void finishLabels(std::vector<TableEntry>& entries, const std::vector<Comment>& 
 {
     if (entries.empty())
         return;
+    commentLabels(entries, comments, text, lineStarts);
     // A number stands for a hexadecimal digit only where every number the
     // table labels with is one.
     bool digits = true;
@@ -117,6 +123,7 @@ void finishLabels(std::vector<TableEntry>& entries, const std::vector<Comment>& 
             && std::popcount(e.value) == 1)
             clear(e);
     }
+    // The comment beside a code whose name said a segment's letter.
     commentLabels(entries, comments, text, lineStarts);
 }
 

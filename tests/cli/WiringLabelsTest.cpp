@@ -183,6 +183,12 @@ const Case labelCases[] = {
   4'd9: seg = 7'b0010000;
   default: seg = 7'b1111111;
 endcase)", labelled({0x40, 0x79, 0x10, 0x08}, 7, "019A", arm)},
+    // The numbers only index the arms; the comments name the characters.
+    {"verilog_case_labels_beside_comments", "", R"(case (d)
+  4'd0: seg = 7'b1110111; // A
+  4'd1: seg = 7'b1111100; // b
+  4'd2: seg = 7'b0111001;
+endcase)", {{0x77, 7, 'A', comment}, {0x7C, 7, 'b', comment}, {0x39, 7, '2', arm}}},
     {"verilog_arms_without_case", "", R"(4'h0: seg = 7'b1000000;
 4'h1: seg = 7'b1111001;
 4'h2: seg = 7'b0100100;
