@@ -536,11 +536,12 @@ void Symbols::findDefinitions(const TokenizedText& tokenized, const std::vector<
         add(std::move(d));
     }
 
-    // Braces opened, and whether each is an enumeration's body.
-    std::vector<bool> braces;
+    // Braces opened, each an enumeration's body (its token) or not (npos).
+    constexpr std::size_t notEnum = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> braces;
     // Python's class Name(Enum): its members are the lines indented under it.
     bool pythonEnum = false;
-    std::size_t enumIndent = 0;
+    std::size_t enumIndent = 0, enumClass = 0;
     const auto columnOf = [&](std::size_t offset) {
         std::size_t start = offset;
         while (start > 0 && text_[start - 1] != '\n')
@@ -566,7 +567,7 @@ void Symbols::findDefinitions(const TokenizedText& tokenized, const std::vector<
                         break;
                     }
                 }
-                braces.push_back(isEnum);
+                braces.push_back(isEnum ? k : notEnum);
             } else if (m == "}" && !braces.empty()) {
                 braces.pop_back();
             }
@@ -575,7 +576,7 @@ void Symbols::findDefinitions(const TokenizedText& tokenized, const std::vector<
         if (token.kind != TokenKind::Word)
             continue;
         const std::string_view word = token.in(text_);
-        const bool inEnum = !braces.empty() && braces.back();
+        const bool inEnum = !braces.empty() && braces.back() != notEnum;
         if (firstOnLine && word == "class") {
             for (std::size_t j = k + 1; j < n && tokens[j].line == token.line; ++j) {
                 const std::string_view base = tokens[j].in(text_);
@@ -584,6 +585,7 @@ void Symbols::findDefinitions(const TokenizedText& tokenized, const std::vector<
                         || (base.size() >= 4 && base.substr(base.size() - 4) == "Flag"))) {
                     pythonEnum = true;
                     enumIndent = columnOf(token.begin);
+                    enumClass = k;
                 }
             }
             continue;
@@ -664,6 +666,7 @@ void Symbols::findDefinitions(const TokenizedText& tokenized, const std::vector<
                 d.valueBegin = k + 2;
                 d.limit = n;
                 d.enumMember = inEnum || (pythonEnum && firstOnLine);
+                d.enumeration = inEnum ? braces.back() : enumClass;
                 if (d.enumMember)
                     enumMembers_[d.name] = true;
                 add(std::move(d));

@@ -31,6 +31,8 @@ struct Definition {
     // where the text has no other.
     bool apart = false;
     bool enumMember = false;
+    // For a member, which enumeration it is of (the token that opens it).
+    std::size_t enumeration = 0;
 };
 
 // What an expression is and gives.

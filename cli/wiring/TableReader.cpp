@@ -241,6 +241,42 @@ void sayName(TableEntry& entry, const Definition& definition)
                  definition.enumMember ? LabelSource::enumMember : LabelSource::name);
 }
 
+// A definition that names a segment rather than a character: its value is
+// one bit and its name a letter (SEG_A, kSegB), or it is a member of an
+// enumeration whose every member is one bit (enum Segment { A = 1, ... }).
+class SegmentNames {
+public:
+    explicit SegmentNames(Symbols& symbols)
+    {
+        std::unordered_map<std::size_t, bool> bitsOnly;
+        for (std::size_t d = 0; d < symbols.definitions().size(); ++d) {
+            const Definition& definition = symbols.definitions()[d];
+            const Value& value = symbols.valueOf(static_cast<int>(d));
+            const bool oneBit = value.state == Value::State::code && std::popcount(value.value) == 1;
+            if (definition.enumMember && value.isExpression()) {
+                const auto [at, fresh] = bitsOnly.emplace(definition.enumeration, oneBit);
+                if (!fresh)
+                    at->second = at->second && oneBit;
+            }
+        }
+        names_.assign(symbols.definitions().size(), false);
+        for (std::size_t d = 0; d < symbols.definitions().size(); ++d) {
+            const Definition& definition = symbols.definitions()[d];
+            const Value& value = symbols.valueOf(static_cast<int>(d));
+            if (value.state != Value::State::code || std::popcount(value.value) != 1)
+                continue;
+            const int c = characterOfName(definition.name).character;
+            const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            const auto group = bitsOnly.find(definition.enumeration);
+            names_[d] = letter || (definition.enumMember && group != bitsOnly.end() && group->second);
+        }
+    }
+    bool namesSegment(int definition) const { return names_[static_cast<std::size_t>(definition)]; }
+
+private:
+    std::vector<bool> names_;
+};
+
 // The text of a quoted token, without its quotes.
 std::string_view quotedText(std::string_view written)
 {
@@ -251,6 +287,17 @@ std::string_view quotedText(std::string_view written)
     if (written.back() != quote)
         return {};
     return written.substr(open + 1, written.size() - open - 2);
+}
+
+// '0', "0", and Rust's byte b'0'.
+bool isCharacterLiteral(std::string_view text, const Token& token)
+{
+    std::string_view written = token.in(text);
+    if (token.kind == TokenKind::ByteString && written.size() == 4 && (written[0] == 'b' || written[0] == 'B'))
+        written.remove_prefix(1);
+    else if (token.kind != TokenKind::String)
+        return false;
+    return written.size() == 3 && (written[0] == '\'' || written[0] == '"') && written[2] == written[0];
 }
 
 // What a key, an index or an arm's label token says: a number, or a
@@ -282,7 +329,7 @@ Said saidOf(std::string_view text, const Token& token, LabelSource source, const
         said.numeric = token.literal.isCode;
         said.number = token.literal.value;
         said.present = token.literal.isCode;
-    } else if (token.kind == TokenKind::String) {
+    } else if (token.kind == TokenKind::String || isCharacterLiteral(text, token)) {
         said.character = characterOfText(quotedText(token.in(text)));
         if (quotedText(token.in(text)) == " ")
             said.character = {' ', false};
@@ -380,10 +427,11 @@ std::vector<TableEntry> assemblerEntries(const Reading& reading, const Tokenized
     }
     if (!entries.empty() || !equates)
         return entries;
+    const SegmentNames segments(symbols);
     for (std::size_t d = 0; d < symbols.definitions().size(); ++d) {
         const Definition& definition = symbols.definitions()[d];
         const Value& value = symbols.valueOf(static_cast<int>(d));
-        if (symbols.isUsed(static_cast<int>(d)) || !value.isExpression())
+        if (symbols.isUsed(static_cast<int>(d)) || !value.isExpression() || segments.namesSegment(static_cast<int>(d)))
             continue;
         if (value.state == Value::State::code) {
             entries.push_back(expressionEntry(reading, tokens, definition.valueBegin, value));
@@ -437,12 +485,6 @@ struct Label {
     Said said;
 };
 
-bool isCharacterLiteral(std::string_view text, const Token& token)
-{
-    const std::string_view written = token.in(text);
-    return token.kind == TokenKind::String && written.size() == 3 && (written[0] == '\'' || written[0] == '"');
-}
-
 Label labelOf(std::string_view text, const Token& token)
 {
     Label label;
@@ -452,14 +494,14 @@ Label labelOf(std::string_view text, const Token& token)
         label.value = token.literal.value;
     } else if (isCharacterLiteral(text, token)) {
         label.numeric = true;
-        label.value = static_cast<unsigned char>(token.in(text)[1]);
+        label.value = static_cast<unsigned char>(token.in(text)[token.in(text).size() - 2]);
     }
     return label;
 }
 
-bool isLabelToken(const Token& token)
+bool isLabelToken(std::string_view text, const Token& token)
 {
-    return token.kind == TokenKind::Number || token.kind == TokenKind::String;
+    return token.kind == TokenKind::Number || token.kind == TokenKind::String || isCharacterLiteral(text, token);
 }
 
 struct Arm {
@@ -585,7 +627,7 @@ std::vector<TableEntry> caseEntries(const Reading& reading, const std::vector<To
         // a path's last name, Glyph::Zero =>.
         if (isMark(tokens, k + 1, text, "=>")) {
             const bool alongside = k > 0 && isMark(tokens, k - 1, text, "|");
-            if (isLabelToken(token))
+            if (isLabelToken(text, token))
                 await(labelOf(text, token), alongside);
             else if (token.kind == TokenKind::Word && isOneOf(written, defaults))
                 settle();
@@ -608,7 +650,7 @@ std::vector<TableEntry> caseEntries(const Reading& reading, const std::vector<To
                 const bool alongside = k > 0 && isMark(tokens, k - 1, text, ",");
                 if (token.kind == TokenKind::Word && !isOneOf(written, notLabels))
                     await(labelOf(text, token), alongside);
-                else if (isLabelToken(token))
+                else if (isLabelToken(text, token))
                     await(labelOf(text, token), alongside);
                 continue;
             }
@@ -1206,6 +1248,10 @@ std::vector<Found> ListReader::read()
                 elementStart = inside == Group::List;
             }
         }
+        // Rust's b'0' => ...: an arm's label, not a byte of a table.
+        if (token.kind == TokenKind::ByteString && isCharacterLiteral(text_, token)
+            && (mark(k + 1, "=>") || mark(k + 1, "|") || mark(k + 1, ":") || isComparison(text_, tokens, k)))
+            continue;
         if (token.kind == TokenKind::ByteString) {
             std::vector<TableEntry> bytes;
             byteStringEntries(reading_, token, bytes);
@@ -1282,11 +1328,14 @@ std::vector<Found> ListReader::read()
 // numbers are written in hexadecimal or binary, the numbers written only
 // in decimal beside them (a list of pins, a delay) are no codes: a list
 // all in decimal is taken whole only where nothing else is.
-std::vector<TableEntry> listEntries(std::vector<Found> found, std::size_t lastUnit, const Symbols& symbols,
-                                    bool& fromLists)
+std::vector<TableEntry> listEntries(std::vector<Found> found, std::size_t lastUnit, Symbols& symbols, bool& fromLists)
 {
+    const SegmentNames segments(symbols);
     found.erase(std::remove_if(found.begin(), found.end(),
-                               [&](const Found& f) { return f.definition >= 0 && symbols.isUsed(f.definition); }),
+                               [&](const Found& f) {
+                                   return f.definition >= 0
+                                       && (symbols.isUsed(f.definition) || segments.namesSegment(f.definition));
+                               }),
                 found.end());
     const bool lists = std::any_of(found.begin(), found.end(), [](const Found& f) { return f.unit != 0; });
     fromLists = lists;
@@ -1312,10 +1361,12 @@ std::vector<TableEntry> listEntries(std::vector<Found> found, std::size_t lastUn
 // alone (each value one bit) are no table.
 std::vector<TableEntry> definedEntries(const Reading& reading, Symbols& symbols, std::vector<Undefined>& undefined)
 {
+    const SegmentNames segments(symbols);
     std::vector<TableEntry> entries;
     for (std::size_t d = 0; d < symbols.definitions().size(); ++d) {
         const Definition& definition = symbols.definitions()[d];
-        if (!definition.apart || definition.functionLike || symbols.isUsed(static_cast<int>(d)))
+        if (!definition.apart || definition.functionLike || symbols.isUsed(static_cast<int>(d))
+            || segments.namesSegment(static_cast<int>(d)))
             continue;
         const Value& value = symbols.valueOf(static_cast<int>(d));
         if (value.state == Value::State::code) {

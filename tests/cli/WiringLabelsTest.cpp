@@ -243,6 +243,8 @@ end a;)", labelled({0xC0, 0xF9, 0xA4}, 8, "012", arm)},
 })", labelled({0x40, 0x3F, 0x06}, 8, "-01", arm)},
     {"rust_match_with_complements", "", "match c { '0' => !0xC0_u8, '1' => !(0xF9_u8), '-' => SEG_G, _ => 0 }\nconst SEG_G: u8 = 0x40;",
      labelled({0x40, 0x3F, 0x06}, 8, "-01", arm)},
+    {"rust_match_on_bytes", "", "match b { b'0' | b'O' => Some(0b0111111), b'1' => Some(0b0000110), _ => None }",
+     {{0x06, 7, '1', arm}, {0x3F, 7}}},
     {"rust_match_on_enum_paths", "", R"(match g { Glyph::Zero => 0x3F, Glyph::Minus => 0x40, })",
      labelled({0x3F, 0x40}, 8, "0-", arm)},
     {"python_match", "", R"(def seg(c):
@@ -327,8 +329,15 @@ const uint8_t font[] = { [CH_0] = 0x3F, [CH_1] = 0x06, [CH_MINUS] = 0x40 };)",
      labelled({0x3F, 0x06, 0x40}, 8, "01-", member)},
 
     // What says nothing sure.
-    {"names_of_segments_are_no_characters", "", "const uint8_t SEG_A = 0x01, SEG_B = 0x02;\nconst uint8_t DIGIT_ONE = 0x06;",
-     {{0x01, 8}, {0x02, 8}, {0x06, 8, '1', name}}},
+    // Names of segments (one bit, a letter's name or an enumeration of
+    // single bits) are no entries.
+    {"names_of_segments_are_no_entries", "", "const uint8_t SEG_A = 0x01, SEG_B = 0x02;\nconst uint8_t DIGIT_ONE = 0x06;",
+     {{0x06, 8, '1', name}}},
+    {"an_enumeration_of_single_bits_is_no_table", "", R"(#[repr(u8)]
+pub enum Segments { Top = 0b0000_0001, UpperRight = 0b0000_0010, Middle = 0b0100_0000, Point = 0b1000_0000 }
+#[repr(u8)]
+pub enum Digits { Zero = 0b0011_1111, One = 0b0000_0110, Seven = 0b0000_0111 })",
+     labelled({0x3F, 0x06, 0x07}, 8, "017", member)},
     {"names_that_name_no_character", "", "const uint8_t D0 = 0x3F, PATTERN = 0x06, SEG_10 = 0x5B, digitCount = 0x04;",
      unlabelled({0x3F, 0x06, 0x5B, 0x04}, 8)},
     {"comments_that_name_no_character", "", "uint8_t d[] = {\n 0x3F, // the first one\n 0x06, // 0x06\n 0x5B, 0x4F, // 2\n};",
