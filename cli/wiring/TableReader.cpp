@@ -614,7 +614,10 @@ std::vector<TableEntry> caseEntries(const Reading& reading, const std::vector<To
         // An arm's code may start with ~, !, ( or Verilog's `.
         const bool opensCode = awaiting && brackets == 0 && startsCode(k)
             && (written == "~" || written == "!" || written == "(" || written == "`");
-        if (token.kind == TokenKind::Mark && !opensCode) {
+        // VHDL's (not "0111111") when 0.
+        const bool opensSelected = dialect == Dialect::Vhdl && written == "("
+            && (isMark(tokens, k - 1, text, "<=") || isMark(tokens, k - 1, text, ","));
+        if (token.kind == TokenKind::Mark && !opensCode && !opensSelected) {
             if (written == "[")
                 ++brackets;
             else if (written == "]" && brackets > 0)
@@ -656,8 +659,12 @@ std::vector<TableEntry> caseEntries(const Reading& reading, const std::vector<To
             }
         }
         // VHDL's selected and conditional assignments: code when label.
-        if (dialect == Dialect::Vhdl
-            && (token.kind == TokenKind::Number || (token.kind == TokenKind::Word && symbols.defines(written)))) {
+        const bool vhdlValue = token.kind == TokenKind::Number
+            || (token.kind == TokenKind::Word && (symbols.defines(written) || equalsLower(written, "not")))
+            || written == "(";
+        if (dialect == Dialect::Vhdl && vhdlValue
+            && (token.kind == TokenKind::Number || isMark(tokens, k - 1, text, "<=") || isMark(tokens, k - 1, text, ",")
+                || isWord(tokens, k - 1, text, "else"))) {
             std::vector<int> uses;
             const Value value = symbols.evaluate(tokens, k, tokens.size(), uses);
             if (value.isExpression() && isWord(tokens, value.end, text, "when")) {
@@ -1163,9 +1170,15 @@ std::size_t ListReader::element(std::size_t k, std::size_t unit)
         key = saidOf(text_, token, LabelSource::key, &symbols_);
         v = k + 2;
     } else if ((token.kind == TokenKind::Number || token.kind == TokenKind::String || token.kind == TokenKind::Word)
-               && mark(k + 1, ":")) {
+               && (mark(k + 1, ":") || mark(k + 1, "=>"))) {
         key = saidOf(text_, token, LabelSource::key, &symbols_);
         v = k + 2;
+        // VHDL's others => ...: what the named ones leave, no entry.
+        if (isWord(tokens_, k, text_, "others")) {
+            std::vector<int> uses;
+            const Value value = symbols_.evaluate(tokens_, v, tokens_.size(), uses);
+            return value.isExpression() && endsElement(value.end) ? value.end : v;
+        }
     }
     if (v >= tokens_.size())
         return v;

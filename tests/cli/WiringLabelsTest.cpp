@@ -233,6 +233,15 @@ end process;)", labelled({0x40, 0x10, 0x08}, 7, "09A", arm)},
     {"vhdl_with_select_and_based_literals", "", R"(architecture a of b is begin
   with d select seg <= 16#C0# when 0, 2#1111_1001# when 1, 16#A4# when 2, x"FF" when others;
 end a;)", labelled({0xC0, 0xF9, 0xA4}, 8, "012", arm)},
+    {"vhdl_select_of_complements", "", R"(architecture a of b is begin
+  with to_integer(n) select o <= (not "0111111") when 0,
+    (not "0000110") when 1,
+    "1111111" when others;
+end a;)", labelled({0x40, 0x79}, 7, "01", arm)},
+    {"vhdl_named_aggregate", "", R"(architecture a of b is
+  type t is array (0 to 15) of bit_vector(7 downto 0);
+  constant tab : t := (0 => x"40", 1 => x"79", 10 => x"08", others => x"FF");
+begin end a;)", labelled({0x40, 0x79, 0x08}, 8, "01A", arm)},
     {"rust_match", "seg.rs", R"(fn seg(c: char) -> u8 {
     match c {
         '0' => 0x3F,
