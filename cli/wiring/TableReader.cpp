@@ -991,6 +991,7 @@ private:
     std::size_t element(std::size_t k, std::size_t unit);
     bool row(std::size_t open, std::size_t unit, const Said& key);
     bool pair(std::size_t open, std::size_t unit);
+    bool bitString(std::size_t k, std::size_t unit, const Said& key);
     void emit(std::size_t first, const Value& value, const Said& key, std::size_t unit);
     Said indexKeyBefore(std::size_t k) const;
     Said nameBefore(std::size_t open) const;
@@ -1086,6 +1087,22 @@ bool ListReader::row(std::size_t open, std::size_t unit, const Said& key)
     if (count < 7)
         return false;
     TableEntry entry = reading_.entry(tokens_[open].begin, tokens_[close].end, value, count);
+    key.apply(entry);
+    found_.push_back({std::move(entry), unit});
+    return true;
+}
+
+// "0111111" as a list's element (Lua's and Python's strings of bits): the
+// binary number it spells, its first digit the highest bit.
+bool ListReader::bitString(std::size_t k, std::size_t unit, const Said& key)
+{
+    if (tokens_[k].kind != TokenKind::String || !endsElement(k + 1))
+        return false;
+    const std::string_view bits = quotedText(tokens_[k].in(text_));
+    if (bits.size() < 7 || bits.size() > 32 || bits.find_first_not_of("01") != std::string_view::npos)
+        return false;
+    TableEntry entry =
+        reading_.entry(tokens_[k].begin, tokens_[k].end, bareDigits(bits, 2).value, static_cast<int>(bits.size()));
     key.apply(entry);
     found_.push_back({std::move(entry), unit});
     return true;
@@ -1188,6 +1205,8 @@ std::size_t ListReader::element(std::size_t k, std::size_t unit)
         if (!mark(v, "("))
             return v;
     }
+    if (bitString(v, unit, key))
+        return v + 1;
     if (v < noTryUntil_ || !startsExpression(v))
         return v;
     std::vector<int> uses;
@@ -1398,13 +1417,24 @@ std::vector<TableEntry> definedEntries(const Reading& reading, Symbols& symbols,
     return entries;
 }
 
-// Whether the text is Lua's, whose -- starts a comment.
+// Whether the text is Lua's, whose -- starts a comment: by its name, its
+// words, or a -- after a list's comma or brace and ending its line (where
+// C would have no decrement).
 bool isLua(std::string_view text, const std::vector<Token>& tokens, std::string_view fileName)
 {
     static constexpr std::array<std::string_view, 3> words = {"local", "nil", "elseif"};
-    return endsWith(fileName, ".lua") || std::any_of(tokens.begin(), tokens.end(), [&](const Token& t) {
-               return t.kind == TokenKind::Word && isOneOf(t.in(text), words);
-           });
+    if (endsWith(fileName, ".lua"))
+        return true;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind == TokenKind::Word && isOneOf(tokens[k].in(text), words))
+            return true;
+        if (k > 0 && isMark(tokens, k, text, "-") && isMark(tokens, k + 1, text, "-")
+            && tokens[k].end == tokens[k + 1].begin
+            && (isMark(tokens, k - 1, text, ",") || isMark(tokens, k - 1, text, "{"))
+            && (k + 3 >= tokens.size() || tokens[k + 3].line != tokens[k].line))
+            return true;
+    }
+    return false;
 }
 
 // Whether the text is Rust's, whose ! complements.

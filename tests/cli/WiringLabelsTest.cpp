@@ -454,6 +454,10 @@ static const unsigned char digits[] = {
      {{0x3F, 7}, {0x86, 8}}},
     {"arduino_rows_of_high_and_low", "", "const int digits[2][7] = {{HIGH,HIGH,HIGH,HIGH,HIGH,HIGH,LOW}, {LOW,HIGH,HIGH,LOW,LOW,LOW,LOW}};",
      unlabelled({0x3F, 0x06}, 7)},
+    {"lua_strings_of_bits", "", "symbols = {\"0110000\",   --1\n  \"1101101\",   --2\n  \"0000001\" }  --minus\n",
+     labelled({0x30, 0x6D, 0x01}, 7, "12-", comment)},
+    {"python_strings_of_bits", "", "FONT = {'0': '00111111', 'A': \"01110111\"}\nNOT_BITS = ['0101', 'segments']",
+     labelled({0x3F, 0x77}, 8, "0A", key)},
     {"python_dict_of_rows", "", "FONT = {'0': (1, 1, 1, 1, 1, 1, 0), '1': (0, 1, 1, 0, 0, 0, 0)}", labelled({0x3F, 0x06}, 7, "01", key)},
 };
 // clang-format on
