@@ -358,13 +358,17 @@ std::vector<TableEntry> assemblerEntries(const Reading& reading, const Tokenized
         ".defw", ".word", "fcb",  ".fcb",  "fdb", ".fdb", "dc.b",  ".dc.b", "dc.w", ".dc.w", ".data"};
     const std::string_view text = reading.text;
     const std::vector<Token>& tokens = tokenized.tokens;
-    // Equates are looked for only in a text with data lines or equates.
+    // Equates are looked for only in a text with data lines or equates,
+    // whose words stand among the first three of a line.
     bool equates = false, dataLines = false;
-    for (std::size_t k = 0; k < tokens.size() && !equates; ++k) {
+    for (std::size_t k = 0, place = 0; k < tokens.size() && !equates; ++k) {
         static constexpr std::array<std::string_view, 7> words = {"equ",  ".equ",  "set",    ".set",
                                                                   "defl", ".defl", ".define"};
-        equates = tokens[k].kind == TokenKind::Word && isOneOf(tokens[k].in(text), words);
-        dataLines = dataLines || (tokens[k].kind == TokenKind::Word && isOneOf(tokens[k].in(text), directives));
+        place = k > 0 && tokens[k - 1].line == tokens[k].line ? place + 1 : 0;
+        if (place > 2 || tokens[k].kind != TokenKind::Word || tokens[k].end - tokens[k].begin > 7)
+            continue;
+        equates = isOneOf(tokens[k].in(text), words);
+        dataLines = dataLines || isOneOf(tokens[k].in(text), directives);
     }
     if (!equates && !dataLines)
         return {};
