@@ -335,6 +335,26 @@ Literal vhdlBitString(std::string_view text, std::size_t from)
     return {length, true, static_cast<Code>(value), bits};
 }
 
+Literal vhdlBasedLiteral(std::string_view text, std::size_t from)
+{
+    const Digits base = digitsFrom(text, from, 10, "");
+    if (base.count == 0 || base.count > 2 || !at(text, base.end, '#'))
+        return {};
+    if (base.value < 2 || base.value > 16)
+        return noCode(base.end + 1 - from);
+    const int radix = static_cast<int>(base.value);
+    const Digits digits = digitsFrom(text, base.end + 1, radix, "_");
+    if (digits.count == 0 || !at(text, digits.end, '#'))
+        return {};
+    std::size_t end = digits.end + 1;
+    // An exponent makes it no code of a table's.
+    if (lowerIs(text, end, 'e'))
+        return noCode(wordEnd(text, end + 1) - from);
+    if (wordEnd(text, end) != end)
+        return noCode(wordEnd(text, end) - from);
+    return fromDigits(digits, end - from, digits.count * bitsPerDigit(radix));
+}
+
 Literal bareDigits(std::string_view digits, int base)
 {
     const Digits read = digitsFrom(digits, 0, base, "_");

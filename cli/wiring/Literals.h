@@ -43,6 +43,10 @@ Literal assemblerLiteral(std::string_view text, std::size_t at);
 // from the prefix or the quote.
 Literal vhdlBitString(std::string_view text, std::size_t at);
 
+// VHDL's based literals, from the base's first digit: 16#3F#, 2#0111_111#,
+// 8#77#, 10#63#. Bases 2, 8 and 16 spell out their digits' bits.
+Literal vhdlBasedLiteral(std::string_view text, std::size_t at);
+
 // A number of plain digits in the base, with nothing around it: how the
 // tokens of a bare list of numbers are read.
 Literal bareDigits(std::string_view digits, int base);

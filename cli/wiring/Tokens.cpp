@@ -21,13 +21,16 @@ class Tokenizer {
 public:
     Tokenizer(std::string_view text, Dialect dialect) : text_(text), dialect_(dialect) {}
 
-    std::vector<Token> run()
+    TokenizedText run() { return runFrom(text_.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0, 1); }
+
+    // From an offset on a line, to the end of the text given.
+    TokenizedText runFrom(std::size_t at, std::size_t line)
     {
-        if (text_.substr(0, 3) == "\xEF\xBB\xBF")
-            i_ = 3;
+        i_ = at;
+        line_ = line;
         while (i_ < text_.size())
             step();
-        return std::move(tokens_);
+        return std::move(out_);
     }
 
 private:
@@ -41,8 +44,26 @@ private:
         token.end = std::min(text_.size(), i_ + std::max<std::size_t>(length, 1));
         token.line = line_;
         token.literal = literal;
-        tokens_.push_back(token);
+        out_.tokens.push_back(token);
         skipTo(token.end);
+    }
+
+    // A comment whose text runs from begin to end, the tokenizer moving on
+    // to next.
+    void comment(std::size_t begin, std::size_t end, std::size_t next)
+    {
+        end = std::min(end, text_.size());
+        begin = std::min(begin, end);
+        const bool oneLine = text_.substr(begin, end - begin).find('\n') == std::string_view::npos;
+        out_.comments.push_back({begin, end, line_, oneLine});
+        skipTo(next);
+    }
+
+    // A comment from i_ to the end of the line, after its marks.
+    void lineComment(std::size_t marks)
+    {
+        const std::size_t end = lineEnd(i_);
+        comment(i_ + marks, end, end);
     }
 
     void number(Literal literal) { add(TokenKind::Number, literal.length, literal); }
@@ -104,11 +125,18 @@ private:
 
     // # to the end of the line: Python's comments, and C's preprocessor
     // lines (#include, #define), whose lines a backslash at the end joins.
+    // A #define line's tokens are kept apart.
     void skipHashLine()
     {
-        const bool directive = startsLine(i_) && i_ + 1 < text_.size() && isLetter(text_[i_ + 1]);
+        std::size_t word = i_ + 1;
+        while (word < text_.size() && (text_[word] == ' ' || text_[word] == '\t'))
+            ++word;
+        const bool directive = startsLine(i_) && word < text_.size() && isLetter(text_[word])
+            && (word == i_ + 1 || text_.substr(word, 6) == "define");
+        if (!directive)
+            return lineComment(1);
         std::size_t end = lineEnd(i_);
-        while (directive && end < text_.size()) {
+        while (end < text_.size()) {
             std::size_t last = end;
             while (last > i_ && (text_[last - 1] == '\r' || text_[last - 1] == ' '))
                 --last;
@@ -116,7 +144,35 @@ private:
                 break;
             end = lineEnd(end + 1);
         }
+        const std::size_t nameAt = wordEnd(text_, word);
+        if (text_.substr(word, nameAt - word) == "define" && nameAt < end) {
+            TokenizedText line = Tokenizer(text_.substr(0, end), dialect_).runFrom(nameAt, line_);
+            DefineLine define{out_.defineTokens.size(), 0};
+            for (const Token& token : line.tokens)
+                if (!(token.kind == TokenKind::Mark && token.in(text_) == "\\"))
+                    out_.defineTokens.push_back(token);
+            define.end = out_.defineTokens.size();
+            if (define.end > define.first)
+                out_.defines.push_back(define);
+            out_.comments.insert(out_.comments.end(), line.comments.begin(), line.comments.end());
+        }
         skipTo(end);
+    }
+
+    // Lua's long brackets, [[...]] and [==[...]==], from the first [: where
+    // they end, or npos when there is none here.
+    std::size_t longBracketEnd(std::size_t from) const
+    {
+        std::size_t i = from + 1;
+        while (at(i) == '=')
+            ++i;
+        if (at(i) != '[')
+            return std::string_view::npos;
+        std::string close = "]";
+        close.append(i - from - 1, '=');
+        close += ']';
+        const std::size_t found = text_.find(close, i + 1);
+        return found == std::string_view::npos ? text_.size() : found + close.size();
     }
 
     void quoted(std::size_t prefix)
@@ -211,12 +267,17 @@ private:
                 return number(literal);
             return add(TokenKind::Word, wordEnd(text_, i_) - i_);
         }
-        const Literal verilog = verilogLiteral(text_, i_);
-        if (verilog.length > 0)
-            return number(verilog);
+        if (dialect_ != Dialect::Lua) {
+            const Literal verilog = verilogLiteral(text_, i_);
+            if (verilog.length > 0)
+                return number(verilog);
+        }
         Literal c = cLiteral(text_, i_);
-        // VHDL's based literals, 16#3F#: no code of ours.
+        // VHDL's based literals, 16#3F#.
         if (dialect_ == Dialect::Vhdl && at(i_ + c.length) == '#') {
+            const Literal based = vhdlBasedLiteral(text_, i_);
+            if (based.length > 0)
+                return number(based);
             const std::size_t close = text_.find('#', i_ + c.length + 1);
             if (close != std::string_view::npos && close < lineEnd(i_))
                 c = Literal{close + 1 - i_, false, 0, 0};
@@ -239,16 +300,28 @@ private:
             skipTo(i_ + 1);
             return;
         }
-        if (c == '/' && next == '/')
-            return skipTo(lineEnd(i_));
-        if (c == '/' && next == '*') {
+        if (c == '/' && next == '/' && dialect_ != Dialect::Lua)
+            return lineComment(2);
+        if (c == '/' && next == '*' && dialect_ != Dialect::Lua) {
             const std::size_t close = text_.find("*/", i_ + 2);
-            return skipTo(close == std::string_view::npos ? text_.size() : close + 2);
+            const std::size_t end = close == std::string_view::npos ? text_.size() : close;
+            return comment(i_ + 2, end, close == std::string_view::npos ? end : close + 2);
+        }
+        if (dialect_ == Dialect::Lua && c == '-' && next == '-') {
+            const std::size_t close = at(i_ + 2) == '[' ? longBracketEnd(i_ + 2) : std::string_view::npos;
+            if (close != std::string_view::npos)
+                return comment(i_ + 2, close, close);
+            return lineComment(2);
+        }
+        if (dialect_ == Dialect::Lua && c == '[' && (next == '[' || next == '=')) {
+            const std::size_t close = longBracketEnd(i_);
+            if (close != std::string_view::npos)
+                return add(TokenKind::String, close - i_);
         }
         if (dialect_ == Dialect::Vhdl && c == '-' && next == '-')
-            return skipTo(lineEnd(i_));
+            return lineComment(2);
         if (dialect_ == Dialect::Assembler && c == ';')
-            return skipTo(lineEnd(i_));
+            return lineComment(1);
         if (dialect_ == Dialect::Generic && c == '#')
             return skipHashLine();
         if (c == '"') {
@@ -282,14 +355,19 @@ private:
     std::size_t i_ = 0;
     std::size_t line_ = 1;
     std::size_t unclosedUntil_ = 0;
-    std::vector<Token> tokens_;
+    TokenizedText out_;
 };
 
 } // namespace
 
-std::vector<Token> tokenize(std::string_view text, Dialect dialect)
+TokenizedText tokenizeText(std::string_view text, Dialect dialect)
 {
     return Tokenizer(text, dialect).run();
+}
+
+std::vector<Token> tokenize(std::string_view text, Dialect dialect)
+{
+    return tokenizeText(text, dialect).tokens;
 }
 
 bool equalsLower(std::string_view word, std::string_view lowerWord)

@@ -168,9 +168,22 @@ std::vector<Reading> readingsOf(const WiringRequest& request, const std::vector<
     const std::size_t labels = labelCount(entries);
     if (labels == 0)
         return positionReadings(request, entries.size(), true);
-    std::vector<Reading> readings{labelled(entries)};
-    if (2 * labels < entries.size())
+    // Labels on some entries only (a comment on each line's first codes, a
+    // range "0-4"): a reading by position that every label agrees with
+    // names the rest, and comes first.
+    const auto agreesWithLabels = [&](const Reading& reading) {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].label >= 0 && entries[i].label != reading.characters[i])
+                return false;
+        return true;
+    };
+    std::vector<Reading> readings, others;
+    if (labels < entries.size())
         for (Reading& reading : positionReadings(request, entries.size(), false))
+            (agreesWithLabels(reading) ? readings : others).push_back(std::move(reading));
+    readings.push_back(labelled(entries));
+    if (2 * labels < entries.size())
+        for (Reading& reading : others)
             readings.push_back(std::move(reading));
     return readings;
 }
