@@ -97,6 +97,17 @@ void OutputWriter::updateFast()
     fast_ = fastTable_.data();
 }
 
+bool OutputWriter::mergedIntoPoint(const Piece& piece)
+{
+    if (!merger_.merges(piece))
+        return false;
+    // Merged all the same, so that the digits keep their places; a wiring
+    // without a point bit draws it dark, and says so.
+    if (table_.pointless())
+        reporter_.withoutPoint(piece, *position_);
+    return true;
+}
+
 void OutputWriter::code(std::size_t row, const Piece& piece)
 {
     if (verbatim_) {
@@ -105,11 +116,8 @@ void OutputWriter::code(std::size_t row, const Piece& piece)
         out_.put(codeTextUtf8_[row]);
         return;
     }
-    if (merger_.merges(piece)) {
-        if (table_.pointless())
-            reporter_.withoutPoint(piece, *position_);
+    if (mergedIntoPoint(piece))
         return;
-    }
     flushPending();
     if (table_.losesPoint(*codes_[row]))
         reporter_.withoutPoint(piece, *position_);
@@ -129,11 +137,8 @@ void OutputWriter::kept(const Piece& piece)
         out_.put(piece.utf8);
         return;
     }
-    if (merger_.merges(piece)) {
-        if (table_.pointless())
-            reporter_.withoutPoint(piece, *position_);
+    if (mergedIntoPoint(piece))
         return;
-    }
     flushPending();
     if (frames_)
         frameWriter_->character(piece, *position_);

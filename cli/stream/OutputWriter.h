@@ -76,6 +76,9 @@ public:
     void listInto(std::vector<ListedCode>& listed) { listed_ = &listed; }
 
 private:
+    // Whether the piece lit the waiting code's point instead of taking a
+    // code of its own.
+    bool mergedIntoPoint(const Piece& piece);
     void flushPending();
     void writeCode(Code code);
     void updateFast();
