@@ -1,8 +1,8 @@
 // font: a LedControl fork's charTable (B, then the point and A to G) that draws punctuation: the characters it defines from 32 to C
-// chars: " \"'()*,-./0123456789:<=>ABC"
 // segments: 7
 // anode: no
 // order: HABCDEFG
+// taken: the characters from the comments
 // wrong: none
 
 const static byte charTable[] = {

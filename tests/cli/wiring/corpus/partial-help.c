@@ -1,8 +1,8 @@
 // font: the digits and the letters of HELP only, bit 7 the point then A to G
-// chars: "0123456789HELP"
 // segments: 7
 // anode: no
 // order: HABCDEFG
+// taken: the characters from the comments
 // wrong: none
 
 static const unsigned char glyphs[14] = {

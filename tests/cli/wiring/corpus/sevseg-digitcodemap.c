@@ -1,8 +1,9 @@
-// font: the SevSeg library's digitCodeMap (bit 0 A to bit 6 G), digits and its letters A to r but M, which it draws blank
+// font: the SevSeg library's digitCodeMap (bit 0 A to bit 6 G), digits and its letters A to r but M, which it draws blank; --wiring-chars names them over its comments
 // chars: "0123456789AbCdEFGHIJKLnOPqr"
 // segments: 7
 // anode: no
 // order: HGFEDCBA
+// taken: the characters "0123456789AbCdEFGHIJKLnOPqr"
 // wrong: none
 
 static const uint8_t digitCodeMap[] = {
