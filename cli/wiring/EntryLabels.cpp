@@ -106,15 +106,23 @@ void finishLabels(std::vector<TableEntry>& entries, const std::vector<Comment>& 
         return;
     commentLabels(entries, comments, text, lineStarts);
     // A number stands for a hexadecimal digit only where every number the
-    // table labels with is one.
-    bool digits = true;
-    for (const TableEntry& e : entries)
-        if (e.label >= numberLabelBase && e.label - numberLabelBase > 15)
-            digits = false;
+    // table labels with is one, and for the ASCII character of its value
+    // where every one is printable (8'h30:, case 0x41:): no table indexes
+    // its digits from 32.
+    bool digits = true, ascii = true;
+    for (const TableEntry& e : entries) {
+        if (e.label < numberLabelBase)
+            continue;
+        const int number = e.label - numberLabelBase;
+        digits = digits && number <= 15;
+        ascii = ascii && number >= 32 && number <= 126;
+    }
     for (TableEntry& e : entries) {
         if (e.label >= numberLabelBase) {
             if (digits)
                 e.label = hexDigitCharacter(static_cast<unsigned>(e.label - numberLabelBase));
+            else if (ascii)
+                e.label -= numberLabelBase;
             else
                 clear(e);
         }

@@ -25,7 +25,8 @@ void sayNumber(TableEntry& entry, std::uint64_t number, LabelSource source);
 // Labels each entry without one, or with a number only, from the comment
 // beside it (one comment after or before each code of a line, or one
 // comment after a line's codes naming a character for each), makes the
-// numbers labels (0-15 throughout: the hexadecimal digits; else nothing),
+// numbers labels (0-15 throughout: the hexadecimal digits; 32-126
+// throughout: the ASCII characters of those codes; else nothing),
 // and takes back a letter a name gives a code of one segment (SEG_A names
 // a segment), which a comment may then label.
 // lineStarts: the offset of each line of text.

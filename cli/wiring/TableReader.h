@@ -41,8 +41,9 @@ struct TableEntry {
     // Windows-1251 byte (0-255), and how it says so; -1 and none when it
     // says nothing, or nothing one can be sure of. A number that labels an
     // arm or a key stands for the hexadecimal digit of its value (0-9, then
-    // A-F) when all such labels of the table are 0 to 15, unless a comment
-    // beside the code names its character.
+    // A-F) when all such labels of the table are 0 to 15, for the ASCII
+    // character of its value when all are 32 to 126 (8'h41: is an A),
+    // unless a comment beside the code names its character.
     int label = -1;
     LabelSource labelSource = LabelSource::none;
     // Whether the label says the entry is that character with its point lit

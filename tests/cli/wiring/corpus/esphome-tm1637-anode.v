@@ -1,8 +1,8 @@
 // font: ESPHome's TM1637 ASCII table (bit 7 the point or colon, then A to G), its letters and digits, inverted for a common-anode board
-// chars: "0123456789ABCDEFGHIJLNOPQRSTUVWYZabcdefghijlnoprstuvy"
 // segments: 7
 // anode: yes
 // order: HABCDEFG
+// taken: the characters from the case labels
 // wrong: none
 
 // TM1637 module behind an inverter: each code is its segments' complement
