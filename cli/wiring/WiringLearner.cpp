@@ -433,6 +433,7 @@ LearnedWiring learnWiringFrom(const WiringRequest& request, std::vector<TableEnt
             layouts.push_back(&layout);
 
     std::optional<std::string> unfixable;
+    int unfixableCount = 0;
     std::vector<std::unique_ptr<ShapeBook>> books;
     std::optional<Trial> best, bestOtherPolarity;
     const ShapeBook* bestBook = nullptr;
@@ -449,11 +450,13 @@ LearnedWiring learnWiringFrom(const WiringRequest& request, std::vector<TableEnt
                                      : book.shapesOf(static_cast<unsigned char>(character)));
             }
             if (const auto why = whyUnfixable(*layout, shapes)) {
-                if (!unfixable)
+                if (!unfixable) {
+                    unfixableCount = layout->count;
                     unfixable = "too few entries to fix the wiring of " + std::to_string(layout->count)
                         + " segments: taken for " + reading.words + ", the " + std::to_string(entries.size())
                         + " entries of " + name + " leave it open (" + *why
                         + "); entries for more characters (a font from 32, say) would fix it";
+                }
                 continue;
             }
             Trial cathode = tried(*layout, reading, shapes, entries, bits, false);
@@ -471,6 +474,11 @@ LearnedWiring learnWiringFrom(const WiringRequest& request, std::vector<TableEnt
         throw TableError(*unfixable);
 
     const std::size_t shaped = best->problem.shapedCount();
+    // Codes wider than the layout that fitted best, and its point, are
+    // likely those of a larger layout their entries could not fix.
+    if (2 * best->fit.misfits > shaped && unfixable && unfixableCount > best->layout->count
+        && bits > best->layout->count + 1)
+        throw TableError(*unfixable);
     if (2 * best->fit.misfits > shaped)
         throw TableError(name + " fits no wiring: at best " + std::to_string(best->fit.misfits) + " of its "
                          + std::to_string(shaped) + " entries fit no shape of their characters (taken for "
