@@ -85,7 +85,7 @@ void commentLabels(std::vector<TableEntry>& entries, const std::vector<Comment>&
             }
             if (after || before)
                 for (std::size_t i = 0; i < codeCount; ++i)
-                    say(e + i, characterOfText(textOf(n + i)));
+                    say(e + i, characterOfComment(textOf(n + i)));
         } else if (codeCount > 1 && noteCount == 1 && codes[eEnd - 1].end <= notes[n].begin) {
             const std::vector<SaidCharacter> said = charactersOfText(textOf(n));
             if (said.size() == codeCount)

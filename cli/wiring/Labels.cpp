@@ -227,6 +227,44 @@ SaidCharacter characterOfText(std::string_view text)
     return {};
 }
 
+SaidCharacter characterOfComment(std::string_view text)
+{
+    text = trimmed(text);
+    if (const SaidCharacter said = characterOfText(text); said.character >= 0)
+        return said;
+    // "0x30 '0'", "ASCII 65 'A'": the one quoted character among its words.
+    SaidCharacter quotedOne;
+    int quotedCount = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        std::string_view after;
+        const std::string_view word = firstWord(rest, after);
+        bool quoted = false;
+        withoutQuotes(word, quoted);
+        if (quoted) {
+            ++quotedCount;
+            quotedOne = oneCharacter(word);
+        }
+        rest = after;
+    }
+    if (quotedCount == 1 && quotedOne.character >= 0)
+        return quotedOne;
+    // "0 - zero", "E: error": a character, then words about it, which name
+    // no other character.
+    for (const std::string_view mark : {" - ", ": ", " = ", " \xE2\x80\x93 "}) {
+        const std::size_t at = text.find(mark);
+        if (at == std::string_view::npos || at == 0)
+            continue;
+        const SaidCharacter said = oneCharacter(trimmed(text.substr(0, at)));
+        const std::string_view about = trimmed(text.substr(at + mark.size()));
+        if (said.character < 0 || about.empty())
+            continue;
+        const SaidCharacter other = characterOfText(about);
+        if (other.character < 0 || (other.character == said.character && other.withPoint == said.withPoint))
+            return said;
+    }
+    return {};
+}
+
 std::vector<SaidCharacter> charactersOfText(std::string_view text)
 {
     text = withoutLead(trimmed(text));

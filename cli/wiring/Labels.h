@@ -20,6 +20,12 @@ struct SaidCharacter {
 // for a letter written alone and ignored in words.
 SaidCharacter characterOfText(std::string_view text);
 
+// What a comment beside one code names: what characterOfText finds, else
+// the one quoted character among its words ("0x30 '0'"), else a character
+// before a dash, colon or equals sign and words about it that name no other
+// ("0 - zero", "E: error").
+SaidCharacter characterOfComment(std::string_view text);
+
 // The characters a text names one after another, for the codes of one
 // line: "0 1", "2, 3", "4-5", "A..F". Empty unless every part names one.
 std::vector<SaidCharacter> charactersOfText(std::string_view text);

@@ -116,6 +116,16 @@ const Case labelCases[] = {
 };)", {{0x3F, 8, '0', comment}, {0x06, 8, '1', comment}, {0x5B, 8, '2', comment}, {0x77, 8, 'A', comment},
        {0x40, 8, '-', comment}, {0x00, 8, ' ', comment}, {0x63, 8, degree, comment}, {0x86, 8, '1', comment, true},
        {0x08, 8, '_', comment}, {0x71, 8, 'F', comment}, {0x79, 8}}},
+    {"c_comments_that_describe_their_character", "", R"(const uint8_t font[] = {
+    0x3F, // 0 - zero
+    0x06, // 0x31 '1'
+    0x79, // E: error
+    0x5B, // 2 - 3
+    0x4F, // '3' or '4'
+    0x66, // 4 = four
+    0x6D, // 5 - six
+};)", {{0x3F, 8, '0', comment}, {0x06, 8, '1', comment}, {0x79, 8, 'E', comment}, {0x5B, 8}, {0x4F, 8},
+       {0x66, 8, '4', comment}, {0x6D, 8}}},
     {"c_comment_before_each_code", "", "uint8_t d[] = { /* 0 */ 0x3F, /* 1 */ 0x06, /* 2 */ 0x5B };",
      labelled({0x3F, 0x06, 0x5B}, 8, "012", comment)},
     {"arduino_binary_with_comments", "sketch.ino", R"(byte digits[] = {
