@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace codes {
@@ -276,9 +277,10 @@ Status write(const Options& options, const FileSystem& files, Source& source, Si
 // --wiring-from: the report alone, or the conversion in the learned wiring,
 // the entries that look like mistakes named first.
 Status writeLearned(const Options& options, const FileSystem& files, Source& source, Sink& sink,
-                    const ReportLine& report, std::size_t blockSize)
+                    const ReportLine& report, std::size_t blockSize, const wiring::LearnedWiring* given)
 {
-    const wiring::LearnedWiring learned = learnedWiring(options, files);
+    std::optional<wiring::LearnedWiring> learnedHere;
+    const wiring::LearnedWiring& learned = given ? *given : learnedHere.emplace(learnedWiring(options, files));
     const Status fit = learned.likelyWrong() > 0 ? Status::leftOut : Status::done;
     if (options.reportsWiring()) {
         OutputBuffer out(sink);
@@ -299,10 +301,10 @@ Status writeLearned(const Options& options, const FileSystem& files, Source& sou
 } // namespace
 
 Status convertStream(const Options& options, const FileSystem& files, Source& source, Sink& sink,
-                     const ReportLine& report, std::size_t blockSize)
+                     const ReportLine& report, std::size_t blockSize, const wiring::LearnedWiring* learned)
 {
     try {
-        return options.wiringFile ? writeLearned(options, files, source, sink, report, blockSize)
+        return options.wiringFile ? writeLearned(options, files, source, sink, report, blockSize, learned)
                                   : write(options, files, source, sink, report, blockSize, nullptr);
     } catch (const TableError& error) {
         report(error.what());

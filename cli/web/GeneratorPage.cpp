@@ -47,6 +47,56 @@ std::vector<std::string> argumentsOf(const val& list)
     return emscripten::vecFromJSArray<std::string>(list);
 }
 
+// The wiring learned last with --wiring-from, and what it was learned from
+// (or the line that refused it). A change on the page runs the command
+// line, its picture and its table in force, each learning from the same
+// file with the same options: from a pasted megabyte, each learning takes
+// a large part of a second. The file is read again each time, so a file
+// changed since is learned from afresh.
+struct LastLearned {
+    codes::wiring::WiringRequest request;
+    std::optional<codes::wiring::LearnedWiring> wiring;
+    std::string refusal;
+};
+std::optional<LastLearned> lastLearned;
+
+// What learnedWiring gives for the options, and throws the same.
+const codes::wiring::LearnedWiring& learnedOnce(const codes::Options& options)
+{
+    codes::wiring::WiringRequest request = codes::wiringRequest(options, codes::diskFiles());
+    if (!lastLearned || lastLearned->request != request) {
+        lastLearned.reset();
+        LastLearned learned{std::move(request), std::nullopt, {}};
+        try {
+            learned.wiring = codes::wiring::learnWiring(learned.request);
+        } catch (const codes::TableError& error) {
+            learned.refusal = error.what();
+        }
+        lastLearned = std::move(learned);
+    }
+    if (!lastLearned->wiring)
+        throw codes::TableError(lastLearned->refusal);
+    return *lastLearned->wiring;
+}
+
+// convertStream on the files the page wrote, the wiring --wiring-from's
+// file gives learned once for every run of that file.
+codes::Status converted(const codes::Options& options, codes::Sink& output, const codes::ReportLine& report)
+{
+    const codes::wiring::LearnedWiring* learned = nullptr;
+    if (options.wiringFile) {
+        try {
+            learned = &learnedOnce(options);
+        } catch (const codes::TableError& error) {
+            report(error.what());
+            return codes::Status::unusable;
+        }
+    }
+    // The page always gives a TEXT or --font, so standard input is empty.
+    codes::MemorySource input{std::string_view()};
+    return codes::convertStream(options, codes::diskFiles(), input, output, report, codes::defaultBlockSize, learned);
+}
+
 // The run of the command line as brindlemax-codes makes it: the bytes of
 // standard output, the lines of standard error (each with the program's
 // name, as the native program writes them) and the exit status.
@@ -74,10 +124,7 @@ val run(const val& list)
             // As the native program sees a pipe under a UTF-8 locale.
             options.terminalColumns = 80;
             options.unicodeTerminal = true;
-            // The page always gives a TEXT or --font, so standard input is
-            // empty.
-            codes::MemorySource input{std::string_view()};
-            status = static_cast<int>(codes::convertStream(options, codes::diskFiles(), input, output, report));
+            status = static_cast<int>(converted(options, output, report));
         }
     }
     result.set("output", bytesOf(output.text()));
@@ -283,13 +330,12 @@ val picture(const val& list)
             return row;
         }();
         gathering = &gathered;
-        codes::MemorySource input{std::string_view()};
         codes::MemorySink ignored;
         options.format = &drawn;
-        status = static_cast<int>(codes::convertStream(options, codes::diskFiles(), input, ignored, report));
+        status = static_cast<int>(converted(options, ignored, report));
         if (status < 2 && !options.frames) {
             options.format = &listed;
-            codes::convertStream(options, codes::diskFiles(), input, ignored, [](std::string_view) {});
+            converted(options, ignored, [](std::string_view) {});
         }
         gathering = nullptr;
     }
@@ -322,7 +368,7 @@ TableOfLine tableOfLine(codes::Options options)
 {
     TableOfLine line{options, std::nullopt};
     if (options.wiringFile) {
-        const auto learned = codes::learnedWiring(options, codes::diskFiles());
+        const auto& learned = learnedOnce(options);
         const auto inForce = codes::withLearnedWiring(options, learned);
         if (const auto* refusal = std::get_if<std::string>(&inForce))
             throw codes::TableError(*refusal);
