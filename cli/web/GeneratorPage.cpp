@@ -79,8 +79,41 @@ const codes::wiring::LearnedWiring& learnedOnce(const codes::Options& options)
     return *lastLearned->wiring;
 }
 
+// The table loaded last from a --table file, and what from (or the line
+// that refused it): the runs of a change load the same file the same way,
+// and a pasted megabyte takes the program a second to load.
+struct LastTable {
+    std::string bytes;
+    std::string path;
+    const codes::SegmentLayout* layout = nullptr;
+    bool cp1251 = false;
+    bool anode = false;
+    std::optional<codes::CodeTable> table;
+    std::string refusal;
+};
+std::optional<LastTable> lastTable;
+
+const codes::TableLoader tableOnce = [](const std::string& bytes, const std::string& path,
+                                        const codes::SegmentLayout& layout, bool cp1251, bool anode) {
+    if (!lastTable || lastTable->bytes != bytes || lastTable->path != path || lastTable->layout != &layout
+        || lastTable->cp1251 != cp1251 || lastTable->anode != anode) {
+        lastTable.reset();
+        LastTable loaded{bytes, path, &layout, cp1251, anode, std::nullopt, {}};
+        try {
+            loaded.table = codes::tableFromBytes(bytes, path, layout, cp1251, anode);
+        } catch (const codes::TableError& error) {
+            loaded.refusal = error.what();
+        }
+        lastTable = std::move(loaded);
+    }
+    if (!lastTable->table)
+        throw codes::TableError(lastTable->refusal);
+    return *lastTable->table;
+};
+
 // convertStream on the files the page wrote, the wiring --wiring-from's
-// file gives learned once for every run of that file.
+// file gives learned once for every run of that file, and a --table
+// file's table loaded once.
 codes::Status converted(const codes::Options& options, codes::Sink& output, const codes::ReportLine& report)
 {
     const codes::wiring::LearnedWiring* learned = nullptr;
@@ -94,7 +127,8 @@ codes::Status converted(const codes::Options& options, codes::Sink& output, cons
     }
     // The page always gives a TEXT or --font, so standard input is empty.
     codes::MemorySource input{std::string_view()};
-    return codes::convertStream(options, codes::diskFiles(), input, output, report, codes::defaultBlockSize, learned);
+    return codes::convertStream(options, codes::diskFiles(), input, output, report, codes::defaultBlockSize, learned,
+                                &tableOnce);
 }
 
 // The run of the command line as brindlemax-codes makes it: the bytes of
@@ -395,8 +429,8 @@ val tableInForce(const val& list, const val& character)
     }
     try {
         const TableOfLine line = tableOfLine(std::get<codes::Options>(parsed));
-        const codes::TableInForce table(line.options.tableChoice(), codes::diskFiles(),
-                                        line.own ? &*line.own : nullptr);
+        const codes::TableInForce table(line.options.tableChoice(), codes::diskFiles(), line.own ? &*line.own : nullptr,
+                                        &tableOnce);
         table.requireCodes();
         result.set("segments", table.layout().count);
         if (!character.isNull()) {

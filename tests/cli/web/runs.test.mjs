@@ -83,6 +83,19 @@ describe("the worker", function () {
     assert.equal(results[0].errors, results[2].errors);
     assert.equal(results[1].errors, results[2].errors);
   });
+  test("loads a table file again for a layout it was not loaded for", function () {
+    const wide = {name: "wide.txt", bytes: encoder.encode("1~$01FF,;\n")};
+    const statuses = function (segments) {
+      const line = ["--table=wide.txt", "--segments=" + segments, "--format=hex", "1"];
+      const [[results]] = worker.send({files: [wide], runs: [{table: line}, {picture: line.concat(["--format=svg"])}, line]});
+      assert.equal(results[0].errors, results[2].errors);
+      assert.equal(results[1].errors, results[2].errors);
+      return Array.from(results, function (r) { return r.status; });
+    };
+    assert.deepEqual(statuses(14), [0, 0, 0]);
+    assert.deepEqual(statuses(7), [2, 2, 2]);
+    assert.deepEqual(statuses(14), [0, 0, 0]);
+  });
 });
 
 describe("a large table", function () {
