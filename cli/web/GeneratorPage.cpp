@@ -51,7 +51,7 @@ std::vector<std::string> argumentsOf(const val& list)
 // (or the line that refused it). A change on the page runs the command
 // line, its picture and its table in force, each learning from the same
 // file with the same options: from a pasted megabyte, each learning takes
-// a large part of a second. The file is read again each time, so a file
+// tens of milliseconds. The file is read again each time, so a file
 // changed since is learned from afresh.
 struct LastLearned {
     codes::wiring::WiringRequest request;
@@ -81,7 +81,7 @@ const codes::wiring::LearnedWiring& learnedOnce(const codes::Options& options)
 
 // The table loaded last from a --table file, and what from (or the line
 // that refused it): the runs of a change load the same file the same way,
-// and a pasted megabyte takes the program a second to load.
+// and the program takes about a second to load a pasted megabyte.
 struct LastTable {
     std::string bytes;
     std::string path;
