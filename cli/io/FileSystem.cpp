@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 namespace codes {
 
@@ -17,11 +17,16 @@ FileRead DiskFileSystem::read(const std::string& name) const
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return {{}, ReadFailure::unreadable};
-    std::ostringstream content;
-    content << file.rdbuf();
+    // In blocks, not through operator<< of the stream's buffer: under
+    // emscripten that takes a call through JavaScript for each byte, most
+    // of a second for a megabyte.
+    std::string content;
+    std::string block(64 * 1024, '\0');
+    while (file.read(block.data(), static_cast<std::streamsize>(block.size())) || file.gcount() > 0)
+        content.append(block.data(), static_cast<std::size_t>(file.gcount()));
     if (file.bad())
         return {{}, ReadFailure::unreadable};
-    return {content.str(), std::nullopt};
+    return {std::move(content), std::nullopt};
 }
 
 const FileSystem& diskFiles()

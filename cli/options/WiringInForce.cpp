@@ -5,7 +5,7 @@
 
 namespace codes {
 
-wiring::LearnedWiring learnedWiring(const Options& options, const FileSystem& files)
+wiring::WiringRequest wiringRequest(const Options& options, const FileSystem& files)
 {
     wiring::WiringRequest request;
     request.name = *options.wiringFile;
@@ -13,7 +13,12 @@ wiring::LearnedWiring learnedWiring(const Options& options, const FileSystem& fi
     if (options.segmentsGiven)
         request.segments = options.segments;
     request.characters = options.wiringCharacters;
-    return wiring::learnWiring(request);
+    return request;
+}
+
+wiring::LearnedWiring learnedWiring(const Options& options, const FileSystem& files)
+{
+    return wiring::learnWiring(wiringRequest(options, files));
 }
 
 std::variant<Options, std::string> withLearnedWiring(const Options& options, const wiring::LearnedWiring& wiring)

@@ -9,8 +9,12 @@
 
 namespace codes {
 
-// The wiring --wiring-from learns from its file, read from files, for
-// --segments and --wiring-chars. Throws TableError, one line.
+// What --wiring-from learns from: its file, read from files, for
+// --segments and --wiring-chars. Throws TableError, one line, when the file
+// cannot be read.
+wiring::WiringRequest wiringRequest(const Options& options, const FileSystem& files);
+
+// The wiring learned from that. Throws TableError, one line.
 wiring::LearnedWiring learnedWiring(const Options& options, const FileSystem& files);
 
 // The options with the learned wiring in force, as if its --segments,

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace codes {
@@ -245,9 +246,9 @@ Status writeListing(const Options& options, const TableInForce& table, Source& s
 }
 
 Status write(const Options& options, const FileSystem& files, Source& source, Sink& sink, const ReportLine& report,
-             std::size_t blockSize, const OwnCodes* own)
+             std::size_t blockSize, const OwnCodes* own, const TableLoader* load)
 {
-    const TableInForce table(options.tableChoice(), files, own);
+    const TableInForce table(options.tableChoice(), files, own, load);
     const FormatRow& format = *options.format;
     if (format.binary && sink.isTerminal())
         throw Refusal{"--format " + std::string(format.name) + " writes binary bytes: send standard output to a file"};
@@ -276,9 +277,11 @@ Status write(const Options& options, const FileSystem& files, Source& source, Si
 // --wiring-from: the report alone, or the conversion in the learned wiring,
 // the entries that look like mistakes named first.
 Status writeLearned(const Options& options, const FileSystem& files, Source& source, Sink& sink,
-                    const ReportLine& report, std::size_t blockSize)
+                    const ReportLine& report, std::size_t blockSize, const wiring::LearnedWiring* given,
+                    const TableLoader* load)
 {
-    const wiring::LearnedWiring learned = learnedWiring(options, files);
+    std::optional<wiring::LearnedWiring> learnedHere;
+    const wiring::LearnedWiring& learned = given ? *given : learnedHere.emplace(learnedWiring(options, files));
     const Status fit = learned.likelyWrong() > 0 ? Status::leftOut : Status::done;
     if (options.reportsWiring()) {
         OutputBuffer out(sink);
@@ -292,18 +295,19 @@ Status writeLearned(const Options& options, const FileSystem& files, Source& sou
     for (const std::string& line : wiring::misfitLines(learned))
         report(line);
     const OwnCodes own = learned.ownCodes();
-    const Status status = write(std::get<Options>(inForce), files, source, sink, report, blockSize, &own);
+    const Status status = write(std::get<Options>(inForce), files, source, sink, report, blockSize, &own, load);
     return status == Status::done ? fit : status;
 }
 
 } // namespace
 
 Status convertStream(const Options& options, const FileSystem& files, Source& source, Sink& sink,
-                     const ReportLine& report, std::size_t blockSize)
+                     const ReportLine& report, std::size_t blockSize, const wiring::LearnedWiring* learned,
+                     const TableLoader* load)
 {
     try {
-        return options.wiringFile ? writeLearned(options, files, source, sink, report, blockSize)
-                                  : write(options, files, source, sink, report, blockSize, nullptr);
+        return options.wiringFile ? writeLearned(options, files, source, sink, report, blockSize, learned, load)
+                                  : write(options, files, source, sink, report, blockSize, nullptr, load);
     } catch (const TableError& error) {
         report(error.what());
         return Status::unusable;

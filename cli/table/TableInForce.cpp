@@ -9,10 +9,12 @@ namespace codes {
 
 namespace {
 
-CodeTable loaded(const TableChoice& choice, const FileSystem& files, const OwnCodes* own)
+CodeTable loaded(const TableChoice& choice, const FileSystem& files, const OwnCodes* own, const TableLoader* load)
 {
-    CodeTable table = choice.file ? tableFromFile(files, *choice.file, *choice.layout, choice.cp1251, choice.anode)
-                                  : builtInTable(*choice.layout, choice.anode);
+    CodeTable table = !choice.file ? builtInTable(*choice.layout, choice.anode)
+        : load ? (*load)(fileBytes(files, *choice.file, "table"), printable(*choice.file), *choice.layout,
+                         choice.cp1251, choice.anode)
+               : tableFromFile(files, *choice.file, *choice.layout, choice.cp1251, choice.anode);
     const auto lit = [&table](Code segments) { return table.anode ? table.layout->all() & ~segments : segments; };
     if (own)
         for (const auto& [character, segments] : own->codes)
@@ -24,8 +26,9 @@ CodeTable loaded(const TableChoice& choice, const FileSystem& files, const OwnCo
 
 } // namespace
 
-TableInForce::TableInForce(const TableChoice& choice, const FileSystem& files, const OwnCodes* own)
-    : table_(loaded(choice, files, own)), rowOfByte_(table_.rowOfByte()), order_(choice.order),
+TableInForce::TableInForce(const TableChoice& choice, const FileSystem& files, const OwnCodes* own,
+                           const TableLoader* load)
+    : table_(loaded(choice, files, own, load)), rowOfByte_(table_.rowOfByte()), order_(choice.order),
       natural_(choice.order == BitOrder::natural(*table_.layout)), rotate_(choice.rotate), mirror_(choice.mirror),
       own_(own), unlearned_(own ? own->unlearned & ~table_.layout->point() : 0),
       pointless_(std::find(order_.segmentOfBit.begin(), order_.segmentOfBit.end(),

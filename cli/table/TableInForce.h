@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,6 +46,12 @@ struct OwnCodes {
     Code unlearned = 0;
 };
 
+// Loads a --table file's table from its bytes as tableFromBytes does (the
+// page's program keeps the last one loaded for the next run of the same
+// file).
+using TableLoader = std::function<CodeTable(const std::string& bytes, const std::string& path,
+                                            const SegmentLayout& layout, bool cp1251, bool anode)>;
+
 // The table as the options put it in force, prepared once for every way of
 // writing: loaded (the file's or the built-in one) with its polarity and
 // its glyphs set, its
@@ -54,8 +61,10 @@ class TableInForce {
 public:
     // A --table file is read from files. Throws TableError when the table
     // cannot be loaded. With the codes of a board's own table, they stand
-    // for its characters; own outlives this.
-    TableInForce(const TableChoice& choice, const FileSystem& files, const OwnCodes* own = nullptr);
+    // for its characters; own outlives this. With load, the file's table is
+    // loaded by it.
+    TableInForce(const TableChoice& choice, const FileSystem& files, const OwnCodes* own = nullptr,
+                 const TableLoader* load = nullptr);
 
     const CodeTable& table() const { return table_; }
     const SegmentLayout& layout() const { return *table_.layout; }

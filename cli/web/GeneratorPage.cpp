@@ -47,6 +47,90 @@ std::vector<std::string> argumentsOf(const val& list)
     return emscripten::vecFromJSArray<std::string>(list);
 }
 
+// The wiring learned last with --wiring-from, and what it was learned from
+// (or the line that refused it). A change on the page runs the command
+// line, its picture and its table in force, each learning from the same
+// file with the same options: from a pasted megabyte, each learning takes
+// tens of milliseconds. The file is read again each time, so a file
+// changed since is learned from afresh.
+struct LastLearned {
+    codes::wiring::WiringRequest request;
+    std::optional<codes::wiring::LearnedWiring> wiring;
+    std::string refusal;
+};
+std::optional<LastLearned> lastLearned;
+
+// What learnedWiring gives for the options, and throws the same.
+const codes::wiring::LearnedWiring& learnedOnce(const codes::Options& options)
+{
+    codes::wiring::WiringRequest request = codes::wiringRequest(options, codes::diskFiles());
+    if (!lastLearned || lastLearned->request != request) {
+        lastLearned.reset();
+        LastLearned learned{std::move(request), std::nullopt, {}};
+        try {
+            learned.wiring = codes::wiring::learnWiring(learned.request);
+        } catch (const codes::TableError& error) {
+            learned.refusal = error.what();
+        }
+        lastLearned = std::move(learned);
+    }
+    if (!lastLearned->wiring)
+        throw codes::TableError(lastLearned->refusal);
+    return *lastLearned->wiring;
+}
+
+// The table loaded last from a --table file, and what from (or the line
+// that refused it): the runs of a change load the same file the same way,
+// and the program takes about a second to load a pasted megabyte.
+struct LastTable {
+    std::string bytes;
+    std::string path;
+    const codes::SegmentLayout* layout = nullptr;
+    bool cp1251 = false;
+    bool anode = false;
+    std::optional<codes::CodeTable> table;
+    std::string refusal;
+};
+std::optional<LastTable> lastTable;
+
+const codes::TableLoader tableOnce = [](const std::string& bytes, const std::string& path,
+                                        const codes::SegmentLayout& layout, bool cp1251, bool anode) {
+    if (!lastTable || lastTable->bytes != bytes || lastTable->path != path || lastTable->layout != &layout
+        || lastTable->cp1251 != cp1251 || lastTable->anode != anode) {
+        lastTable.reset();
+        LastTable loaded{bytes, path, &layout, cp1251, anode, std::nullopt, {}};
+        try {
+            loaded.table = codes::tableFromBytes(bytes, path, layout, cp1251, anode);
+        } catch (const codes::TableError& error) {
+            loaded.refusal = error.what();
+        }
+        lastTable = std::move(loaded);
+    }
+    if (!lastTable->table)
+        throw codes::TableError(lastTable->refusal);
+    return *lastTable->table;
+};
+
+// convertStream on the files the page wrote, the wiring --wiring-from's
+// file gives learned once for every run of that file, and a --table
+// file's table loaded once.
+codes::Status converted(const codes::Options& options, codes::Sink& output, const codes::ReportLine& report)
+{
+    const codes::wiring::LearnedWiring* learned = nullptr;
+    if (options.wiringFile) {
+        try {
+            learned = &learnedOnce(options);
+        } catch (const codes::TableError& error) {
+            report(error.what());
+            return codes::Status::unusable;
+        }
+    }
+    // The page always gives a TEXT or --font, so standard input is empty.
+    codes::MemorySource input{std::string_view()};
+    return codes::convertStream(options, codes::diskFiles(), input, output, report, codes::defaultBlockSize, learned,
+                                &tableOnce);
+}
+
 // The run of the command line as brindlemax-codes makes it: the bytes of
 // standard output, the lines of standard error (each with the program's
 // name, as the native program writes them) and the exit status.
@@ -74,10 +158,7 @@ val run(const val& list)
             // As the native program sees a pipe under a UTF-8 locale.
             options.terminalColumns = 80;
             options.unicodeTerminal = true;
-            // The page always gives a TEXT or --font, so standard input is
-            // empty.
-            codes::MemorySource input{std::string_view()};
-            status = static_cast<int>(codes::convertStream(options, codes::diskFiles(), input, output, report));
+            status = static_cast<int>(converted(options, output, report));
         }
     }
     result.set("output", bytesOf(output.text()));
@@ -283,13 +364,12 @@ val picture(const val& list)
             return row;
         }();
         gathering = &gathered;
-        codes::MemorySource input{std::string_view()};
         codes::MemorySink ignored;
         options.format = &drawn;
-        status = static_cast<int>(codes::convertStream(options, codes::diskFiles(), input, ignored, report));
+        status = static_cast<int>(converted(options, ignored, report));
         if (status < 2 && !options.frames) {
             options.format = &listed;
-            codes::convertStream(options, codes::diskFiles(), input, ignored, [](std::string_view) {});
+            converted(options, ignored, [](std::string_view) {});
         }
         gathering = nullptr;
     }
@@ -322,7 +402,7 @@ TableOfLine tableOfLine(codes::Options options)
 {
     TableOfLine line{options, std::nullopt};
     if (options.wiringFile) {
-        const auto learned = codes::learnedWiring(options, codes::diskFiles());
+        const auto& learned = learnedOnce(options);
         const auto inForce = codes::withLearnedWiring(options, learned);
         if (const auto* refusal = std::get_if<std::string>(&inForce))
             throw codes::TableError(*refusal);
@@ -349,8 +429,8 @@ val tableInForce(const val& list, const val& character)
     }
     try {
         const TableOfLine line = tableOfLine(std::get<codes::Options>(parsed));
-        const codes::TableInForce table(line.options.tableChoice(), codes::diskFiles(),
-                                        line.own ? &*line.own : nullptr);
+        const codes::TableInForce table(line.options.tableChoice(), codes::diskFiles(), line.own ? &*line.own : nullptr,
+                                        &tableOnce);
         table.requireCodes();
         result.set("segments", table.layout().count);
         if (!character.isNull()) {

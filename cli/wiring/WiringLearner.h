@@ -22,6 +22,8 @@ struct WiringRequest {
     // The characters the entries stand for, one Windows-1251 byte each;
     // none finds them from the count of entries.
     std::optional<std::string> characters;
+
+    friend bool operator==(const WiringRequest&, const WiringRequest&) = default;
 };
 
 // How an entry stands against the shapes of its character.

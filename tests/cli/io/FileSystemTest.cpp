@@ -22,19 +22,26 @@ struct ReadCase {
     std::optional<ReadFailure> failure;
 };
 
-// A folder holding "table.txt" (CR LF, a NUL and a Ctrl+Z kept), "empty",
-// a file named outside any ANSI code page, and the folder "boards" with
-// "digits.h" in it.
+// A folder holding "table.txt" (CR LF, a NUL and a Ctrl+Z kept),
+// "large.bin", "empty", a file named outside any ANSI code page, and the
+// folder "boards" with "digits.h" in it.
 const std::string tableBytes = std::string("1~$06,;\r\n\0\x1A", 11);
+// A file of some hundred kilobytes, which the disk gives in more than one
+// read; its bytes all differ from their neighbours'.
+const std::string largeBytes = [] {
+    std::string bytes;
+    for (int i = 0; i < 200'003; ++i)
+        bytes += static_cast<char>(i % 251);
+    return bytes;
+}();
 const std::vector<std::pair<std::string, std::string>> files = {
-    {"table.txt", tableBytes},
-    {"empty", ""},
-    {"таблица-😀.txt", "x~$05,;\n"},
-    {"boards/digits.h", "{0x3F}"},
+    {"table.txt", tableBytes},      {"large.bin", largeBytes},     {"empty", ""},
+    {"таблица-😀.txt", "x~$05,;\n"}, {"boards/digits.h", "{0x3F}"},
 };
 
 const std::vector<ReadCase> cases = {
     {"table.txt", tableBytes, std::nullopt},
+    {"large.bin", largeBytes, std::nullopt},
     {"empty", "", std::nullopt},
     {"таблица-😀.txt", "x~$05,;\n", std::nullopt},
     {"boards/digits.h", "{0x3F}", std::nullopt},

@@ -4,6 +4,8 @@
 
 #include "InProcess.h"
 
+#include "cli/options/WiringInForce.h"
+
 #include <gtest/gtest.h>
 
 using testing_support::expectRefusals;
@@ -282,6 +284,40 @@ TEST(LearnedWiring, RefusedCommandLines)
              "transpose)"},
         },
         files);
+}
+
+// A wiring learned already, as the page learns one for the runs of a
+// change: the conversion uses it and reads the file no more, and writes
+// what it writes when it learns the wiring itself.
+TEST(LearnedWiring, AWiringLearnedAlreadyIsNotLearnedAgain)
+{
+    codes::MemoryFileSystem files;
+    const std::string digits = files.add("digits.h", anodeDigits);
+    const auto parsedOptions = codes::parseArguments({"--wiring-from", digits, "--format", "hex", "2026"});
+    ASSERT_TRUE(std::holds_alternative<codes::Options>(parsedOptions));
+    const codes::Options& options = std::get<codes::Options>(parsedOptions);
+    const codes::wiring::LearnedWiring learned = codes::learnedWiring(options, files);
+
+    const InProcessRun itself = runInProcess({"--wiring-from", digits, "--format", "hex", "2026"}, "", files);
+    ASSERT_EQ(itself.status, 0) << itself.err;
+    EXPECT_EQ(itself.out, "A4 C0 A4 82\n");
+
+    // Files without the table: only the wiring given is read.
+    const codes::MemoryFileSystem none;
+    codes::MemorySource source{std::string_view()};
+    codes::MemorySink sink;
+    std::string reports;
+    const codes::Status status = codes::convertStream(
+        options, none, source, sink, [&reports](std::string_view line) { reports.append(line).append("\n"); },
+        codes::defaultBlockSize, &learned);
+    EXPECT_EQ(status, codes::Status::done);
+    EXPECT_EQ(reports, "");
+    EXPECT_EQ(sink.text(), itself.out);
+
+    // Without it, the same files refuse the run.
+    codes::MemorySink refused;
+    EXPECT_EQ(codes::convertStream(options, none, source, refused, [](std::string_view) {}), codes::Status::unusable);
+    EXPECT_EQ(refused.text(), "");
 }
 
 } // namespace

@@ -145,6 +145,33 @@ TEST(TableFile, TheTableInForceReadsOnlyItsFile)
     EXPECT_EQ(own.codeOfByte('2'), std::nullopt);
 }
 
+// A loader given loads the file's table from the bytes read, in place of
+// the table's own reading; the glyphs are set on what it gives.
+TEST(TableFile, TheTableInForceLoadsItsFileWithTheLoaderGiven)
+{
+    codes::MemoryFileSystem files;
+    files.add("t.txt", "1~$4F,;\n");
+    std::vector<std::string> asked;
+    const codes::TableLoader load = [&asked](const std::string& bytes, const std::string& path,
+                                             const codes::SegmentLayout& layout, bool cp1251, bool anode) {
+        asked.push_back(bytes + "|" + path + "|" + std::to_string(layout.count) + (cp1251 ? "|cp1251" : "")
+                        + (anode ? "|anode" : ""));
+        return codes::tableFromBytes("1~$5B,;\n", path, layout, cp1251, anode);
+    };
+    codes::TableChoice choice;
+    choice.file = "t.txt";
+    choice.glyphs = {{'3', 0x4F}};
+    const codes::TableInForce loaded(choice, files, nullptr, &load);
+    EXPECT_EQ(asked, std::vector<std::string>{"1~$4F,;\n|t.txt|7"});
+    EXPECT_EQ(loaded.codeOfByte('1'), 0x5Bu);
+    EXPECT_EQ(loaded.codeOfByte('3'), 0x4Fu);
+
+    // No loader for the built-in table.
+    const codes::TableInForce builtIn(codes::TableChoice{}, files, nullptr, &load);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(builtIn.codeOfByte('1'), 0x06u);
+}
+
 // The table written as a file reads back to the same rows and codes, in
 // each layout and polarity, with the rows --glyph and a file may give it:
 // characters that trimming would cut and rows added at the end.
