@@ -235,8 +235,7 @@ std::string writeCModule(const ModuleFont& font)
         pointTest = "character == '.' || character == ','";
     if (font.mergeColons)
         pointTest += std::string(pointTest.empty() ? "" : " || ") + "character == ':'";
-    const Code pointMask =
-        font.anode ? ~font.point & (font.width == 32 ? ~Code{0} : (Code{1} << font.width) - 1) : font.point;
+    const Code pointMask = font.pointMask();
 
     text += t("/* Writes the frame in which digit k of the text (from 0) stands at place\n"
               " * k + lead - step as the text reads, blank where none does; returns the count\n"

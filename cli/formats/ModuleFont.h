@@ -58,6 +58,9 @@ struct ModuleFont {
 
     // The code with its point lit.
     Code withPoint(Code code) const { return anode ? code & ~point : code | point; }
+    // What a written module combines a code with to light its point: with
+    // anode, ANDed (every bit of the width but the point's), else ORed.
+    Code pointMask() const { return anode ? ~point & (width == 32 ? ~Code{0} : (Code{1} << width) - 1) : point; }
 };
 
 // The characters a module carries unless told: printable ASCII, the

@@ -161,8 +161,7 @@ def _lay(text, lead, step, codes):
                 "    point_free = False\n";
     text += "    for character in _characters(text):\n";
     if (merges) {
-        const Code mask =
-            font.anode ? ~font.point & (font.width == 32 ? ~Code{0} : (Code{1} << font.width) - 1) : font.point;
+        const Code mask = font.pointMask();
         text += "        if point_free and (" + pointTest
             + "):\n"
               "            point_free = False\n"

@@ -90,8 +90,7 @@ std::string writeRustModule(const ModuleFont& font)
                 "    let mut point_free = false;\n";
     text += "    for character in text.chars() {\n";
     if (merges) {
-        const Code mask =
-            font.anode ? ~font.point & (font.width == 32 ? ~Code{0} : (Code{1} << font.width) - 1) : font.point;
+        const Code mask = font.pointMask();
         text += "        if point_free && (" + pointTest
             + ") {\n"
               "            point_free = false;\n"
