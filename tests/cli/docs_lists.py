@@ -15,9 +15,9 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
-spec = importlib.util.spec_from_file_location("make_docs", ROOT / "scripts" / "make_docs.py")
-make_docs = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(make_docs)
+found = importlib.util.spec_from_file_location("make_docs", ROOT / "scripts" / "make_docs.py")
+make_docs = importlib.util.module_from_spec(found)
+found.loader.exec_module(make_docs)
 
 
 def run(program, *arguments):

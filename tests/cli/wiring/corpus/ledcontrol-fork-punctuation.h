@@ -5,7 +5,7 @@
 // taken: the characters from the comments
 // wrong: none
 
-const static byte charTable[] = {
+const static byte punctuationGlyphs[] = {
     B00000000, //  
     B00100010, // "
     B00100000, // '

@@ -5,7 +5,7 @@
 // taken: the characters from the comments
 // wrong: none
 
-byte seven_seg_digits[10][7] = {
+byte digitPins[10][7] = {
   { 1,1,1,1,1,1,0 },  // = 0
   { 0,1,1,0,0,0,0 },  // = 1
   { 1,1,0,1,1,0,1 },  // = 2

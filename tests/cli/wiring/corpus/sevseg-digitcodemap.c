@@ -6,7 +6,7 @@
 // taken: the characters "0123456789AbCdEFGHIJKLnOPqr"
 // wrong: none
 
-static const uint8_t digitCodeMap[] = {
+static const uint8_t digitSegments[] = {
     0b00111111, // 0
     0b00000110, // 1
     0b01011011, // 2
