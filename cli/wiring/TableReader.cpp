@@ -914,6 +914,41 @@ Brackets bracketsOf(std::string_view text, const std::vector<Token>& tokens, Dia
     return brackets;
 }
 
+// The brackets open at a token, innermost last. A closer with none of its
+// kind open closes nothing; one that has closes every bracket opened inside
+// its own with it. The counts pass a stray closer by without a search.
+class OpenBrackets {
+public:
+    void open(char bracket)
+    {
+        opened_.push_back(bracket);
+        ++count_[kindOf(bracket)];
+    }
+    // How many brackets the closer closes, the innermost first.
+    std::size_t close(char closer)
+    {
+        const char opener = closer == ')' ? '(' : closer == ']' ? '[' : '{';
+        if (count_[kindOf(opener)] == 0)
+            return 0;
+        std::size_t closed = 0;
+        while (!opened_.empty()) {
+            const char top = opened_.back();
+            --count_[kindOf(top)];
+            opened_.pop_back();
+            ++closed;
+            if (top == opener)
+                break;
+        }
+        return closed;
+    }
+
+private:
+    static std::size_t kindOf(char bracket) { return bracket == '(' ? 0 : bracket == '[' ? 1 : 2; }
+
+    std::vector<char> opened_;
+    std::array<std::size_t, 3> count_{};
+};
+
 // Where each token stands, for the names a text defines: in a list (whose
 // { } hold keys), in parentheses (a call's, a loop's), or where statements
 // are (Go's const ( ... ) too).
@@ -921,9 +956,7 @@ std::vector<Context> contextsOf(std::string_view text, const std::vector<Token>&
 {
     std::vector<Context> contexts(tokens.size(), Context::statement);
     std::vector<Context> stack;
-    std::vector<char> opened;
-    std::array<std::size_t, 3> openCount{};
-    const auto kindOf = [](char bracket) { return bracket == '(' ? 0 : bracket == '[' ? 1 : 2; };
+    OpenBrackets opened;
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         contexts[k] = stack.empty() ? Context::statement : stack.back();
         if (tokens[k].kind != TokenKind::Mark)
@@ -938,20 +971,10 @@ std::vector<Context> contextsOf(std::string_view text, const std::vector<Token>&
             if (mark == "(" && (isWord(tokens, k - 1, text, "const") || isWord(tokens, k - 1, text, "var")) && k > 0)
                 context = Context::statement;
             stack.push_back(context);
-            opened.push_back(mark[0]);
-            ++openCount[kindOf(mark[0])];
+            opened.open(mark[0]);
         } else if (mark == ")" || mark == "]" || mark == "}") {
-            const char opener = mark == ")" ? '(' : mark == "]" ? '[' : '{';
-            if (openCount[kindOf(opener)] == 0)
-                continue;
-            while (!opened.empty()) {
-                const char top = opened.back();
-                --openCount[kindOf(top)];
-                opened.pop_back();
+            for (std::size_t closed = opened.close(mark[0]); closed > 0; --closed)
                 stack.pop_back();
-                if (top == opener)
-                    break;
-            }
         }
     }
     return contexts;
@@ -1233,9 +1256,7 @@ std::vector<Found> ListReader::read()
     const std::vector<Group>& groups = brackets_.groups;
     std::vector<Group> effective;   // the innermost group that is not parentheses
     std::vector<std::size_t> units; // the outermost list's unit, per open group
-    std::vector<char> opened;
-    std::array<std::size_t, 3> openCount{};
-    const auto kindOf = [](char bracket) { return bracket == '(' ? 0 : bracket == '[' ? 1 : 2; };
+    OpenBrackets opened;
     bool elementStart = false;
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         const Token& token = tokens[k];
@@ -1264,21 +1285,15 @@ std::vector<Found> ListReader::read()
                 }
                 effective.push_back(group == Group::Paren ? inside : group);
                 units.push_back(unit == 0 && group == Group::List ? ++lastUnit_ : unit);
-                opened.push_back(mark[0]);
-                ++openCount[kindOf(mark[0])];
+                opened.open(mark[0]);
                 elementStart = effective.back() == Group::List;
             } else if (mark == ")" || mark == "]" || mark == "}") {
-                const char opener = mark == ")" ? '(' : mark == "]" ? '[' : '{';
-                if (openCount[kindOf(opener)] == 0)
+                std::size_t closed = opened.close(mark[0]);
+                if (closed == 0)
                     continue;
-                while (!opened.empty()) {
-                    const char top = opened.back();
-                    --openCount[kindOf(top)];
-                    opened.pop_back();
+                for (; closed > 0; --closed) {
                     effective.pop_back();
                     units.pop_back();
-                    if (top == opener)
-                        break;
                 }
             } else if (mark == ",") {
                 elementStart = inside == Group::List;
